@@ -15,8 +15,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/cars/customization/CarCapture.h"
-#include "game/cars/customization/CarCustomizationTypes.h"
+#include "game/customization/CarCapture.h"
+#include "game/customization/CarCustomizationTypes.h"
 
 namespace {
 

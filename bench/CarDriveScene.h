@@ -15,7 +15,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
-#include "game/vehicles/car/VehicleTrackFollowing.h"
+#include "game/driving/VehicleTrackFollowing.h"
 
 namespace Bench {
 

@@ -15,7 +15,7 @@
 #include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/endless/EndlessTypes.h"
 #include "game/rendering/RenderingTypes.h"
-#include "game/vehicles/car/VehicleCarTypes.h"
+#include "game/driving/VehicleCarTypes.h"
 
 namespace EndlessBench {
 

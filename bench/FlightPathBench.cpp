@@ -33,8 +33,8 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrajectoryAdjustmentHandler.h"
 #include "game/vehicles/VehicleSimulationController.h"
-#include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
-#include "game/vehicles/car/TrajectoryAdjustmentRoad.h"
+#include "game/driving/OffGroundVehicleSimulationHandler.h"
+#include "game/driving/TrajectoryAdjustmentRoad.h"
 
 namespace {
 

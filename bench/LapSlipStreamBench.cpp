@@ -10,7 +10,7 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/vehicles/SlipStreamHandler.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/vehicles/car/VehicleLapTrack.h"
+#include "game/driving/VehicleLapTrack.h"
 
 namespace {
 

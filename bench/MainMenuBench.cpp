@@ -16,9 +16,9 @@
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/menus/mainmenu/MainMenuTypes.h"
-#include "game/menus/mainmenu/RXMainMenuContext.h"
-#include "game/menus/mainmenu/RXMainMenuView.h"
+#include "game/mainmenu/MainMenuTypes.h"
+#include "game/mainmenu/RXMainMenuContext.h"
+#include "game/mainmenu/RXMainMenuView.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 

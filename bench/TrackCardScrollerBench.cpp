@@ -22,10 +22,10 @@
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
-#include "game/menus/tracks/MapScrollData.h"
-#include "game/menus/tracks/MapScrollDataItem.h"
-#include "game/menus/tracks/MapVisual.h"
-#include "game/menus/tracks/TracksTypes.h"
+#include "game/track_selection/MapScrollData.h"
+#include "game/track_selection/MapScrollDataItem.h"
+#include "game/track_selection/MapVisual.h"
+#include "game/track_selection/TracksTypes.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
-#include "game/vehicles/car/VehicleRoad.h"
+#include "game/driving/VehicleRoad.h"
 #include "tests/game/vehicles/VehicleTestStage.h"
 
 namespace {

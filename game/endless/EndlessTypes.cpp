@@ -21,6 +21,8 @@
 #include "game/endless/TileObject.h"
 #include "game/endless/TrackBGTileObject.h"
 #include "game/endless/TrundaxJawUIController.h"
+#include "game/driving/VehicleCarTypes.h"
+#include "game/endless/EndlessSFXPlayer.h"
 #include "game/tracks/GameTrackTypes.h"
 
 namespace Tamsel::Racing {
@@ -29,6 +31,8 @@ void RegisterEndlessTypes() {
     if (!Engine::FirstRegistration(&RegisterEndlessTypes)) return;
     using Engine::TypeRegistry;
     RegisterGameTrackTypes();
+    RegisterVehicleCarTypes();
+    TypeRegistry::Register<Audio::EndlessSFXPlayer, Audio::RaceSceneSFXPlayer>("Tamsel.Racing.Audio.EndlessSFXPlayer");
     EndlessTerrainBlendShader::Register();
     TypeRegistry::Register<BiomeTileObject, Engine::DataAsset>("Tamsel.Racing.BiomeTileObject");
     TypeRegistry::Register<TrackBGTileObject, Engine::DataAsset>("Tamsel.Racing.TrackBGTileObject");

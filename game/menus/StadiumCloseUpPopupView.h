@@ -4,7 +4,7 @@
 // likes for a world track, and the buttons to edit, race, delete or go back.
 // The time format lives here because the end-of-race badge shows its best
 // times the same way; the popup's own work is built with the track cards
-// (game/menus/tracks/StadiumCloseUpPopupView.cpp), which the badge's layer
+// (game/track_selection/StadiumCloseUpPopupView.cpp), which the badge's layer
 // does not reach.
 #pragma once
 

@@ -42,6 +42,8 @@
 #include "game/racing/mode/ai/SlipStreamState.h"
 #include "game/racing/mode/ai/TackleState.h"
 #include "game/racing/mode/ai/UsePickupState.h"
+#include "game/driving/VehicleCarTypes.h"
+#include "game/racing/RacingSFXPlayer.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/GameTrackTypes.h"
 
@@ -52,7 +54,9 @@ void RegisterRacingTypes() {
     RegisterRenderingTypes();
     RegisterGameTrackTypes();
     RegisterRaceControlTypes();
+    RegisterVehicleCarTypes();
     using Engine::TypeRegistry;
+    TypeRegistry::Register<Audio::RacingSFXPlayer, Audio::RaceSceneSFXPlayer>("Tamsel.Racing.Audio.RacingSFXPlayer");
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
     TypeRegistry::Register<MemoryWarningPopupView, Flow::View>("Tamsel.Racing.MemoryWarningPopupView");
     TypeRegistry::Register<LoadingView, Flow::View>("Tamsel.Racing.LoadingView");

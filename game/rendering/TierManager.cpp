@@ -9,7 +9,7 @@
 #include "framework/device/hardware/IHardwareService.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/rendering/TierMapper.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing::Tiers {

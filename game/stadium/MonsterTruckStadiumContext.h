@@ -2,7 +2,7 @@
 // reads it: its priorities, where its inactivity tap hint points, its restart
 // in place and the values of the level being played that the telemetry
 // reports. The mode itself (RXN::MonsterTruckStadiumContext, in
-// game/stadium/mode) derives from it; the builder's hint manager, the pause
+// game/stadium_mode) derives from it; the builder's hint manager, the pause
 // menus and the payoff find it through the scene's context wrapper.
 #pragma once
 

@@ -12,7 +12,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "game/cars/screen/CarSelectionView.h"
+#include "game/car_selection/CarSelectionView.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"

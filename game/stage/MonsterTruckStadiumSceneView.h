@@ -12,7 +12,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "game/stadium/mode/SandboxView.h"
+#include "game/stadium_mode/SandboxView.h"
 #include "game/stadium/sandbox/characters/eCharacterName.h"
 
 namespace KOVA::Characters {

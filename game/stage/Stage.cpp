@@ -32,9 +32,9 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "game/vehicles/car/VehicleLapTrack.h"
-#include "game/vehicles/car/VehicleRoad.h"
-#include "game/vehicles/car/VehicleTrackFollowing.h"
+#include "game/driving/VehicleLapTrack.h"
+#include "game/driving/VehicleRoad.h"
+#include "game/driving/VehicleTrackFollowing.h"
 
 namespace Tamsel::Racing {
 

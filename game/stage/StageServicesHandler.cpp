@@ -5,7 +5,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/types/TypeName.h"
-#include "game/challenges/puzzles/PuzzleSolutionManager.h"
+#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceLapRules.h"

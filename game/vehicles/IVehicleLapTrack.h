@@ -2,7 +2,7 @@
 // across the start piece, which piece a path belongs to, the race's laps,
 // and whether the car is between the end piece's vortex and finish lines. The car
 // stands below the road, so it finds the road's answers
-// (game/vehicles/car) as a racing service that the stage registers; without
+// (game/driving) as a racing service that the stage registers; without
 // it no lap is detected.
 #pragma once
 

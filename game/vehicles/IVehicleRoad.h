@@ -3,7 +3,7 @@
 // direction the car should face on the piece under it (start piece, race
 // path, finish line), attaching it to that piece, and putting it back on the
 // start piece. The car stands below
-// the road, so it finds the road's side of the car (game/vehicles/car) as a
+// the road, so it finds the road's side of the car (game/driving) as a
 // racing service that the stage registers; without it the car has no
 // collisions and attaches nowhere.
 #pragma once

@@ -1,6 +1,6 @@
 // What the car reads of its receiver of other cars' casts: the last contact
 // (how deep, from which side, which car) and its life-cycle. The receiver
-// itself is a cast receiver of the road (game/vehicles/car).
+// itself is a cast receiver of the road (game/driving).
 #pragma once
 
 #include "engine/math/Vector3.h"

@@ -3,7 +3,7 @@
 // surface, its direction and next path, the distances along the pieces, and
 // the few piece facts the simulation and the driving controller read (a
 // lane's piece and original path, the race path, the pieces' car events).
-// The road's side (game/vehicles/car) answers it as a racing service that
+// The road's side (game/driving) answers it as a racing service that
 // the stage registers; without it the follower keeps the track package's
 // exact movement on the path.
 #pragma once

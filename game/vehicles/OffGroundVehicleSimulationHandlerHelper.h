@@ -3,7 +3,7 @@
 // out-of-bounds knock throw the car with it), the bounce off something hit
 // in the air with its head-on nudge, the bounce off a tile, and whether a
 // landing keeps the way the car was driving. What needs the road (the
-// receiver hit, the lane landed on) is in game/vehicles/car/OffGroundRoadHelper.h.
+// receiver hit, the lane landed on) is in game/driving/OffGroundRoadHelper.h.
 #pragma once
 
 #include <optional>

@@ -36,7 +36,7 @@ struct sFlightClosestTrack {
     bool canAttachAtPosition = true;
 };
 
-/// The grid and the road a flight passes over (game/vehicles/car/FlightSurroundings.h over the scene's).
+/// The grid and the road a flight passes over (game/driving/FlightSurroundings.h over the scene's).
 class IFlightSurroundings {
 public:
     virtual ~IFlightSurroundings() = default;

@@ -7,7 +7,7 @@
 // simulation, the particles, the sounds and the game event bus. With
 // ShouldAutoDrive it keeps the base follower's exact movement. It also
 // answers where the car is on the track and how far apart two cars are.
-// The road's side of the move (game/vehicles/car) does the work through
+// The road's side of the move (game/driving) does the work through
 // IVehicleTrackFollowing; without it the follower moves as its base does.
 #pragma once
 

@@ -5,7 +5,7 @@
 // found are tried at the car's lane, and the landing candidates are kept
 // for the path reshaper, which lands the flight on the best one. The road's
 // side of the search (tiles, pieces, lanes) answers through
-// ITrajectoryAdjustmentRoad (game/vehicles/car/TrajectoryAdjustmentRoad.h).
+// ITrajectoryAdjustmentRoad (game/driving/TrajectoryAdjustmentRoad.h).
 // Human and computer cars have their own tuning asset.
 #pragma once
 

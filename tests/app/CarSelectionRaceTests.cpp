@@ -33,7 +33,7 @@
 #include "game/cars/CarCardInfo.h"
 #include "game/cars/CarCardVisual.h"
 #include "game/cars/CarSelectionUIManager.h"
-#include "game/cars/screen/CarSelectionView.h"
+#include "game/car_selection/CarSelectionView.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/status/GameStatus.h"

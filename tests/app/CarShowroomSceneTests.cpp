@@ -16,7 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/math/Color32.h"
 #include "framework/flow_ui/buttons/UIButton.h"
-#include "game/cars/garage/GarageVehicleTouchHandler.h"
+#include "game/garage/GarageVehicleTouchHandler.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"

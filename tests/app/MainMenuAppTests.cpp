@@ -26,9 +26,9 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/grid/files/StageDataManager.h"
-#include "game/menus/mainmenu/RXMainMenuContext.h"
-#include "game/menus/mainmenu/RXMainMenuView.h"
-#include "game/menus/mainmenu/RXUIManager.h"
+#include "game/mainmenu/RXMainMenuContext.h"
+#include "game/mainmenu/RXMainMenuView.h"
+#include "game/mainmenu/RXUIManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace MainMenuAppTesting {

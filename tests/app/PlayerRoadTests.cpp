@@ -49,7 +49,7 @@
 #include "game/builder/GridTrayController.h"
 #include "game/builder/NameSlotMachine.h"
 #include "game/cars/CarSelectionUIManager.h"
-#include "game/cars/screen/CarSelectionView.h"
+#include "game/car_selection/CarSelectionView.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"

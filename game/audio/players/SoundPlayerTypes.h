@@ -1,7 +1,7 @@
-// Registers the sound players' types (the players that hear the cars, the
-// races, the builder and the menus) for the scene and asset documents, after
-// those of the libraries they hear: the game audio, the cars, the racing
-// mode, the builder and the challenges. Calling it again is harmless.
+// Registers the types of the sound players that hear nothing but the game's
+// audio events (the engine sound settings, the monster truck's player) for
+// the scene and asset documents, after the game audio's. The players that
+// hear a mode register with that mode's types. Calling it again is harmless.
 #pragma once
 
 namespace Tamsel::Racing {

@@ -5,7 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/cars/CarsTypes.h"
-#include "game/cars/screen/CarSelectionScreenTypes.h"
+#include "game/car_selection/CarSelectionScreenTypes.h"
 #include "game/endless/EndlessTypes.h"
 #include "game/stage/PuzzleRaceSceneView.h"
 #include "game/stage/backbutton/ModeBackButtonActions.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/content/FieldTableFwd.h"
-#include "game/audio/players/MenuSFXPlayers.h"
+#include "game/menus/MenuSFXPlayers.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
 

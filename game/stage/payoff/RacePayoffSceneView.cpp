@@ -7,7 +7,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/menus/SeasonalService.h"
-#include "game/menus/tracks/StadiumStates.h"
+#include "game/track_selection/StadiumStates.h"
 #include "game/stage/payoff/RacePayoffContext.h"
 
 namespace Tamsel::Racing {

@@ -11,7 +11,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
-#include "game/challenges/payoff/RacePayoffAlphaController.h"
+#include "game/payoffs/RacePayoffAlphaController.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"

@@ -30,8 +30,8 @@
 #include "game/tracks/collision/CollisionCasterData.h"
 #include "game/tracks/collision/CollisionManager.h"
 #include "game/vehicles/VehicleMagnetController.h"
-#include "game/vehicles/car/VehicleRoad.h"
-#include "tests/game/vehicles/VehicleTestScene.h"
+#include "game/driving/VehicleRoad.h"
+#include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/BaseObstacleTrigger.h"
-#include "game/vehicles/car/VehicleCarTypes.h"
+#include "game/driving/VehicleCarTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

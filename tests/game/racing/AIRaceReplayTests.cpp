@@ -12,7 +12,7 @@
 #include "game/racing/RacingTypes.h"
 #include "game/racing/mode/ai/speed/AIGroupController.h"
 #include "game/vehicles/VehicleManager.h"
-#include "tests/game/tracks/TrackDrivingTestScene.h"
+#include "tests/game/racing/tracks/TrackDrivingTestScene.h"
 
 namespace {
 

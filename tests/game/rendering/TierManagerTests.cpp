@@ -21,7 +21,7 @@
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMapper.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "tests/support/EngineTestFixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/types/TypeName.h"
-#include "game/challenges/puzzles/PuzzleSolutionManager.h"
+#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/grid/UndoRedoManager.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/racing/AIManager.h"

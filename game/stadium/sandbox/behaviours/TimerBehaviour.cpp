@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 
 namespace KOVA::WorldObjects {

@@ -7,7 +7,7 @@
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/collisions/WorldObjectCastReceiver.h"
 #include "game/stadium/sandbox/collisions/ZoneDetectionCasterController.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectContext.h"

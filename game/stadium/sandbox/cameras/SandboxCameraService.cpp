@@ -22,7 +22,7 @@
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 
 namespace KOVA::Culling {
 

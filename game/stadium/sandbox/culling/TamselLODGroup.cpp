@@ -5,7 +5,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/LODGroup.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 
 namespace KOVA::Culling {
 

@@ -38,7 +38,7 @@
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/characters/StatsModifiers.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/utilities/KOVAHardwareManager.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "tests/game/stadium/sandbox/SandboxCharacterTestSupport.h"

@@ -16,7 +16,7 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stadium/sandbox/culling/CullingGroupHandler.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/culling/TamselLODGroup.h"
 #include "game/stadium/sandbox/culling/TamselLODLimits.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectCullingGroup.h"

@@ -17,7 +17,7 @@
 #include "game/stadium/sandbox/behaviours/WorldObjectTriggerBehaviour.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/collisions/WorldObjectCastReceiver.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectValidator.h"
 #include "tests/game/stadium/sandbox/SandboxBehaviourTestSupport.h"
 

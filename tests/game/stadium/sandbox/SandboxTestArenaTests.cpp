@@ -13,7 +13,7 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
-#include "game/stadium/sandbox/culling/LODHelper.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/culling/TamselLODGroup.h"
 #include "game/stadium/sandbox/utilities/FollowTerrainHelper.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"

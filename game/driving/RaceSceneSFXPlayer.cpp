@@ -1,0 +1,324 @@
+#include "game/driving/RaceSceneSFXPlayer.h"
+
+#include <algorithm>
+#include "engine/content/FieldTable.h"
+
+#include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/FieldCodecs.h"
+#include "framework/audio/AudioManager.h"
+#include "game/audio/RXAudioManager.h"
+#include "game/audio/players/GameSFX.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/vehicles/VehicleComponent.h"
+
+namespace Tamsel::Racing::Audio {
+
+namespace {
+
+const std::vector<std::string>& RaceSceneTrampolineBounces() {
+    static const std::vector<std::string> s_Keys = {"RXNA_Race_CarTrampoBounce_1", "RXNA_Race_CarTrampoBounce_2",
+                                                    "RXNA_Race_CarTrampoBounce_3"};
+    return s_Keys;
+}
+
+RXAudioManager* RaceSceneRXAudio() { return RXAudioManager::IsInstanceNull() ? nullptr : RXAudioManager::Instance(); }
+
+/// Free: neither playing nor paused part-way (its position is 0 or at its clip's end).
+bool RaceSceneSourceIsFree(const Engine::AudioSource& source) {
+    if (source.isPlaying()) return false;
+    const int position = source.timeSamples();
+    return position == 0 || (source.clip() != nullptr && position >= source.clip()->samples());
+}
+
+}  // namespace
+
+RaceSceneSFXPlayer::RaceSceneSFXPlayer() = default;
+
+RaceSceneSFXPlayer::~RaceSceneSFXPlayer() { Subscribe(false); }
+
+void RaceSceneSFXPlayer::Subscribe(bool subscribe) {
+    using Utilities::GameEventDispatcher;
+    if (subscribe == m_IsSubscribed) return;
+    m_IsSubscribed = subscribe;
+    if (subscribe)
+        GameEventDispatcher::AddEventHandler<RacingAudioEvents>({this, &RaceSceneSFXPlayer::OnEventReceived});
+    else
+        GameEventDispatcher::RemoveEventHandler<RacingAudioEvents>({this, &RaceSceneSFXPlayer::OnEventReceived});
+}
+
+CarSFXPlayer* RaceSceneSFXPlayer::VoiceOf(const VehicleComponent* vehicle) const {
+    if (vehicle == nullptr) return nullptr;
+    for (CarSFXPlayer* voice : Voices())
+        if (voice != nullptr && voice->GetVehicleComponent() == vehicle) return voice;
+    return nullptr;
+}
+
+void RaceSceneSFXPlayer::ChangeAllVoices(eEngineState state) {
+    for (CarSFXPlayer* voice : Voices())
+        if (voice != nullptr) voice->ChangeEngineState(state);
+}
+
+void RaceSceneSFXPlayer::InitializeShared(const StadiumSFXPlayer::CameraList& cameras) {
+    Subscribe(true);
+    if (m_StadiumSFX != nullptr) m_StadiumSFX->CleanUp();
+    m_StadiumSFX = std::make_unique<StadiumSFXPlayer>();
+    using Keys = StadiumSFXPlayer::InitializationParameters;
+    ParameterDictionary parameters;
+    parameters.emplace(std::string(Keys::AUDIO_MIXER), m_Mixer);
+    parameters.emplace(std::string(Keys::RACING_CAMERAS), cameras);
+    parameters.emplace(std::string(Keys::DISTANCE_ATTENUATION_CURVE), m_DistanceAttenuation);
+    parameters.emplace(std::string(Keys::DIRECTION_ATTENUATION_CURVE), m_DirectionAttenuation);
+    parameters.emplace(std::string(Keys::GET_AUDIO_SOURCE_FUNCTION),
+                       StadiumSFXPlayer::GetAudioSourceFunction([this] { return GetAudioSource(); }));
+    m_StadiumSFX->Initialize(parameters);
+    if (m_Mixer != nullptr) m_DefaultSnapshot = m_Mixer->FindSnapshot(DEFAULT_SNAPSHOT);
+    m_IsInitialized = true;
+}
+
+void RaceSceneSFXPlayer::UpdateShared(float deltaTime) {
+    if (m_StadiumSFX != nullptr) m_StadiumSFX->UpdateStadiumSFXPlayer(deltaTime);
+    for (CarSFXPlayer* voice : Voices())
+        if (voice != nullptr) voice->UpdateCarSFX(deltaTime);
+}
+
+void RaceSceneSFXPlayer::StopLooping3DSFX() {
+    RXAudioManager* rx = RaceSceneRXAudio();
+    if (rx == nullptr) return;
+    for (const auto& [name, owner] : m_Looping3DSFXToSceneNode)
+        if (owner.get() != nullptr) rx->StopLooping3DSFX(name, owner.get());
+}
+
+void RaceSceneSFXPlayer::RestartShared() {
+    StopLooping3DSFX();
+    if (m_StadiumSFX != nullptr) m_StadiumSFX->OnRaceRestarted();
+    if (m_DefaultSnapshot != nullptr) m_DefaultSnapshot->TransitionTo(0.0f);
+    ChangeAllVoices(eEngineState::NONE);
+    m_LastTimePlayedCollisionSFXPlayerOne = 0.0f;
+    m_LastTimePlayedCollisionSFXPlayerTwo = 0.0f;
+}
+
+void RaceSceneSFXPlayer::OnGamePause() {
+    for (CarSFXPlayer* voice : Voices())
+        if (voice != nullptr) voice->OnGamePause();
+    for (const auto& source : m_AudioSourcePool)
+        if (source.get() != nullptr) source->Pause();
+}
+
+void RaceSceneSFXPlayer::OnGameResume() {
+    for (CarSFXPlayer* voice : Voices())
+        if (voice != nullptr) voice->OnGameResume();
+    for (const auto& source : m_AudioSourcePool)
+        if (source.get() != nullptr) source->UnPause();
+}
+
+void RaceSceneSFXPlayer::StopSFX() {
+    for (CarSFXPlayer* voice : Voices())
+        if (voice != nullptr) voice->StopSFX();
+    for (const auto& source : m_AudioSourcePool)
+        if (source.get() != nullptr) source->Stop();
+}
+
+void RaceSceneSFXPlayer::CleanUp() {
+    for (CarSFXPlayer* voice : Voices())
+        if (voice != nullptr) voice->CleanUp();
+    Subscribe(false);
+    if (m_StadiumSFX != nullptr) m_StadiumSFX->CleanUp();
+    m_StadiumSFX.reset();
+    for (const auto& source : m_AudioSourcePool)
+        if (Engine::AudioSource* audio = source.get()) Engine::Object::Destroy(audio);
+    m_AudioSourcePool.clear();
+    StopLooping3DSFX();
+    m_Looping3DSFXToSceneNode.clear();
+}
+
+Engine::AudioSource* RaceSceneSFXPlayer::GetAudioSource() {
+    Engine::AudioSource* found = nullptr;
+    for (auto it = m_AudioSourcePool.rbegin(); it != m_AudioSourcePool.rend() && found == nullptr; ++it)
+        if (Engine::AudioSource* source = it->get(); source != nullptr && RaceSceneSourceIsFree(*source))
+            found = source;
+    if (found == nullptr && static_cast<int>(m_AudioSourcePool.size()) < MAX_AUDIOSOURCES) {
+        Engine::GameObject* host = m_AudioSourceParent.get() != nullptr ? m_AudioSourceParent.get() : gameObject();
+        found = host->AddComponent<Engine::AudioSource>();
+        m_AudioSourcePool.emplace_back(found);
+    }
+    if (found == nullptr) return nullptr;
+    found->setClip(nullptr);
+    found->setOutputAudioMixerGroup(nullptr);
+    found->setPanStereo(0.0f);
+    found->setLoop(false);
+    found->setPitch(1.0f);
+    found->setVolume(1.0f);
+    return found;
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+void RaceSceneSFXPlayer::OnEventReceived(RacingAudioEvents& audioEvent) {
+    // A computer car's own events stay silent; events without a car are heard.
+    if (const VehicleComponent* vehicle = audioEvent.Vehicle(); vehicle != nullptr && !vehicle->IsHuman()) return;
+    if (OnModeEvent(audioEvent)) return;
+    PlaySharedEvent(audioEvent);
+}
+
+void RaceSceneSFXPlayer::PlaySideImpact(const VehicleComponent* vehicle) {
+    if (vehicle == nullptr || !vehicle->IsHuman()) return;
+    float& lastTime = vehicle->PlayerID() == GameEnums::ePlayerID::PLAYER_ONE ? m_LastTimePlayedCollisionSFXPlayerOne
+                                                                              : m_LastTimePlayedCollisionSFXPlayerTwo;
+    if (!RXAudioManager::CanPlaySFXWithCooldown(lastTime, COLLISION_SFX_COOLDOWN_TIME)) return;
+    GameSFX::PlayFlat(GameSFX::Numbered(PREFIX_SIDE_IMPACT_SFX_STRING, 1, 6));
+}
+
+void RaceSceneSFXPlayer::StartSideGrind(VehicleComponent* vehicle) {
+    RXAudioManager* rx = RaceSceneRXAudio();
+    if (rx == nullptr || vehicle == nullptr) return;
+    Engine::GameObject* car = vehicle->gameObject();
+    const std::string name =
+        std::string(LOOPING_SIDE_GRINDING_SFX_ID) + std::string(Engine::EnumName(vehicle->VehicleID()));
+    if (rx->IsLooping3DSFXPlaying(name, car)) return;
+    m_Looping3DSFXToSceneNode.try_emplace(name, car);
+    rx->Play3DLoopingSFXUnderTransform(car, eSfxType::SFX, car->transform(), "RXNA_Race_SideGrind_START",
+                                       "RXNA_Race_SideGrind_LOOP", "RXNA_Race_SideGrind_END", name, std::nullopt);
+}
+
+void RaceSceneSFXPlayer::StopSideGrind(VehicleComponent* vehicle) {
+    RXAudioManager* rx = RaceSceneRXAudio();
+    if (rx == nullptr || vehicle == nullptr) return;
+    const std::string name =
+        std::string(LOOPING_SIDE_GRINDING_SFX_ID) + std::string(Engine::EnumName(vehicle->VehicleID()));
+    if (const auto found = m_Looping3DSFXToSceneNode.find(name); found != m_Looping3DSFXToSceneNode.end()) {
+        m_Looping3DSFXToSceneNode.erase(found);
+        rx->StopLooping3DSFX(name, vehicle->gameObject());
+    }
+}
+
+void RaceSceneSFXPlayer::PlaySharedEvent(RacingAudioEvents& audioEvent) {
+    using E = RacingAudioEvents::eEventType;
+    VehicleComponent* vehicle = audioEvent.Vehicle();
+    RXAudioManager* rx = RaceSceneRXAudio();
+    switch (audioEvent.EventType()) {
+        case E::CAR_BOOST:
+            return GameSFX::PlayFlat("RXNA_Race_Boost");
+        case E::CAR_BOOST_READY:
+            return GameSFX::PlayFlat("RXNA_Race_BoostReady");
+        case E::CAR_ZIPPER_BOOST:
+            return GameSFX::PlayFlat("RXNA_Race_Blue_Boosts");
+        case E::JUMP_RAMP:
+            return GameSFX::PlayFlat("RXNA_Race_JumpRamp");
+        case E::RED_WHEEL_COLLECTED:
+            return GameSFX::PlayFlat("RXNA_Race_RWCollect");
+        case E::EOR_PORTAL:
+            return GameSFX::PlayFlat("RXNA_Race_EORPortal");
+        case E::ENGINE_IDLE:
+            return ChangeAllVoices(eEngineState::IDLE);
+        case E::START_ENGINE:
+            return ChangeAllVoices(eEngineState::START);
+        case E::POLICE_LIGHT:
+            return GameSFX::PlayFlat("RXNA_Race_PoliceLights");
+        case E::RACE_POSITION_IN:
+            return GameSFX::PlayFlat("RXNA_Race_PositionIN", 1.0f);
+        case E::RACE_POSITION_OUT:
+            return GameSFX::PlayFlat("RXNA_Race_PositionOUT");
+        case E::COUNTDOWN_321:
+            return GameSFX::PlayFlat("RXNA_Race_321");
+        case E::COUNTDOWN_GO:
+            return GameSFX::PlayFlat("RXNA_Race_Go");
+        case E::CAR_LANDING:
+            return GameSFX::PlayFlat("RXNA_Race_CarLanding");
+        case E::CAR_FLIP:
+            return GameSFX::PlayFlat("RXNA_Race_CarFlip");
+        case E::CAR_CRUSHED:
+            return GameSFX::PlayFlat("RXNA_Race_CarCrush");
+        case E::CAR_EXPLOSION:
+            return GameSFX::PlayFlat("RXNA_Race_CarExplosion");
+        case E::CAR_RESPAWN:
+            return GameSFX::PlayFlat("RXNA_Race_CarRespawn");
+        case E::CAR_RESET_FROM_CRUSH:
+            return GameSFX::PlayFlat("RXNA_Race_CarReset");
+        case E::CAR_TILE_BOUNCE:
+            return GameSFX::PlayFlat("RXNA_Race_CarGroundBounce");
+        case E::CAR_TRAMPOLINE_BOUNCE:
+            return GameSFX::PlayFlat(GameSFX::Pick(RaceSceneTrampolineBounces()));
+        case E::RACE_TIME_IN:
+            return GameSFX::PlayFlat("RXNA_Race_TimeIN");
+        case E::RACE_TIME_OUT:
+            return GameSFX::PlayFlat("RXNA_Race_TimeOUT");
+        case E::LAP_COUNTER:
+            return GameSFX::PlayFlat("RXNA_Race_LapCounter");
+        case E::TELEPORT:
+            StopSideGrind(vehicle);
+            return GameSFX::PlayFlat("RXNA_Race_Teleport");
+        case E::LOGO_FLY_BY:
+            return GameSFX::PlayFlat("RXNA_Race_LogoFlyBy");
+        case E::SIDE_IMPACT:
+            return PlaySideImpact(vehicle);
+        case E::START_LOOP_SIDE_GRIND:
+            return StartSideGrind(vehicle);
+        case E::STOP_LOOP_SIDE_GRIND:
+            return StopSideGrind(vehicle);
+        case E::SKID_TURN:
+            if (vehicle != nullptr && vehicle->IsHuman())
+                GameSFX::PlayFlat(GameSFX::Numbered(PREFIX_SKID_TURN_SFX_STRING, 1, 6));
+            return;
+        case E::PRISON_CELL_CRASH:
+            if (rx != nullptr && rx->IsSFXPlaying("RXNA_Race_PrisonCellSlide"))
+                rx->Stop3DSFX("RXNA_Race_PrisonCellSlide", audioEvent.EventSender());
+            return GameSFX::PlayFlat("RXNA_Race_PrisonCellCrash");
+        case E::FIRE_HOSE_HIT:
+            if (rx == nullptr || !rx->IsSFXPlaying("RXNA_Race_FirehoseHit")) GameSFX::PlayFlat("RXNA_Race_FirehoseHit");
+            return;
+        case E::OIL_SPILL_START:
+            if (vehicle == nullptr) return;
+            return GameSFX::PlayLoop(
+                std::string(OIL_SLICK_LOOPING_SFX_TAG_PREFIX) + std::string(Engine::EnumName(vehicle->PlayerID())),
+                "RXNA_Race_OilSpill_LOOP", "RXNA_Race_OilSpill_LOOP", "RXNA_Race_OilSpill_END");
+        case E::OIL_SPILL_STOP: {
+            if (vehicle == nullptr) return;
+            const std::string tag =
+                std::string(OIL_SLICK_LOOPING_SFX_TAG_PREFIX) + std::string(Engine::EnumName(vehicle->PlayerID()));
+            if (!Tamsel::Audio::AudioManager::IsInstanceNull() &&
+                Tamsel::Audio::AudioManager::Instance()->IsLoopingSFXPlaying(tag))
+                GameSFX::StopLoop(tag);
+            return;
+        }
+        case E::OIL_SKID_SPIN_OUT:
+            return GameSFX::PlayFlat("RXNA_Race_OilSkid");
+        case E::QUAKE_SEND:
+            return GameSFX::PlayFlat("RXNA_Race_QuakeSend");
+        case E::QUAKE_HIT:
+            return GameSFX::PlayFlat("RXNA_Race_QuakeHit");
+        case E::SHIELD_ON:
+            return GameSFX::PlayFlat("RXNA_Race_ShieldOn");
+        case E::SHIELD_OFF:
+            return GameSFX::PlayFlat("RXNA_Race_ShieldOff");
+        case E::SHIELD_HIT:
+            return GameSFX::PlayFlat("RXNA_Race_ShieldHit");
+        case E::ROCKET_BOOST:
+            return GameSFX::PlayFlat("RXNA_Race_RocketBoost");
+        case E::NITRO_BOOST:
+            return GameSFX::PlayFlat("RXNA_Race_NitroBoost");
+        case E::FLIP_ON_TRACK:
+            return GameSFX::PlayFlat("RXNA_Race_CarFlipTrack");
+        case E::LAUNCH_PAD:
+            return GameSFX::PlayFlat("RXNA_Race_LaunchPad");
+        case E::SPEED_BUMP:
+            return GameSFX::PlayFlat("RXNA_Race_Speedbump");
+        case E::SKID_360:
+            if (rx == nullptr || !rx->IsSFXPlaying("RXNA_Race_Skid360")) GameSFX::PlayFlat("RXNA_Race_Skid360");
+            return;
+        default:
+            return;  // VEHICLE_UPDATE and the rest are silent
+    }
+}
+
+void RaceSceneSFXPlayer::DescribeFields(Engine::FieldTable<RaceSceneSFXPlayer>& f) {
+    f.Field("m_Mixer", &RaceSceneSFXPlayer::m_Mixer);
+    f.Field("m_AudioSourceParent", &RaceSceneSFXPlayer::m_AudioSourceParent);
+    f.Field("m_DistanceAttenuation", &RaceSceneSFXPlayer::m_DistanceAttenuation);
+    f.Field("m_DirectionAttenuation", &RaceSceneSFXPlayer::m_DirectionAttenuation);
+}
+
+}  // namespace Tamsel::Racing::Audio

@@ -1,0 +1,414 @@
+#include "game/driving/StadiumSFXPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/render/Camera.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/meta/settings/UserPreferences.h"
+#include "game/audio/RXAudioManager.h"
+#include "game/audio/players/GameSFX.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/vehicles/VehicleComponent.h"
+
+namespace Tamsel::Racing::Audio {
+
+namespace {
+
+const std::vector<std::string>& StadiumOctopusSlamSFX() {
+    static const std::vector<std::string> s_Keys = {"RXNA_Race_TentacleSlam_1", "RXNA_Race_TentacleSlam_2",
+                                                    "RXNA_Race_TentacleSlam_3"};
+    return s_Keys;
+}
+const std::vector<std::string>& StadiumDinoLeftStomp() {
+    static const std::vector<std::string> s_Keys = {"RXNA_Race_DinoLeftStomp_1", "RXNA_Race_DinoLeftStomp_2"};
+    return s_Keys;
+}
+const std::vector<std::string>& StadiumDinoRightStomp() {
+    static const std::vector<std::string> s_Keys = {"RXNA_Race_DinoRightStomp_1", "RXNA_Race_DinoRightStomp_2"};
+    return s_Keys;
+}
+const std::vector<std::string>& StadiumStalactiteFall() {
+    static const std::vector<std::string> s_Keys = {"RXNA_Race_Frostlings_StalactiteMoutain_01",
+                                                    "RXNA_Race_Frostlings_StalactiteMoutain_02",
+                                                    "RXNA_Race_Frostlings_StalactiteMoutain_03"};
+    return s_Keys;
+}
+const std::vector<std::string>& StadiumSnowballImpact() {
+    static const std::vector<std::string> s_Keys = {"RXNA_Race_Frostlings_AvalancheMountain_Impact_01",
+                                                    "RXNA_Race_Frostlings_AvalancheMountain_Impact_02",
+                                                    "RXNA_Race_Frostlings_AvalancheMountain_Impact_03"};
+    return s_Keys;
+}
+const std::vector<std::string>& StadiumLaserDriveBy() {
+    static const std::vector<std::string> s_Keys = {"RXNA_Race_LaserDriveBy_01", "RXNA_Race_LaserDriveBy_02",
+                                                    "RXNA_Race_LaserDriveBy_03", "RXNA_Race_LaserDriveBy_04"};
+    return s_Keys;
+}
+
+RXAudioManager* StadiumRXAudio() { return RXAudioManager::IsInstanceNull() ? nullptr : RXAudioManager::Instance(); }
+
+}  // namespace
+
+// ---- ambient loops --------------------------------------------------------------------------
+
+StadiumSFXPlayer::AmbientLoopingSFX::AmbientLoopingSFX(std::string tag, const CameraList& cameras,
+                                                       const Engine::AnimationCurve& distance,
+                                                       const Engine::AnimationCurve& direction)
+    : m_Tag(std::move(tag)), m_Cameras(cameras), m_DistanceAttenuation(distance), m_DirectionAttenuation(direction) {}
+
+void StadiumSFXPlayer::AmbientLoopingSFX::AddSource(Engine::Transform* source) {
+    if (source == nullptr) return;
+    for (const auto& existing : m_SourceTransforms)
+        if (existing.get() == source) return;
+    m_SourceTransforms.emplace_back(source);
+}
+
+bool StadiumSFXPlayer::AmbientLoopingSFX::RemoveSource(Engine::Transform* source) {
+    std::erase_if(m_SourceTransforms, [source](const auto& entry) { return entry.get() == source || !entry; });
+    return m_SourceTransforms.empty();
+}
+
+float StadiumSFXPlayer::AmbientLoopingSFX::ComputeVolume() const {
+    float loudest = 0.0f;
+    for (const auto& cameraRef : m_Cameras) {
+        const Engine::Camera* camera = cameraRef.get();
+        if (camera == nullptr) continue;
+        const Engine::Transform* view = camera->transform();
+        const float halfFov = camera->fieldOfView / 2.0f;
+        for (const auto& sourceRef : m_SourceTransforms) {
+            const Engine::Transform* source = sourceRef.get();
+            if (source == nullptr) continue;
+            const Engine::Vector3 offset = source->position() - view->position();
+            const float distance = offset.magnitude();
+            const float a = m_DistanceAttenuation.Evaluate(distance);
+            Engine::Vector3 projected = offset;
+            const Engine::Vector3 up = view->up();
+            if (up.sqrMagnitude() > 1e-12f) projected = Engine::Vector3::ProjectOnPlane(offset, up);
+            const Engine::Vector3 forward = view->forward();
+            float angle = 0.0f;
+            if (static_cast<double>(projected.sqrMagnitude()) * forward.sqrMagnitude() >= 1e-15)
+                angle = Engine::Vector3::Angle(projected, forward);
+            const float u = halfFov >= 180.0f ? 0.0f : std::clamp((angle - halfFov) / (180.0f - halfFov), 0.0f, 1.0f);
+            loudest = std::max(loudest, a * m_DirectionAttenuation.Evaluate(u));
+        }
+    }
+    return loudest;
+}
+
+void StadiumSFXPlayer::AmbientLoopingSFX::Update() {
+    if (RXAudioManager* rx = StadiumRXAudio()) rx->ChangeLoopingSFXVolume(m_Tag, ComputeVolume());
+}
+
+void StadiumSFXPlayer::AmbientLoopingSFX::CleanUp() {
+    if (!Tamsel::Audio::AudioManager::IsInstanceNull()) GameSFX::StopLoop(m_Tag);
+    m_SourceTransforms.clear();
+    m_Cameras.clear();
+}
+
+// ---- life cycle ---------------------------------------------------------------------------------
+
+StadiumSFXPlayer::StadiumSFXPlayer() = default;
+StadiumSFXPlayer::~StadiumSFXPlayer() = default;
+
+void StadiumSFXPlayer::Initialize(const ParameterDictionary& initParameters) {
+    using Keys = InitializationParameters;
+    if (const auto* lend = FindParameter<GetAudioSourceFunction>(initParameters, Keys::GET_AUDIO_SOURCE_FUNCTION))
+        m_GetAudioSource = *lend;
+    if (const auto* mixer = FindParameter<std::shared_ptr<Engine::AudioMixer>>(initParameters, Keys::AUDIO_MIXER))
+        if (*mixer != nullptr) {
+            const auto groups = (*mixer)->FindMatchingGroups(SFX_DEFAULT_CHANNEL);
+            if (!groups.empty()) m_SFXDefaultChannel = groups.front();
+        }
+    if (const auto* cameras = FindParameter<CameraList>(initParameters, Keys::RACING_CAMERAS))
+        m_RacingCameras = *cameras;
+    if (const auto* curve = FindParameter<Engine::AnimationCurve>(initParameters, Keys::DISTANCE_ATTENUATION_CURVE))
+        m_DistanceAttenuation = *curve;
+    if (const auto* curve = FindParameter<Engine::AnimationCurve>(initParameters, Keys::DIRECTION_ATTENUATION_CURVE))
+        m_DirectionAttenuation = *curve;
+    EventSFXPlayer::Initialize();
+    m_IsSFXMuted = !Settings::UserPreferences::SoundEffectsEnabled();
+}
+
+void StadiumSFXPlayer::UpdateStadiumSFXPlayer(float) {
+    for (const auto& ambient : m_AmbientSFXs) ambient->Update();
+}
+
+void StadiumSFXPlayer::StopRecordedLoops() {
+    RXAudioManager* rx = StadiumRXAudio();
+    if (rx == nullptr) return;
+    for (const auto& [id, owners] : m_Looping3DSFXToSceneNode)
+        for (const auto& owner : owners)
+            if (owner.get() != nullptr) rx->StopLooping3DSFX(id, owner.get());
+}
+
+void StadiumSFXPlayer::OnRaceRestarted() {
+    StopRecordedLoops();
+    for (const auto& ambient : m_AmbientSFXs) ambient->CleanUp();
+    m_AmbientSFXs.clear();
+}
+
+void StadiumSFXPlayer::CleanUp() {
+    StopRecordedLoops();
+    m_GetAudioSource = nullptr;
+    m_RacingCameras.clear();
+    for (const auto& ambient : m_AmbientSFXs) ambient->CleanUp();
+    m_AmbientSFXs.clear();
+    m_SFXDefaultChannel.reset();
+    EventSFXPlayer::CleanUp();
+}
+
+void StadiumSFXPlayer::StartAmbientSFX(std::string_view tag, std::string_view startClip, std::string_view loopClip,
+                                       std::string_view endClip, Engine::Transform* sourceTransform) {
+    for (const auto& ambient : m_AmbientSFXs)
+        if (ambient->Tag() == tag) {
+            ambient->AddSource(sourceTransform);
+            return;
+        }
+    auto ambient = std::make_unique<AmbientLoopingSFX>(std::string(tag), m_RacingCameras, m_DistanceAttenuation,
+                                                       m_DirectionAttenuation);
+    ambient->AddSource(sourceTransform);
+    GameSFX::PlayLoop(tag, startClip, loopClip, endClip);
+    if (RXAudioManager* rx = StadiumRXAudio()) rx->SetLoopingSFXChannel(tag, SFX_DEFAULT_CHANNEL);
+    ambient->Update();
+    m_AmbientSFXs.push_back(std::move(ambient));
+}
+
+void StadiumSFXPlayer::StopAmbientSFX(std::string_view tag, Engine::Transform* sourceTransform) {
+    for (auto it = m_AmbientSFXs.begin(); it != m_AmbientSFXs.end(); ++it)
+        if ((*it)->Tag() == tag) {
+            if ((*it)->RemoveSource(sourceTransform)) {
+                (*it)->CleanUp();
+                m_AmbientSFXs.erase(it);
+            }
+            return;
+        }
+}
+
+// ---- the machines ---------------------------------------------------------------------------------
+
+void StadiumSFXPlayer::Play3DLoop(Engine::GameObject* sender, std::string_view id, std::string_view start,
+                                  std::string_view loop, std::string_view end,
+                                  const std::optional<AudioSourceData>& preset, bool unlessPlaying) {
+    RXAudioManager* rx = StadiumRXAudio();
+    if (rx == nullptr) return;
+    if (unlessPlaying && rx->IsLooping3DSFXPlaying(id, sender)) return;
+    auto& owners = m_Looping3DSFXToSceneNode[std::string(id)];
+    if (std::none_of(owners.begin(), owners.end(), [sender](const auto& owner) { return owner.get() == sender; }))
+        owners.emplace_back(sender);
+    rx->Play3DLoopingSFXUnderTransform(sender, eSfxType::SFX, sender != nullptr ? sender->transform() : nullptr, start,
+                                       loop, end, id, preset);
+}
+
+void StadiumSFXPlayer::Stop3DLoop(Engine::GameObject* sender, std::string_view id) {
+    if (auto found = m_Looping3DSFXToSceneNode.find(id); found != m_Looping3DSFXToSceneNode.end()) {
+        std::erase_if(found->second, [sender](const auto& owner) { return owner.get() == sender || !owner; });
+        if (found->second.empty()) m_Looping3DSFXToSceneNode.erase(found);
+    }
+    if (RXAudioManager* rx = StadiumRXAudio()) rx->StopLooping3DSFX(id, sender);
+}
+
+void StadiumSFXPlayer::RestartLoop(std::string_view tag, std::string_view start, std::string_view loop,
+                                   std::string_view end) {
+    GameSFX::StopLoop(tag);
+    GameSFX::PlayLoop(tag, start, loop, end);
+}
+
+void StadiumSFXPlayer::PlayAIEngineSFX(StadiumAudioEvents& audioEvent) {
+    // The sender is the computer car's object; its car component names the car
+    // (the same car as the event's player data).
+    Engine::GameObject* sender = audioEvent.EventSenderSceneNode();
+    const VehicleComponent* vehicle = sender != nullptr ? sender->GetComponent<VehicleComponent>() : nullptr;
+    if (vehicle == nullptr || vehicle->m_VehicleDefinition == nullptr) return;
+    const VehicleDefinition& car = *vehicle->m_VehicleDefinition;
+    const std::string set(Engine::EnumName(car.VehicleSFXCollection()));
+    const std::string id = std::string(AI_ENGINE_LOOP_PREFIX) + std::string(Engine::EnumName(car.VehicleID()));
+    Play3DLoop(sender, id, std::string(START_ACCEL_AI_ENGINE_PREFIX) + set,
+               std::string(LOOP_ACCEL_AI_ENGINE_PREFIX) + set, {}, AI_ENGINE_AUDIO_SOURCE, false);
+}
+
+void StadiumSFXPlayer::OnEventReceived(StadiumAudioEvents& audioEvent) {
+    if (m_IsSFXMuted || Tamsel::Audio::AudioManager::IsInstanceNull() || RXAudioManager::IsInstanceNull()) return;
+    RXAudioManager* rx = RXAudioManager::Instance();
+    Engine::GameObject* sender = audioEvent.EventSenderSceneNode();
+    using E = StadiumAudioEvents::eEventType;
+    switch (audioEvent.EventType()) {
+        case E::BANK_DOOR_OPEN:
+            return GameSFX::PlayFlat("RXNA_Race_BankDoorOpen");
+        case E::START_LOOP_SHARK_WAVES:
+            return Play3DLoop(sender, "LoopingSharkWavesSFX", "RXNA_Race_SharkWaves_Intro", "RXNA_Race_SharkWaves_LOOP",
+                              "RXNA_Race_SharkWaves_END", GENERIC_LOOPING_SOURCE);
+        case E::STOP_LOOP_SHARK_WAVES:
+            return Stop3DLoop(sender, "LoopingSharkWavesSFX");
+        case E::SHARK_BITE:
+            return GameSFX::Play3D(sender, "RXNA_Race_SharkBite", SHARK_BITE_SOURCE);
+        case E::GORILLA_LIFT_UP:
+            return GameSFX::Play3D(sender, "RXNA_Race_GorillaUp", GORILLA_SOURCE);
+        case E::GORILLA_SMASH:
+            return GameSFX::Play3D(sender, "RXNA_Race_GorillaSlam", GORILLA_SOURCE);
+        case E::BOOST_TRACK:
+            if (RXAudioManager::CanPlaySFXWithCooldown(m_LastTimePlayedTrackBoost, BOOST_TRACK_SFX_COOLDOWN_TIME))
+                GameSFX::PlayFlat("RXNA_Race_BoostTrack");
+            return;
+        case E::START_LOOP_BANK_MONEY:
+            return Play3DLoop(sender, "LoopingBankMoneySFX", "RXNA_Race_BankMoney_START", "RXNA_Race_BankMoney_LOOP",
+                              "RXNA_Race_BankMoney_END", BANK_LOOP_SOURCE);
+        case E::STOP_LOOP_BANK_MONEY:
+            return Stop3DLoop(sender, "LoopingBankMoneySFX");
+        case E::START_LOOP_AQUARIUM:
+            return Play3DLoop(sender, "LoopingAquariumSFX", "RXNA_Race_Aquarium_START", "RXNA_Race_Aquarium_LOOP",
+                              "RXNA_Race_Aquarium_END", GENERIC_LOOPING_SOURCE);
+        case E::STOP_LOOP_AQUARIUM:
+            return Stop3DLoop(sender, "LoopingAquariumSFX");
+        case E::START_LOOP_FUEL:
+            return Play3DLoop(sender, "LoopingFuelSFX", "RXNA_Race_FuelStop_START", "RXNA_Race_FuelStop_LOOP",
+                              "RXNA_Race_FuelStop_END", std::nullopt);
+        case E::STOP_LOOP_FUEL:
+            return Stop3DLoop(sender, "LoopingFuelSFX");
+        case E::START_LOOP_TURBO_TUNNEL:
+            return Play3DLoop(sender, "LoopingTurboTunnelSFX", "RXNA_Race_TurboTunnel_START",
+                              "RXNA_Race_TurboTunnel_LOOP", "RXNA_Race_TurboTunnel_END", GENERIC_LOOPING_SOURCE);
+        case E::STOP_LOOP_TURBO_TUNNEL:
+            return Stop3DLoop(sender, "LoopingTurboTunnelSFX");
+        case E::START_LOOP_TRUCK_WRECK:
+            return Play3DLoop(sender, "LoopingTruckWreckSFX", "RXNA_Race_TruckWreck_START", "RXNA_Race_TruckWreck_LOOP",
+                              "RXNA_Race_TruckWreck_END", GENERIC_LOOPING_SOURCE);
+        case E::STOP_LOOP_TRUCK_WRECK:
+            return Stop3DLoop(sender, "LoopingTruckWreckSFX");
+        case E::POLICE_DOOR_IN:
+            return GameSFX::Play3D(sender, "RXNA_Race_PoliceDoorIN", std::nullopt);
+        case E::POLICE_DOOR_OUT:
+            return GameSFX::Play3D(sender, "RXNA_Race_PoliceDoorOUT", std::nullopt);
+        case E::WATERFALL_CROSS:
+            return GameSFX::Play3D(sender, "RXNA_Race_WaterfallCross", std::nullopt);
+        case E::BLADE_HIT:
+            return GameSFX::Play3D(sender, "RXNA_Race_BladeHit", std::nullopt);
+        case E::FIRE_HOSE_LOOP:
+            return Play3DLoop(sender, "LoopingFireHoseSFX", "RXNA_Race_Firehose_START", "RXNA_Race_Firehose_LOOP",
+                              "RXNA_Race_Firehose_END", std::nullopt);
+        case E::OCTOPUS_RESURFACE:
+            // Only the sound is placed 4 units below the machine; the machine itself stays where it is.
+            if (sender != nullptr)
+                rx->Play3DSFXAtPosition(sender, eSfxType::SFX,
+                                        sender->transform()->position() - OCTOPUS_RESURFACE_OFFSET, "RXNA_Race_Octopus",
+                                        OCTOPUS_RESURFACE_AUDIO_SOURCE);
+            return;
+        case E::OCTOPUS_SLAM:
+            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumOctopusSlamSFX()), OCTOPUS_SLAM_AUDIO_SOURCE);
+        case E::PRISON_CELL_SLIDE:
+            if (!rx->IsSFXPlaying("RXNA_Race_PrisonCellCrash") && !rx->IsSFXPlaying("RXNA_Race_PrisonCellSlide"))
+                GameSFX::Play3D(sender, "RXNA_Race_PrisonCellSlide", PRISON_DOOR_SLIDE_AUDIO_SOURCE);
+            return;
+        case E::VOLCANO_ERUPT:
+            return GameSFX::Play3D(sender, "RXNA_Race_VolcanoErupt", VOLCANO_AUDIO_SOURCE);
+        case E::ACCEL_AI_ENGINE:
+            return PlayAIEngineSFX(audioEvent);
+        case E::TRICERATOP_STOMP_L:
+            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumDinoLeftStomp()), TRICERATOPS_STOMP_AUDIO_SOURCE);
+        case E::TRICERATOP_STOMP_R:
+            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumDinoRightStomp()), TRICERATOPS_STOMP_AUDIO_SOURCE);
+        case E::START_WATER_CURRENT_LOOP:
+            return GameSFX::PlayLoop("waterCurrentLoop", "RXNA_Race_Atlantis_WaterCurrent_START",
+                                     "RXNA_Race_Atlantis_WaterCurrent_LOOP", "RXNA_Race_Atlantis_WaterCurrent_END");
+        case E::STOP_WATER_CURRENT_LOOP:
+            return GameSFX::StopLoop("waterCurrentLoop");
+        case E::START_WAVY_WATER_LOOP:
+            return GameSFX::PlayLoop("WavyWaterLoop", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_START",
+                                     "RXNA_Race_Atlantis_WavyDescent_WaterDrive_LOOP",
+                                     "RXNA_Race_Atlantis_WavyDescent_WaterDrive_END");
+        case E::STOP_WAVY_WATER_LOOP:
+            return GameSFX::StopLoop("WavyWaterLoop");
+        case E::START_WAVY_WOOD_LOOP:
+            GameSFX::StopLoop("WavyWaterLoop");
+            return GameSFX::PlayLoop("WavyWoodLoop", "RXNA_Race_Atlantis_WavyDescent_WoodDrive_START",
+                                     "RXNA_Race_Atlantis_WavyDescent_WoodDrive_LOOP",
+                                     "RXNA_Race_Atlantis_WavyDescent_WoodDrive_END");
+        case E::STOP_WAVY_WOOD_LOOP:
+            GameSFX::StopLoop("WavyWoodLoop");
+            return GameSFX::PlayLoop("WavyWaterLoop", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_START",
+                                     "RXNA_Race_Atlantis_WavyDescent_WaterDrive_LOOP",
+                                     "RXNA_Race_Atlantis_WavyDescent_WaterDrive_END");
+        case E::SHARK_POP_UP:
+            return GameSFX::Play3D(sender, "RXNA_Race_Atlantis_SharkTemple_UP", SHARK_UP_DOWN_SOURCE);
+        case E::SHARK_POP_DOWN:
+            return GameSFX::Play3D(sender, "RXNA_Race_Atlantis_SharkTemple_DOWN", SHARK_UP_DOWN_SOURCE);
+        case E::WAVY_JUMP_START:
+            return GameSFX::PlayFlat("RXNA_Race_Atlantis_WavyDescent_Jump");
+        case E::SUBMERGE_WATER:
+            return GameSFX::PlayFlat("RXNA_Race_Atlantis_Submerge");
+        case E::EMERGE_WATER:
+            return GameSFX::PlayFlat("RXNA_Race_Atlantis_Emerge");
+        case E::START_AVALANCHE_MOUNTAIN_LOOP:
+            return Play3DLoop(sender, "AvalancheMountainLoop", "RXNA_Race_Frostlings_AvalancheMountain_START",
+                              "RXNA_Race_Frostlings_AvalancheMountain_LOOP",
+                              "RXNA_Race_Frostlings_AvalancheMountain_END", SNOWBALL_AUDIO_SOURCE);
+        case E::STOP_AVALANCHE_MOUNTAIN_LOOP:
+            return Stop3DLoop(sender, "AvalancheMountainLoop");
+        case E::STALACTITE_FALL:
+            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumStalactiteFall()), STALACTITE_FALL_AUDIO_SOURCE);
+        case E::SNOWBALL_IMPACT:
+            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumSnowballImpact()), SNOWBALL_IMPACT_AUDIO_SOURCE);
+        case E::YETI_SLAM:
+            return GameSFX::Play3D(sender, "RXNA_Race_Frostlings_Yeti_Slam", YETI_SOURCE);
+        case E::YETI_JUMP:
+            return GameSFX::Play3D(sender, "RXNA_Race_Frostlings_Yeti_Jump", YETI_SOURCE);
+        case E::START_PLASMA_DOME_LOOP:
+            return RestartLoop("PlasmaDomeLoop", "RXNA_Race_AMB_PlasmaDome_START", "RXNA_Race_AMB_PlasmaDome_LOOP",
+                               "RXNA_Race_AMB_PlasmaDome_END");
+        case E::STOP_PLASMA_DOME_LOOP:
+            return GameSFX::StopLoop("PlasmaDomeLoop");
+        case E::PLASMA_CORE_ENTER:
+            return GameSFX::PlayFlat("RXNA_Race_PlasmaDomeCore");
+        case E::RACE_JUMP_START:
+            return GameSFX::PlayFlat("RXNA_Race_JumpRamp");
+        case E::SIGN_CRASH:
+            return GameSFX::PlayFlat("RXNA_Race_SignCrash");
+        case E::START_ILLUSION_TUNNEL_LOOP:
+            return RestartLoop("IllusionTunnelLoop", "RXNA_Race_IllusionTunnel_START", "RXNA_Race_IllusionTunnel_LOOP",
+                               "RXNA_Race_IllusionTunnel_END");
+        case E::STOP_ILLUSION_TUNNEL_LOOP:
+            return GameSFX::StopLoop("IllusionTunnelLoop");
+        case E::START_DANGER_LASER_LOOP:
+            return RestartLoop("DangerLaserLoop", "RXNA_Race_AMB_DangerLaser_START", "RXNA_Race_AMB_DangerLaser_LOOP",
+                               "RXNA_Race_AMB_DangerLaser_END");
+        case E::STOP_DANGER_LASER_LOOP:
+            return GameSFX::StopLoop("DangerLaserLoop");
+        case E::BARRIER_CRASH:
+            return GameSFX::PlayFlat("RXNA_Race_Blue_Boosts");
+        case E::START_DANGER_LASER_FIRST_LOOP:
+        case E::START_DANGER_LASER_SECOND_LOOP: {
+            const std::string& key = GameSFX::Pick(StadiumLaserDriveBy());
+            const bool first = audioEvent.EventType() == E::START_DANGER_LASER_FIRST_LOOP;
+            return Play3DLoop(sender, first ? "FirstLaserLoop" : "SecondLaserLoop", key, key, key,
+                              DANGER_LASER_OBSTACLE_SOURCE);
+        }
+        case E::STOP_DANGER_LASER_FIRST_LOOP:
+            return Stop3DLoop(sender, "FirstLaserLoop");
+        case E::STOP_DANGER_LASER_SECOND_LOOP:
+            return Stop3DLoop(sender, "SecondLaserLoop");
+        case E::START_CROCOSLAMMER_LOOP:
+            return RestartLoop("CrocoSlammerLoop", "RXNA_Race_KD_CrocoSlammer_WaterAMB_START",
+                               "RXNA_Race_KD_CrocoSlammer_WaterAMB_LOOP", "RXNA_Race_KD_CrocoSlammer_WaterAMB_END");
+        case E::STOP_CROCOSLAMMER_LOOP:
+            return GameSFX::StopLoop("CrocoSlammerLoop");
+        case E::TTT_WINDOWBREAK:
+            return GameSFX::PlayFlat("RXNA_Race_KD_TTT_WindowBreak");
+        case E::TTT_DOORBREAK:
+            return GameSFX::PlayFlat("RXNA_Race_KD_TTT_DoorBreak");
+        case E::TTT_ALARM:
+            return GameSFX::PlayFlat("RXNA_Race_KD_TTT_Alarm");
+        case E::START_TTT_FIRE_LOOP:
+            return RestartLoop("TTTLoop", "RXNA_Race_KD_TTT_Fire_START", "RXNA_Race_KD_TTT_Fire_LOOP",
+                               "RXNA_Race_KD_TTT_Fire_END");
+        case E::STOP_TTT_FIRE_LOOP:
+            return GameSFX::StopLoop("TTTLoop");
+        default:
+            return;  // NONE, the pick-ups and the hazard wheel are silent
+    }
+}
+
+}  // namespace Tamsel::Racing::Audio

@@ -1,0 +1,48 @@
+#include "game/stadium_mode/MTStadiumLevel.h"
+
+#include "engine/Random.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "game/stadium_mode/FtuxMTStadiumLevel.h"
+#include "game/stadium/sandbox/worldobjects/WorldObject.h"
+
+namespace RXN {
+
+void MTStadiumLevel::DescribeFields(Engine::FieldTable<MTStadiumLevel>& f) {
+    f.Field("m_NavMeshData", &MTStadiumLevel::m_NavMeshData);
+    f.Field("m_WorldObjects", &MTStadiumLevel::m_WorldObjects);
+    f.Field("m_SpawnAnchors", &MTStadiumLevel::m_SpawnAnchors);
+}
+
+void FtuxMTStadiumLevel::DescribeFields(Engine::FieldTable<FtuxMTStadiumLevel>& f) {
+    f.Field("BreakableWO", &FtuxMTStadiumLevel::m_BreakableWO);
+    f.Field("CamZoneTap", &FtuxMTStadiumLevel::m_CamZoneTap);
+    f.Field("MonsterTruckMask", &FtuxMTStadiumLevel::m_MonsterTruckMask);
+}
+
+void MTStadiumLevel::Initialize() {
+    if (m_IsInitialized) return;
+    m_IsInitialized = true;
+    m_NavMeshDataInstance = Engine::NavMesh::AddNavMeshData(m_NavMeshData.get());
+    for (const auto& worldObject : m_WorldObjects)
+        if (KOVA::WorldObjects::WorldObject* object = worldObject.get()) object->TryInitialize();
+}
+
+void MTStadiumLevel::CleanUp() {
+    if (!m_IsInitialized) return;
+    m_IsInitialized = false;
+    for (const auto& worldObject : m_WorldObjects)
+        if (KOVA::WorldObjects::WorldObject* object = worldObject.get()) object->CleanUp();
+    Engine::NavMesh::RemoveNavMeshData(m_NavMeshDataInstance);
+    m_NavMeshDataInstance = {};
+}
+
+Engine::Transform* MTStadiumLevel::GetRandomSpawnAnchor() const {
+    std::vector<Engine::Transform*> anchors;
+    for (const auto& anchor : m_SpawnAnchors)
+        if (Engine::Transform* transform = anchor.get()) anchors.push_back(transform);
+    if (anchors.empty()) return nullptr;
+    return anchors[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(anchors.size())))];
+}
+
+}  // namespace RXN
