@@ -1,3 +1,7 @@
+// The crusher's jaws (and the other things on the road that squash a car, such
+// as the octopus's tentacles and the stalactites): a car that drives into them
+// is put into its crushed state, or kept there longer if already crushed; a car
+// held by a stop barrier is left alone.
 #pragma once
 
 #include "game/tracks/collision/CollisionCastReceiver.h"

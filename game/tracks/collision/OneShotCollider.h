@@ -1,3 +1,6 @@
+// The base of the walls that do something once for the player's car and then
+// rest: in a race, a human car's hit plays the wall's effect and switches its
+// collider off until the rest time has run out.
 #pragma once
 
 #include "framework/core/utilities/Timer.h"

@@ -1,3 +1,5 @@
+// The ricochet wall: a car driving forward into it bounces back the way it
+// came, faster than it arrived.
 #pragma once
 
 #include "game/tracks/collision/CollisionCastReceiver.h"

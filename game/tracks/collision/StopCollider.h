@@ -1,3 +1,6 @@
+// The stop barrier (and the octopus's blocking tentacles): a car that drives
+// into it is stopped for a while, or stopped longer if it already was; a car
+// that is being crushed is left alone.
 #pragma once
 
 #include "game/tracks/collision/CollisionCastReceiver.h"

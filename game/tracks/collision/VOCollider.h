@@ -1,3 +1,5 @@
+// The voice-over wall: the player's car hitting it in a race speaks a line,
+// then the wall stays quiet for a minute.
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// A splash on the player's screen: a human car driving through it shows a
+// track-effect vignette (water by default) over its camera; the octopus
+// hides its splash again when the car leaves the piece.
 #pragma once
 
 #include "game/tracks/collision/CollisionCastReceiver.h"

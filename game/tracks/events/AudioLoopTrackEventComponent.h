@@ -1,3 +1,7 @@
+// A looping stadium sound on a stretch of road, such as the scrubbing noise
+// of the scrubbed stretch: it starts when the first car (or the first
+// player's car, when players only) drives in and stops when the last one
+// has left, counting each car once.
 #pragma once
 
 #include <vector>

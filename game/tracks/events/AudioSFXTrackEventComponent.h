@@ -1,3 +1,5 @@
+// A pair of one-shot stadium sounds on a stretch of road: one when a car
+// (by default only a player's) drives in, the other when it drives out.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

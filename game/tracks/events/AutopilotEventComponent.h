@@ -1,3 +1,5 @@
+// The autopilot stretch: a car driving in is taken off the player's hands and
+// drives itself along the road, then gets back to normal racing at the end.
 #pragma once
 
 #include "framework/tracks/events/TrackAttachedEventComponent.h"

@@ -1,3 +1,5 @@
+// The booster pads and turbines: a car driving over them gets the piece's
+// three-second track boost.
 #pragma once
 
 #include "framework/tracks/events/TrackAttachedEventComponent.h"

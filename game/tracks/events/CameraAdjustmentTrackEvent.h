@@ -1,3 +1,6 @@
+// A camera nudge on a stretch of road: in a race, the camera following a car
+// that drives in eases its look-at point by an offset, and eases back when
+// the car leaves.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

@@ -1,3 +1,6 @@
+// A camera cue on the road (the anticipation before a jump, by default): in a
+// race, a car driving past it asks the race camera following it to change
+// state.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

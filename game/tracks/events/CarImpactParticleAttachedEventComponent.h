@@ -1,3 +1,6 @@
+// A hit felt on the road: a car driving past it plays a machine sound at the
+// car (for a player's car only, when so set) and bursts the piece's particles
+// just ahead of it.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,8 @@
+// An arrow sign over a stretch of road, such as the tunnel's: it slides into
+// view while a player's car is on the stretch and slides away when the last
+// one has left. A player alone on the stretch in a two-player race sees it on
+// that player's camera only. On a piece laid backwards the left and right
+// arrows swap meshes so they still point the way.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,6 @@
+// The police station's doors: in a race, a car passing them once is going in,
+// the next time coming out, each with its door sound, and its camera flashes
+// the door-impact vignette until the door's stretch ends.
 #pragma once
 
 #include <vector>

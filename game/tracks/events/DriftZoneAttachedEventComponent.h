@@ -1,3 +1,6 @@
+// The drift zone: tells the race when a car drives into it and out of it,
+// with the widest drift angle the zone allows and whether a trick can be
+// done there, so the car's drifting can follow.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

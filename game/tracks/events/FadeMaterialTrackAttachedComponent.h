@@ -1,3 +1,7 @@
+// An overlay on a stretch of road seen by one player: when that player's car
+// drives in, the overlay shows and fades in after a short delay; when it
+// leaves, it fades out and hides. It fades a copy of its material, so other
+// pieces sharing the material are untouched.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,6 @@
+// The side pusher: a car crossing it on one of the piece's lanes is pushed
+// sideways, to the right of the way the road runs or to the left, unless the
+// car is invulnerable. On a piece laid backwards the push turns round with it.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

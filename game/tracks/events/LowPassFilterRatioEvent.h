@@ -1,3 +1,7 @@
+// Driving underwater: while a player's car is in the water the music and the
+// looping sounds are muffled, and the car's enter-water and exit-water
+// events (its splash) fire on the way in and out. The water's trigger volumes
+// use the same two steps.
 #pragma once
 
 #include "game/tracks/events/TrackEventSupport.h"

@@ -1,3 +1,6 @@
+// Scenery seen only by the players whose cars are inside a stretch of road:
+// the objects show while a player's car is in, on that player's camera layer,
+// or on the default layer when both players are in, and hide when neither is.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// A track-effect vignette (water by default) over a car's camera while the
+// car is on a stretch of road, as in the underwater piece.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

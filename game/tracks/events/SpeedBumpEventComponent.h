@@ -1,3 +1,5 @@
+// The speed bump: a stat modifier that also bounces the car over the bump,
+// with its sound, until the bump's stretch ends.
 #pragma once
 
 #include "game/tracks/events/StatModifierTrackAttachedEventComponent.h"

@@ -1,3 +1,7 @@
+// A change to a car's driving stats on a stretch of road (the booster's
+// speed, a slowdown): the modifier is added when the car drives in and taken
+// off at the end, when an exit modifier (if any) takes over; a machine sound
+// may play on the way in.
 #pragma once
 
 #include <memory>

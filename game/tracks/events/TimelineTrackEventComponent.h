@@ -1,3 +1,6 @@
+// A piece's animation driven by a car's progress rather than by time, as in
+// the scrubbed stretch: while one car drives along the piece's path, the
+// animation follows how far along it the car is.
 #pragma once
 
 #include <vector>

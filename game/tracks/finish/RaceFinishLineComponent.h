@@ -1,3 +1,10 @@
+// The finish line of an open (not looping) track: a grid object of its own,
+// placed after the last piece of the race, with a short straight stitched to
+// the race path. It carries the banner and the checkered-board sides, one copy
+// of the checkered flags per player shown on that player's camera on the last
+// lap, and each player's new-lap portal: between the vortex-trigger line and
+// the finish line of every lap but the last, a screen mask closes in as the
+// car nears the line.
 #pragma once
 
 #include <array>

@@ -1,3 +1,7 @@
+// The finish line on the start piece of a looping track: it stays off until a
+// player's car begins its last lap and has left the start piece, then shows
+// that player's finish visuals and tests the crossings. In the builder it
+// hides the objects that only a race shows.
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// The avalanche's snowball: it rolls down the middle of its piece, rumbling
+// and spinning, until a car hits it (the snow bursts and the ball is gone) or
+// it reaches the end of the road.
 #pragma once
 
 #include "engine/Behaviour.h"

@@ -1,3 +1,7 @@
+// The avalanche: the first car onto the piece sets a snowball rolling at
+// once, then another follows every few seconds while cars stay on it, unless
+// a car is in the safe stretch that holds the avalanche back. It rolls its
+// balls with the stage's time and clears them when the piece is reset.
 #pragma once
 
 #include <vector>

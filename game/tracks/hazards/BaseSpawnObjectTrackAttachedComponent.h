@@ -1,3 +1,6 @@
+// The base of the hazards that send objects down the road: it places copies
+// of a template at the piece's spawn point for the way the piece is laid
+// (forward or backward), keeps them, and clears them all on a reset.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,7 @@
+// One fragment of something a car smashes (a wall, the turbo tunnel's fan):
+// when hit it flies away from the impact, spinning and falling, lands on the
+// ground height, may shrink to nothing, and rests there until the whole
+// object is restored.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,6 @@
+// The breakable wall: a car driving into it breaks it into fragments, once,
+// until the wall is restored; the wall drives its fragments with the stage's
+// time.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,3 +1,6 @@
+// The fragments of one breakable object and the whole models they stand in
+// for: breaking swaps the whole models for the broken ones and sends every
+// fragment flying; a reset puts it all back together.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// How a breakable object's fragments fly: gravity, the push of the impact and
+// how long it lasts, the spin, and whether and how fast they shrink away.
 #pragma once
 
 #include "engine/content/DataAsset.h"

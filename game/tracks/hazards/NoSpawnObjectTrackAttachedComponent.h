@@ -1,3 +1,5 @@
+// The avalanche's safe stretch: while any car is inside it, the avalanche
+// sends no more snowballs on its interval.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,6 @@
+// One stalactite of a cave row: it hangs until launched, falls with its sound,
+// and a car its tip hits sees the tip break off with an impact effect; back
+// at rest the tip hangs again.
 #pragma once
 
 #include <string>

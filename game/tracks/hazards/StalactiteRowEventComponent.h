@@ -1,3 +1,5 @@
+// The cave's row of stalactites: a car driving under it drops one of the
+// hanging ones at random, one at a time, never while another is still falling.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,6 @@
+// One timed step of a machine piece's cycle (the catapult winding up, firing,
+// resting): while the step lasts its animator trigger is set, and a stadium
+// sound may mark its start and its end.
 #pragma once
 
 #include <string>

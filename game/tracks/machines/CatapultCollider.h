@@ -1,3 +1,7 @@
+// The catapult's arm: while armed, a car that drives onto it is flung off the
+// piece along the catapult's forward (turned round on a piece laid backwards)
+// at its trajectory angle, landing a set number of tiles away; once it has
+// thrown a car, cars flying in no longer bounce off it.
 #pragma once
 
 #include "engine/Object.h"

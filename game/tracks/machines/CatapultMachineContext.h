@@ -1,3 +1,5 @@
+// The catapult piece's machine: it cycles through its timed steps and hands
+// each step the catapult arm to arm or disarm.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,3 +1,5 @@
+// A step of the catapult's cycle: it plays its animation and sound and arms
+// the catapult for the step's length, or disarms it.
 #pragma once
 
 #include "game/tracks/machines/AnimationTriggerMachineState.h"

@@ -1,3 +1,8 @@
+// The crossroad's arrow signs: in a race they rise out of the road while a
+// player's car is on the piece and sink away when the last one has left. In a
+// two-player race, one player alone on the piece sees them on that player's
+// camera only. On a crossroad laid backwards the arrows swap meshes so they
+// still point the way.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,6 @@
+// A turning piece of scenery (the windmill's sails, the yeti): once the race
+// path is known it takes the pose authored for the way the piece is laid,
+// forward or backward, and its animation pauses and resumes with the race.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,3 +1,5 @@
+// The yeti jump: the yeti turns with the piece like other turning scenery and,
+// outside a race, can play its animation as soon as it is placed.
 #pragma once
 
 #include <string>

@@ -1,3 +1,7 @@
+// The zipper: a chequer of boost zones painted across the road in rows, drawn
+// by its own copies of the road's material. A car whose body touches a zone
+// gets a zipper boost, once per row on each visit, and only from rows further
+// on than the last that boosted it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,7 @@
+// The fireworks beside the road: rather than going off when placed, they
+// wait for a car to reach the piece before theirs on the race path and then
+// burst from their anchor, using a fireworks effect from the scene's pool.
+// They bind afresh to the path after each race validation.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,7 @@
+// The base of the animated roadside props (fireworks, spotlights, sponsor
+// screens) that decorate the race path: the props spawner starts each one
+// when its prop is placed on a piece, re-binds it to the race path after a
+// validation, and cleans it up when the prop goes back to the pool.
 #pragma once
 
 #include "engine/Behaviour.h"

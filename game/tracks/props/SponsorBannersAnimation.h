@@ -1,3 +1,7 @@
+// The sponsor screens beside the road: all the screens of a scene show one
+// shared copy of the screen material, and every five seconds the first
+// screen to play slides it to the next of the four sponsors on the texture,
+// so every screen changes sponsor together.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// A stadium spotlight beside the road: it sweeps its beam up and back down,
+// three seconds each way, for as long as the prop stands.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,3 +1,6 @@
+// The lights of the arch over the start piece: in a race they go dark for the
+// intro and light up in three quick steps as it plays; in the builder the arch
+// stays fully lit.
 #pragma once
 
 #include "engine/GameObject.h"

@@ -1,3 +1,7 @@
+// The base of the start piece's look handlers (the arch lights, the scrolling
+// lights, the spotlights and the mode-only scenery), each of which looks
+// different in the builder and in a race and plays its part of the race's
+// lighting intro.
 #pragma once
 
 #include "engine/Behaviour.h"

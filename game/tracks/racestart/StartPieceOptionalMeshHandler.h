@@ -1,3 +1,5 @@
+// The start piece's mode-only scenery: some objects show only in the builder,
+// others only in a race.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,6 @@
+// The lights that run along the start piece's road: the builder shows a still
+// version; in a race the lights scroll into place over the intro, on the
+// racing renderer's own copy of its material.
 #pragma once
 
 #include <memory>

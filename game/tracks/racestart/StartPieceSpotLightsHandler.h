@@ -1,3 +1,5 @@
+// The start piece's spotlights: each light has an on and an off look. They are
+// on in the builder; in a race they are off until the intro switches them on.
 #pragma once
 
 #include <vector>

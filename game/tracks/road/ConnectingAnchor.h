@@ -1,3 +1,7 @@
+// Where a piece's lane end meets the next tile: the grid looks up the point
+// just inside the neighbouring tile to find the piece a lane connects to, and
+// the anchor names the lane end it stands for. The lane generator makes one
+// for each lane end of the piece.
 #pragma once
 
 #include "engine/Behaviour.h"

@@ -1,3 +1,6 @@
+// The stretch of a piece's own road on which the finish line may stand when
+// the piece ends the race path of a track that does not loop, as path ratios;
+// the finish-line service keeps the line inside it.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

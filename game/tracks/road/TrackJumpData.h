@@ -1,3 +1,6 @@
+// How a ramp piece throws a car: the shortest and longest jump in tiles (the
+// longest grows when the scene allows longer jumps), which ends of the piece
+// launch, and whether the car flips, with extra turns, on the way.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

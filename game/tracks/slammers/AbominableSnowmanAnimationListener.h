@@ -1,3 +1,6 @@
+// The abominable snowman's two blows on the road: each hit its animation
+// reports bursts snow at the pair of spots on the side it strikes, the
+// sides swapping on a piece laid backwards.
 #pragma once
 
 #include "engine/Behaviour.h"

@@ -1,3 +1,6 @@
+// The octopus piece in a race: the octopus turns to face the race on a piece
+// laid backwards, its animation pauses and resumes with the race, and a car
+// leaving the piece loses the splash over its screen.
 #pragma once
 
 #include "engine/Object.h"

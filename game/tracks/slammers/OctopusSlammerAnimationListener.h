@@ -1,3 +1,8 @@
+// The octopus's eight tentacles, driven by its animation: a raised tentacle
+// crushes the cars under it; as it slams down it splashes, sounds and throws
+// water over the screens of the cars it catches; lying on the road it blocks
+// cars until its group of four lifts again. It also plays the octopus's
+// resurfacing droplets and the star blink that warns of a slam.
 #pragma once
 
 #include <array>

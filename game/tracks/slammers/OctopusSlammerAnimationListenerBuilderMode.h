@@ -1,3 +1,5 @@
+// The octopus as the builder shows it: it only blinks its warning star when
+// its animation is about to slam.
 #pragma once
 
 #include "engine/Behaviour.h"

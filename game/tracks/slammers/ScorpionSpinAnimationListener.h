@@ -1,3 +1,5 @@
+// The spinning scorpion's stomps: when a leg lands, the camera shakes and one
+// of the claw sounds plays near the scorpion.
 #pragma once
 
 #include <string>

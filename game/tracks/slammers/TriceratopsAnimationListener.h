@@ -1,3 +1,7 @@
+// The triceratops's stomps, driven by its animation: each foot that lands
+// shakes the camera and throws up rocks coloured like the ground under it,
+// then the lanes narrow around the foot that is down; its roar blinks a
+// warning star with the sound of the next stomp.
 #pragma once
 
 #include <vector>

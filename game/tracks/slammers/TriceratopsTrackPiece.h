@@ -1,3 +1,5 @@
+// The triceratops's road piece: once the race path is known, the creature
+// turns to face the way the race runs over it.
 #pragma once
 
 #include "engine/Object.h"

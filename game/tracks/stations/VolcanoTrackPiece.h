@@ -1,3 +1,8 @@
+// The volcano piece: every ten seconds it erupts in a lava burst with its
+// sound; between eruptions its lava ripples, and the ground rumbles, shaking
+// the race cameras of the players' cars nearby (less the farther away they
+// are). Its arrows, on their own copy of the material, point the way the race
+// runs.
 #pragma once
 
 #include <string>

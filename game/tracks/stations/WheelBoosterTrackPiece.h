@@ -1,3 +1,5 @@
+// The wheel booster piece: its arrows, on their own copy of the material,
+// point the way the race runs over it.
 #pragma once
 
 #include <string>

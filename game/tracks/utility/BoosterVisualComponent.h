@@ -1,3 +1,7 @@
+// The turbo booster's moving look: its looping animation runs the way the
+// race goes over the piece (backwards on a piece laid backwards), its turning
+// parts face that way, and in the builder its arrows show the direction; a
+// race shows no arrows.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,7 @@
+// Parts of a piece that depend on the way the race runs over it (the
+// switching road's signs, say): one set shows when the race goes forward
+// through the piece, the other when it goes backward; in a race always, in the
+// builder when asked.
 #pragma once
 
 #include <vector>

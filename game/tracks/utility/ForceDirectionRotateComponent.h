@@ -1,3 +1,6 @@
+// A piece that must be driven one way only, such as the switching road: once
+// the race path is known, a piece that faces against the race (or with it,
+// when inverted) is lifted, turned round and put back on its tiles.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,3 +1,6 @@
+// A piece that paints the ground as the player drags it in the builder:
+// picking it up, moving it and dropping it work the builder's terrain painter
+// as a finger on the grid would.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

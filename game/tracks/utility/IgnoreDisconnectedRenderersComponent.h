@@ -1,3 +1,6 @@
+// Parts of a piece (the turbo booster's arrows, say) that keep their own look
+// in the builder even when the piece is not connected to the race path and
+// the rest of it is greyed out.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,6 @@
+// Parts of a piece that spin while the piece is on the valid race path (the
+// windmill's sails, say), at a set speed about a set axis, turning the other
+// way on a piece laid backwards when asked.
 #pragma once
 
 #include <vector>

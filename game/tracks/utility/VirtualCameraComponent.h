@@ -1,3 +1,6 @@
+// The cinematic cameras a piece carries (the yeti jump's, the snake ramp's):
+// the race's cinematic camera gathers them from every piece on the grid and
+// picks among them for its shots.
 #pragma once
 
 #include <vector>
