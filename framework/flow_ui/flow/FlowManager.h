@@ -264,35 +264,45 @@ private:
     void OnFinishLaunching();
     static void ApplyFlowAttributes(const pugi::xml_document& document);
 
-    Tamsel::Event<> _backButtonReleased;
+    Tamsel::Event<> _backButtonReleased;  // a screen's own back handling, while it has handlers
     Engine::Ref<LoadingScreens::LoadingScreen> _loadingTemplate;
+    /// The loading screen while one is up: made from the template when a change shows one, dropped
+    /// when a screen that destroys itself has hidden.
     Engine::Ref<LoadingScreens::LoadingScreen> _loadingScreen;
     Engine::Ref<Engine::GameObject> _overlayTemplate;
+    /// The overlay behind popups: made at the first popup that wants it, then shown and hidden.
     Engine::Ref<Engine::GameObject> _overlayInstance;
-    bool _isIgnoringTouches = true;
-    ViewStack _viewStack;
+    bool _isIgnoringTouches = true;  // touch input goes off during a change and comes back after it
+    ViewStack _viewStack;            // the open views: the full screen at the bottom, popups above
+    /// The views a change has taken off the stack but not unloaded yet: unloaded once the new view is
+    /// in, given back when the change fails.
     std::vector<PoppedView> _viewToPopStack;
-    bool _isTriggeringAction = false;
-    bool _isLoading = false;
+    bool _isTriggeringAction = false;  // from an accepted TriggerAction to the end of its display routine
+    bool _isLoading = false;           // the display routine runs (a second one waits for it)
+    /// LaunchWithAction's callback, until its view is shown.
     OnViewDisplayed _onFinishLaunching;
+    /// The running change's callback, run when its view has opened or gained focus.
     OnViewDisplayed _currentOnViewDisplayedDelegate;
+    /// The running change's action while the closing views report; handed to the display routine once.
     std::shared_ptr<ActionNode> _currentActionNode;
-    Engine::LoadSceneMode _currentLoadSceneMode = Engine::LoadSceneMode::Additive;
-    std::string _actionOnLaunch;
-    std::optional<ParameterDictionary> _actionParamOnLaunch;
-    int _nbClosingViews = 0;
-    int _nbOpeningViews = 0;
-    std::vector<QueuedAction> _queuedActions;
+    Engine::LoadSceneMode _currentLoadSceneMode = Engine::LoadSceneMode::Additive;  // the running change's
+    std::string _actionOnLaunch;                              // LaunchWithAction's action, once its view is shown
+    std::optional<ParameterDictionary> _actionParamOnLaunch;  // and that action's parameters
+    int _nbClosingViews = 0;                   // views of the running change still closing or losing focus
+    int _nbOpeningViews = 0;                   // views of the running change still opening or gaining focus
+    std::vector<QueuedAction> _queuedActions;  // requests that came while busy, retried after the change
+    /// The node of the view that triggered the running change: a request made while busy is looked up
+    /// there first. Cleared when the change completes.
     std::shared_ptr<ViewNode> _viewNodeOnActionTriggered;
-    std::shared_ptr<IConfirmationDialog> _appQuitConfirmationDialog;
+    std::shared_ptr<IConfirmationDialog> _appQuitConfirmationDialog;  // shown by back on a view that exits
     Platform::IButton* _backButton = nullptr;
     Engine::Ref<Engine::Object> _backButtonObject;  // set when the button is an engine object
-    bool _backButtonIsObject = false;
-    std::optional<Engine::ScreenOrientation> _previousOrientation;
-    std::string _initialViewKey;
-    Engine::Ref<CloudSyncListener> _cloudSyncListener;
-    std::string _lastActiveViewKey;
-    std::string _lastUsedActionKey;
+    bool _backButtonIsObject = false;               // the button then counts only while its object exists
+    std::optional<Engine::ScreenOrientation> _previousOrientation;  // the last one reported; none at first
+    std::string _initialViewKey;                                    // the view launching opens, from Initialize
+    Engine::Ref<CloudSyncListener> _cloudSyncListener;  // added at Awake; pushes cloud values after each change
+    std::string _lastActiveViewKey;  // the top view when the last display routine began: the "FROM" it hands on
+    std::string _lastUsedActionKey;  // the last action TriggerAction accepted
 };
 
 }  // namespace Tamsel::Flow

@@ -122,22 +122,25 @@ private:
     static std::optional<std::string> ReadText(const Tamsel::Json::JsonValue& value, std::string_view key);
     static std::optional<bool> ReadBool(const Tamsel::Json::JsonValue& value, std::string_view key);
 
-    std::string m_StoreLocation{Defaults::StoreLocation};
-    std::string m_Language{Defaults::Language};
-    bool m_IsUserNew = Defaults::IsUserNew;
-    bool m_IsUserEligible = Defaults::IsUserEligible;
-    bool m_IsInternal = Defaults::IsInternal;
-    bool m_IsUserReinstall = Defaults::IsUserReinstall;
+    // The player as the server sees them: set from the device at SetLocalValues, then by the
+    // server's answers; each change also goes to its "ABTEST_" user property.
+    std::string m_StoreLocation{Defaults::StoreLocation};  // the store's currency code; follows locale changes
+    std::string m_Language{Defaults::Language};            // the localisation's locale
+    bool m_IsUserNew = Defaults::IsUserNew;                // saved; new by default on a first install
+    bool m_IsUserEligible =
+        Defaults::IsUserEligible;  // saved; lost for good on a server "false", or an error before its first answer
+    bool m_IsInternal = Defaults::IsInternal;            // authenticated, or so the server says; never cleared
+    bool m_IsUserReinstall = Defaults::IsUserReinstall;  // the network service counts more than one install
 
     std::vector<ABTestUserGroup> m_UserGroups;             // at most one is ever stored
     std::string m_ExistingGroupName;                       // the group loaded from the save at start-up
     bool m_ServerHasExistingGroup = false;                 // an answer held that same group
     std::set<std::string, std::less<>> m_AffectedConfigs;  // marked "abTest" during this run
 
-    bool m_LocalValuesSet = false;
-    bool m_InternalKnown = false;
-    bool m_StoreLocationKnown = false;
-    bool m_InitialDataServerRequestReceived = false;
+    bool m_LocalValuesSet = false;                    // SetLocalValues has run
+    bool m_InternalKnown = false;                     // the authentication service has reported once
+    bool m_StoreLocationKnown = false;                // the store has reported its locale (at start-up on the desktop)
+    bool m_InitialDataServerRequestReceived = false;  // the server has answered once
     std::shared_ptr<Tamsel::Authentication::Services::IAuthenticationService>
         m_Authentication;  // whose updates we follow
 };
