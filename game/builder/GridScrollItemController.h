@@ -181,37 +181,43 @@ private:
     static bool IsItemAvailable(const VehicleProgressionManager& progression, const TrayData& trayData,
                                 const std::string& itemId);
 
-    std::shared_ptr<TrayItemDataDataAsset> m_TrayItemDataDataAsset;
-    Engine::Ref<Engine::GameObject> m_TraySelector;
-    Engine::Ref<Engine::BoxCollider> m_ScrollTouchCollider;  // the list's touch surface
-    Engine::Ref<Engine::Transform> m_UnusedTrayItemContainer;
+    // Set in the scene.
+    std::shared_ptr<TrayItemDataDataAsset> m_TrayItemDataDataAsset;  // the records of every tray item
+    Engine::Ref<Engine::GameObject> m_TraySelector;                  // the frame at the list's centre
+    Engine::Ref<Engine::BoxCollider> m_ScrollTouchCollider;          // the list's touch surface
+    Engine::Ref<Engine::Transform> m_UnusedTrayItemContainer;        // where stocked items wait while not listed
     Engine::Ref<GridTrayItemManager> m_GridTrayItemManager;
-    bool m_AllowUnloading = true;
-    std::vector<Engine::Ref<TrayItem>> m_TrayItems;
-    const Engine::GameObject* m_GridScrollDataItemResource = nullptr;
+    bool m_AllowUnloading = true;  // item pictures load with the load window (else at once, and stay)
+
+    // Run time.
+    std::vector<Engine::Ref<TrayItem>> m_TrayItems;                    // the items of the tray shown, in list order
+    const Engine::GameObject* m_GridScrollDataItemResource = nullptr;  // the templates, loaded once at Init
     const Engine::GameObject* m_TrayItemResource = nullptr;
     const Engine::GameObject* m_ProxyGridObjectResource = nullptr;
+    /// The shown tray's touch handler (the car tray has its own), made with each fill of the list.
     std::unique_ptr<TrayItemTouchHandler> m_CurrentTrayItemTouchHandler;
-    GridTrayController* m_GridTrayController = nullptr;
-    TrayData* m_TrayData = nullptr;  // the tray shown
-    bool m_IsContainerCurrentlyHeld = false;
-    bool m_IsTrayTouchLocked = false;
-    bool m_IsGridObjectDragged = false;
-    bool m_IsTrayItemDragged = false;
-    bool m_PreloadTrayItems = false;
-    bool m_AllTrayItemVisualsPreloaded = false;
-    bool m_MissingProgressionLogged = false;  // the tray's error without the car progression, said once
+    GridTrayController* m_GridTrayController = nullptr;  // from Init to CleanUp
+    TrayData* m_TrayData = nullptr;                      // the tray shown
+    bool m_IsContainerCurrentlyHeld = false;             // a cell of the list is held by a touch
+    bool m_IsTrayTouchLocked = false;                    // the list's touch surface is off (a tutorial, the painting)
+    bool m_IsGridObjectDragged = false;                  // a piece dragged out of the tray is being placed on the grid
+    bool m_IsTrayItemDragged = false;                    // an item of the tray is touched and may be dragged out
+    bool m_PreloadTrayItems = false;                     // the builder asks for every tray's items to be made ahead
+    bool m_AllTrayItemVisualsPreloaded = false;          // every stocked item's picture is set up
+    bool m_MissingProgressionLogged = false;             // the tray's error without the car progression, said once
+    /// The stock: every tray's items by tray type, made once when preloading and reused by each fill.
     std::map<eGridTrayType, std::vector<Engine::Ref<TrayItem>>> m_PreloadedTrayItemsMap;
     std::vector<Engine::Ref<TrayItem>> m_TrayItemsPreloadingVisuals;  // stocked items not set up yet
     std::vector<std::shared_ptr<TrayData>> m_PreloadedTrayDatas;      // the all-themes trays the stock was made from
     Tamsel::Event<> m_OnPreloadComplete;
-    Tamsel::Utilities::Timer m_AutoScrollTimer;
-    bool m_UseAutoScrolling = false;
-    bool m_EnableAutoScrollOnScrollFinished = false;
-    bool m_ToggleAutoScrollerOnSnap = false;
-    bool m_RestartAutoScrollerOnSnap = false;
-    float m_AutoScrollTime = 0.0f;
-    float m_AutoScrollSpeed = 0.0f;
+    Tamsel::Utilities::Timer m_AutoScrollTimer;  // the wait without a touch before a loopable tray loops
+    bool m_UseAutoScrolling = false;  // from the builder's configuration; off in puzzles and before the onboarding ends
+    bool m_EnableAutoScrollOnScrollFinished = false;  // the wait was asked during a scroll: it starts at its end
+    bool m_ToggleAutoScrollerOnSnap =
+        false;  // the next snap (the tray reopening at its last item) holds auto-scroll off
+    bool m_RestartAutoScrollerOnSnap = false;  // that snap stopped a loop: the wait starts again once snapped
+    float m_AutoScrollTime = 0.0f;             // seconds of the wait, from the builder's configuration
+    float m_AutoScrollSpeed = 0.0f;            // the loop's speed, from the builder's configuration
     // The ghost look: its copies keyed by the source material itself (two
     // materials that share a name get a copy each), and the renderers on them.
     std::unique_ptr<MaterialDuplicator> m_GhostMaterials;
@@ -242,12 +248,12 @@ public:
     Engine::BoxCollider* CellCollider() const;
 
 private:
-    Engine::Ref<Engine::Transform> m_TrayItemContainer;
-    TrayItemTouchHandler* m_TrayItemTouchHandler = nullptr;
-    TrayData* m_TrayData = nullptr;
+    Engine::Ref<Engine::Transform> m_TrayItemContainer;      // the "TrayItems" node that holds the item
+    TrayItemTouchHandler* m_TrayItemTouchHandler = nullptr;  // the list's handler, until the clean-up
+    TrayData* m_TrayData = nullptr;                          // the tray the entry belongs to
     // The list may be destroyed first when the scene goes.
     Engine::Ref<GridScrollItemController> m_GridScrollItemController;
-    Engine::Ref<TrayItem> m_TrayItem;
+    Engine::Ref<TrayItem> m_TrayItem;  // the item the entry shows
 };
 
 }  // namespace Tamsel::Racing

@@ -93,11 +93,12 @@ public:
         void CleanUp();
 
     private:
-        std::string m_Tag;
+        std::string m_Tag;  // the loop's tag with the audio manager
+        /// The machines sounding the loop; it stops when the last one goes.
         std::vector<Engine::Ref<Engine::Transform>> m_SourceTransforms;
-        CameraList m_Cameras;
-        Engine::AnimationCurve m_DistanceAttenuation;
-        Engine::AnimationCurve m_DirectionAttenuation;
+        CameraList m_Cameras;                           // the racing cameras it is heard from
+        Engine::AnimationCurve m_DistanceAttenuation;   // volume by distance to a camera
+        Engine::AnimationCurve m_DirectionAttenuation;  // volume by angle outside a camera's view, 0 to 1
     };
 
     StadiumSFXPlayer();
@@ -129,15 +130,18 @@ private:
     void PlayAIEngineSFX(StadiumAudioEvents& audioEvent);
     void StopRecordedLoops();
 
-    CameraList m_RacingCameras;
-    Engine::AnimationCurve m_DistanceAttenuation;
+    // From the initialisation parameters, kept until the clean-up.
+    CameraList m_RacingCameras;                    // the cameras the ambient loops are heard from
+    Engine::AnimationCurve m_DistanceAttenuation;  // handed to each ambient loop
     Engine::AnimationCurve m_DirectionAttenuation;
-    GetAudioSourceFunction m_GetAudioSource;
-    std::shared_ptr<Engine::AudioMixerGroup> m_SFXDefaultChannel;
-    bool m_IsSFXMuted = false;
-    float m_LastTimePlayedTrackBoost = 0.0f;
+    GetAudioSourceFunction m_GetAudioSource;                       // the scene's audio-source lender
+    std::shared_ptr<Engine::AudioMixerGroup> m_SFXDefaultChannel;  // the mixer's "SFXDefault" group
+
+    bool m_IsSFXMuted = false;                // sound effects were off at initialisation: no machine sound this scene
+    float m_LastTimePlayedTrackBoost = 0.0f;  // when the boost-track sound last played (its one-second cooldown)
     /// Every owner of each 3D loop id, so that a restart stops the loops of all of them.
     std::map<std::string, std::vector<Engine::Ref<Engine::GameObject>>, std::less<>> m_Looping3DSFXToSceneNode;
+    /// The ambient loops playing, one per tag; dropped on a restart and at the clean-up.
     std::vector<std::unique_ptr<AmbientLoopingSFX>> m_AmbientSFXs;
 };
 

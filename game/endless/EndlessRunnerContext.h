@@ -182,48 +182,50 @@ public:
     Engine::Ref<EndlessRunnerCamera> m_ChaseCamera;
     int TotalPowerUps = 0;     // power-ups (not coins) collected in the run
     int m_TimesRestarted = 0;  // restarts from the pause menu
-    std::string m_ExitReason;  // why the last run ended
+    std::string m_ExitReason;  // why the last run ended: "loss", "pause_return", "pause_restart"
 
 private:
     void KillMeterTweens();
     /// The counter shows the score with one decimal; passing the best reveals the new best.
     void OnScoreChanged();
 
+    /// The run's settings: the dynamic configuration loaded at Initialize, or one handed to UseConfiguration.
     std::shared_ptr<EndlessRunnerConfiguration> m_ConfigHelper = std::make_shared<EndlessRunnerConfiguration>();
-    std::vector<int> m_RedWheelIncrementProgression;
-    int m_TotalScoreForRedWheel = 0;
-    float m_CurrentScoreForRedWheel = 0.0f;
-    int m_NumberOfRedWheelsWon = 0;
-    bool m_WonAllRedWheels = false;
-    bool m_SkippedIntro = false;
-    bool m_SkippedEndscreen = false;
-    int m_BoostCount = 0;
-    bool m_IsBoosting = false;
-    bool m_HasRestarted = false;
-    bool m_IsPaused = false;
-    Engine::Ref<Engine::GameObject> m_EndlessRunnerCam;
-    Engine::Ref<Engine::Camera> m_EndlessCam;
-    Engine::Ref<VehicleComponent> m_PlayerVehicle;
-    Engine::Ref<Flow::View> m_EndlessRunnerSceneView;
+    std::vector<int> m_RedWheelIncrementProgression;  // the score each red wheel needs, from the configuration
+    int m_TotalScoreForRedWheel = 0;                  // the score the next red wheel needs (0 before the first points)
+    float m_CurrentScoreForRedWheel = 0.0f;           // the score gathered toward the next red wheel; 0 on a restart
+    int m_NumberOfRedWheelsWon = 0;                   // red wheels won since the scene opened (a restart keeps them)
+    bool m_WonAllRedWheels = false;                   // every increment passed: the meter stops; cleared on a restart
+    bool m_SkippedIntro = false;                      // the player skipped the intro sequence
+    bool m_SkippedEndscreen = false;                  // the player skipped the score sequence
+    int m_BoostCount = 0;                             // coins toward the next boost; back to 0 when a boost starts
+    bool m_IsBoosting = false;                        // the endless boost runs, until the meter has drained
+    bool m_HasRestarted = false;                      // the scene was opened again from the game-over score screen
+    bool m_IsPaused = false;                          // the mode's pause; the meter's tweens pause with it
+    Engine::Ref<Engine::GameObject> m_EndlessRunnerCam;  // the chase camera's object, made for the run
+    Engine::Ref<Engine::Camera> m_EndlessCam;            // its camera, through which touches are cast
+    Engine::Ref<VehicleComponent> m_PlayerVehicle;       // player one's car, from the chase camera's making
+    Engine::Ref<Flow::View> m_EndlessRunnerSceneView;    // the scene's view while it is open
+    /// The pieces spawned with the player, by difficulty, stored when the run pauses or ends.
     std::map<const GridObject*, ePatternDifficulty> m_TrackPieceInfo;
-    std::string m_TypeObstacleKilled;
-    float m_PlayDuration = 0.0f;
-    int m_CoinsCollected = 0;
-    float m_Score = 0.0f;
-    int m_HighScore = 0;
-    bool m_UpdateHighScore = true;
-    bool m_DidHighScoreVO = false;
-    int m_TotalNbRaces = 0;
-    std::string m_EntryPoint;
-    std::string m_ScoreText;  // the counter's text, rebuilt in place
+    std::string m_TypeObstacleKilled;  // the obstacle that ended the run
+    float m_PlayDuration = 0.0f;       // seconds of play of the run, set at the game over
+    int m_CoinsCollected = 0;          // coins picked up in the run; 0 on a restart
+    float m_Score = 0.0f;              // the run's score; 0 on a restart
+    int m_HighScore = 0;               // the saved best score, read at Initialize
+    bool m_UpdateHighScore = true;     // the best's counter may still change: off with no best, and once beaten
+    bool m_DidHighScoreVO = false;     // the new-record voice-over has played (once a scene)
+    int m_TotalNbRaces = 0;            // endless runs completed on this device, set at the game over
+    std::string m_EntryPoint;          // how the run began: "challenge_screen", or "restart"
+    std::string m_ScoreText;           // the counter's text, rebuilt in place
 
-    Engine::Tweening::Tween m_BoostMeterTween;
-    Engine::Tweening::Sequence m_GlowSequence;  // the fire glow's endless pulse
-    Engine::Tweening::Tween m_WheelPunch;
-    Engine::Tweening::Tween m_EndlessSpin;
-    Engine::Tweening::Sequence m_CounterUpFlash;
-    Engine::Tweening::Sequence m_MeterGlowSequence;  // the meter's "_FloodColor" glow
-    Engine::Tweening::Tween m_FireGlowFade;
+    Engine::Tweening::Tween m_BoostMeterTween;       // the meter filling at a coin, or draining during a boost
+    Engine::Tweening::Sequence m_GlowSequence;       // the fire glow's endless pulse during a boost
+    Engine::Tweening::Tween m_WheelPunch;            // the boost wheel's punch as a boost starts
+    Engine::Tweening::Tween m_EndlessSpin;           // the counter-up anchor's endless spin, from Initialize
+    Engine::Tweening::Sequence m_CounterUpFlash;     // the counter-up flash as a boost starts
+    Engine::Tweening::Sequence m_MeterGlowSequence;  // the meter's "_FloodColor" glow at each coin
+    Engine::Tweening::Tween m_FireGlowFade;          // the fire glow fading out as a boost ends
 };
 
 }  // namespace Tamsel::Racing

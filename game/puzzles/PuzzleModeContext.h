@@ -151,24 +151,28 @@ private:
     void OnVehicleLoaded(const Assets::AssetHandlePtr& handle);
     void SetFadeValue(float value);
 
-    std::unique_ptr<PuzzleTimer> m_PuzzleTimer;
+    std::unique_ptr<PuzzleTimer> m_PuzzleTimer;  // the challenge clock, from Initialize to the clean-up
+    /// The car's travelled distance that starts the end shot: the race path's length less 20, set when
+    /// the cinematic camera first runs.
     float m_EndShotTriggerTreshold = std::numeric_limits<float>::max();
+    /// The travelled distance at which the cinematic camera gives back its child cameras (the length less 30).
     float m_DisableCinematicCameraChildrenTriggerTreshold = std::numeric_limits<float>::max();
     VehicleManager* m_VehicleManager = nullptr;               // cached at initialisation
     RaceConfigurationManager* m_RaceConfiguration = nullptr;  // cached at initialisation
+    /// The puzzle's car, chosen at Initialize (a random unlocked one, or the onboarding's or the tutorial's).
     std::shared_ptr<VehicleDefinition> m_DefaultVehicle;
     std::vector<std::shared_ptr<Engine::Material>> m_FadeMaterials;  // the ghost duplicates, faded together
     std::unordered_set<const Engine::Renderer*> m_FadedRenderers;    // switched to a ghost material already
-    Engine::Tweening::Tween m_FadeTweener;
-    Engine::Tweening::Tween m_CarRotationTweener;
-    float m_FadeValue = 1.0f;
-    std::unique_ptr<TrayData> m_TrayData;  // made on first use
-    bool m_HidePuzzleVehicleAtStart = true;
-    bool m_IsPuzzleEndTimelineStarted = false;
-    bool m_CinematicCameraChildrenDisabled = false;
-    int m_TrackPiecesDeleted = 0;
-    bool m_SubscribedToCinematicCamera = false;
-    bool m_SubscribedToDeletions = false;
+    Engine::Tweening::Tween m_FadeTweener;                           // the track's ghost fade at the puzzle end
+    Engine::Tweening::Tween m_CarRotationTweener;                    // the car's turn to its end pose
+    float m_FadeValue = 1.0f;                        // the ghost materials' alpha, 1 down to 0 at the end
+    std::unique_ptr<TrayData> m_TrayData;            // made on first use
+    bool m_HidePuzzleVehicleAtStart = true;          // the car stays hidden when placed, until the intro shows it
+    bool m_IsPuzzleEndTimelineStarted = false;       // the end shot has started (once a scene)
+    bool m_CinematicCameraChildrenDisabled = false;  // the cinematic camera's child cameras were given back
+    int m_TrackPiecesDeleted = 0;                    // manual deletions since the game started
+    bool m_SubscribedToCinematicCamera = false;      // listening for the cinematic camera's first run
+    bool m_SubscribedToDeletions = false;            // listening for manual deletions (from the game start)
 };
 
 }  // namespace Tamsel::Racing

@@ -174,19 +174,26 @@ private:
     Engine::Ref<Engine::Transform> m_TrackPropsPool;
 
     // Run time.
-    bool m_HasInitialized = false;
-    bool m_TryCleanUp = false;
-    bool m_HasCleanUp = false;
-    bool m_IsApplicationQuitting = false;
-    bool m_GridMechanicsLoaded = false;
-    bool m_GridMechanicsInitialized = false;
-    bool m_IsPaused = false;
+    bool m_HasInitialized = false;            // the first Initialize has run; never cleared
+    bool m_TryCleanUp = false;                // a clean-up is requested: the stage stops updating and cleans up
+    bool m_HasCleanUp = false;                // the clean-up has run (once)
+    bool m_IsApplicationQuitting = false;     // the app is quitting: destruction skips the services' clean-up
+    bool m_GridMechanicsLoaded = false;       // the track loader reported the grid ready
+    bool m_GridMechanicsInitialized = false;  // the game has started: the grid's mechanics are initialised
+    bool m_IsPaused = false;                  // the stage's own pause; the global pause is asked apart
+    /// Scales the engine's frame time for the simulation, 0 to 2: the cinematic camera's slow motion.
     float m_DeltaTimeMultiplier = DEFAULT_DELTA_TIME_MULTIPLIER;
+    /// The view's handler of TriggerFlowAction; cleared at the clean-up.
     FlowActionEvent m_OnFlowActionTriggered;
+    /// The handlers of the modes' states (the builder's saving, its race selection) for the screen regaining the focus.
     FocusGainEvent m_OnFocusGainActionTriggered;
+    /// The track played or built: set by Initialize, changed when a mode plays it under another id.
     std::string m_StageId;
-    std::shared_ptr<GameContextProperties> m_GameContextPropertiesInstance;  // the stage's own copy
+    /// The stage's own copy of the mode's properties, made at Initialize, destroyed at the clean-up.
+    std::shared_ptr<GameContextProperties> m_GameContextPropertiesInstance;
+    /// The track handed over as JSON text by the flow, decoded at Initialize; dropped at the clean-up.
     Json::JsonObjectPtr m_CustomMap;
+    /// The builder tray's theme to open first, from the flow parameters.
     ThemeTray::eTrayTheme m_InitialTheme = ThemeTray::eTrayTheme::DEFAULT;
 };
 
