@@ -1,5 +1,5 @@
-// The sound wall: the player's car hitting it in a race plays a car sound and
-// may toggle a set of objects on or off, then the wall rests for five seconds.
+// The sound wall: the player's car hitting it in a race plays its sound and may
+// toggle a set of objects on or off, then the wall rests for five seconds.
 #pragma once
 
 #include <vector>

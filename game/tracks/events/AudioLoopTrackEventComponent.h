@@ -1,7 +1,6 @@
-// A looping stadium sound on a stretch of road, such as the scrubbing noise
-// of the scrubbed stretch: it starts when the first car (or the first
-// player's car, when players only) drives in and stops when the last one
-// has left, counting each car once.
+// A looping stadium sound on a stretch of road: it starts when the first car
+// (or the first player's car, when players only) drives in and stops when the
+// last one has left, counting each car once.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// A piece's own particle effect (the booster's sparks, say), played each time
-// a car drives past.
+// A piece's own particle effect (the booster's, say), played each time a car
+// drives past.
 #pragma once
 
 #include "engine/Object.h"

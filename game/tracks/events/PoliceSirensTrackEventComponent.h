@@ -1,6 +1,6 @@
-// The tunnel's police sirens: a car driving in gets a copy of the siren bar
-// on its roof while the piece's own bar hides; when it drives out the car's
-// light show starts and the piece's bar comes back.
+// The tunnel's police sirens: a car driving in gets a copy of the siren bar on
+// it while the piece's own bar hides; when it drives out the car's light show
+// starts and the piece's bar comes back.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,6 +1,6 @@
-// Dust or spray at fixed spots of a piece (the tunnel's two mouths, say): a
-// car driving past bursts each of the piece's shared particle systems at
-// each of the spots.
+// Dust or spray at fixed spots of a piece (the tunnel's dust, say): a car
+// driving past bursts each of the piece's shared particle systems at each of
+// the spots.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// One of a car's own particle effects (dust, sparks, splashes) playing while
-// the car is on a stretch of road.
+// One of a car's own particle effects (its drift smoke, its grinding sparks)
+// playing while the car is on a stretch of road.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"

@@ -1,8 +1,8 @@
-// The puzzle finish piece: its spinning wheel waits at the end of the road.
-// Once the race-end sequence has started, a player's car that reaches the
-// wheel plays the wheel-hit sequence and warps into the vortex, with the race
-// camera turning to follow. In the builder the wheel stands at its builder
-// spot; in play, cars driving onto the piece stop their roadside effects.
+// The puzzle finish piece: its wheel waits at the end of the road. Once the
+// race-end sequence has started, a player's car that reaches the wheel plays
+// the wheel-hit sequence and warps into the vortex, with the race camera
+// turning to follow. In the builder the wheel stands at its builder spot; in
+// play, cars driving onto the piece stop their roadside effects.
 #pragma once
 
 #include "engine/Object.h"

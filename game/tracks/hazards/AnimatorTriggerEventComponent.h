@@ -1,7 +1,7 @@
-// Scenery that moves when a car goes by, such as the avalanche's mountain: a
-// car driving into the stretch fires one animator trigger, driving out fires
-// another. The template says whether it plays in the builder, in races, and
-// in races only for the players' cars.
+// Scenery that moves when a car goes by, such as the avalanche's warning sign:
+// a car driving into the stretch fires one animator trigger, driving out fires
+// another. The template says whether it plays in the builder, in races, and in
+// races only for the players' cars.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
-// The oil slick (and the avalanche's snowball): a car racing normally or boosting
-// that drives into it spins out, with a slowdown, a skid sound and an effect
-// on the car; an invulnerable car uses up one invulnerability instead.
+// The oil slick (and the avalanche's snowball): a car racing normally or
+// boosting that drives into it spins out, with a slowdown, a skid sound and an
+// effect on the car; an invulnerable car uses up one invulnerability instead.
 #pragma once
 
 #include <memory>

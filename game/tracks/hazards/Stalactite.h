@@ -1,6 +1,6 @@
-// One stalactite of a cave row: it hangs until launched, falls with its sound,
-// and a car its tip hits sees the tip break off with an impact effect; back
-// at rest the tip hangs again.
+// One stalactite of a cave row: it hangs until launched and falls with its
+// sound; when its tip hits a car the tip breaks off with an impact effect,
+// and once the stalactite is back at rest the tip hangs again.
 #pragma once
 
 #include <string>

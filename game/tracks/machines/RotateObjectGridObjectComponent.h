@@ -1,4 +1,4 @@
-// A turning piece of scenery (the windmill's sails, the yeti): once the race
+// A piece's animated centrepiece (the windmill, the yeti): once the race
 // path is known it takes the pose authored for the way the piece is laid,
 // forward or backward, and its animation pauses and resumes with the race.
 #pragma once

@@ -1,6 +1,6 @@
-// The turnkicker's boost arrow: hidden in the builder until the piece is part
-// of a valid race path, then shown on its own copy of the material, pointing
-// the way the race runs.
+// The turnkicker's boost arrow: hidden until the piece is part of a valid race
+// path, then shown on its own copy of the material, pointing the way the race
+// runs.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The yeti jump: the yeti turns with the piece like other turning scenery and,
-// outside a race, can play its animation as soon as it is placed.
+// The yeti jump: the yeti takes the pose for the way the piece is laid and,
+// outside a race, can play its animation as soon as it is set up.
 #pragma once
 
 #include <string>

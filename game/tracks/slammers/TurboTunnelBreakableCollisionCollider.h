@@ -1,7 +1,6 @@
-// The turbo tunnel's fan: a car driving into the spinning fan smashes it and
-// spins out with a slowdown and a blade sound, unless it is invulnerable; a
-// car already spinning out passes. The tunnel's animation makes the fan whole
-// again.
+// The turbo tunnel's fan: a car driving into it smashes it and spins out with
+// a slowdown and a blade sound, unless it is invulnerable; a car already
+// spinning out passes. The fan's own animation makes it whole again.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// The turbo tunnel piece: it runs the tunnel's looping sequence (the fan
-// spinning and coming back) from the moment the piece is set up, and drives
-// its receivers, so the broken fan's fragments fly with the stage's time.
+// The turbo tunnel piece: its ring starts turning, in a looping sequence, as
+// soon as the piece is set up, and it drives the piece's receivers, so a
+// broken fan's fragments fly with the stage's time.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 // The state machines of a machine piece (the catapult's cycle, the gorilla,
-// the shark), driven with the grid's frames and started when the piece is
-// placed and again for each race; in the builder's tray the preview runs them
-// on the engine's own frames.
+// the shark), driven with the grid's frames: started when the piece is placed,
+// and again when the race path is validated and when a race starts; in the
+// builder's tray the preview runs them on the engine's own frames.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
-// A piece's own background sound (the windmill's wooden loop, say): the loop starts
-// with each race and stops when the piece is cleaned up.
+// A piece's own background sound (the windmill's wooden loop, say): the loop
+// starts with each race and stops when the piece is cleaned up.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"
