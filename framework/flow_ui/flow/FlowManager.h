@@ -272,7 +272,7 @@ private:
     Engine::Ref<Engine::GameObject> _overlayTemplate;
     /// The overlay behind popups: made at the first popup that wants it, then shown and hidden.
     Engine::Ref<Engine::GameObject> _overlayInstance;
-    bool _isIgnoringTouches = true;  // touch input goes off during a change and comes back after it
+    bool _isIgnoringTouches = true;  // the flow turns touch input off during a change, and back on after it
     ViewStack _viewStack;            // the open views: the full screen at the bottom, popups above
     /// The views a change has taken off the stack but not unloaded yet: unloaded once the new view is
     /// in, given back when the change fails.
