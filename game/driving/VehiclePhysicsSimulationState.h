@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/content/FieldTableFwd.h"
+#include "engine/math/Vector3.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleState.h"
 

@@ -1,20 +1,26 @@
 #include "game/rendering/AssetVisual.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/LODGroup.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/framework/rendering/AssetMapHash.h"
 #include "game/rendering/AssetLoader.h"
+#include "game/rendering/VisualOptimizer.h"
 
 namespace Tamsel::Racing {
 
 namespace {
+
+constexpr std::string_view CAR_TEMPLATES = "Templates/Cars/";
 
 std::string ShortTypeName(const Engine::Component& component) {
     const std::string full = AssetVisual::TypeName(typeid(component));
@@ -47,6 +53,24 @@ AssetVisual::sAssetHash AssetVisual::EntryOf(Engine::Component* component) {
     entry.ComponentHash = Hash(TypeName(typeid(*component)));
     entry.Asset = component;
     return entry;
+}
+
+void AssetVisual::PrepareTemplate(Engine::GameObject* root) {
+    if (root == nullptr) return;
+    const std::vector<AssetVisual*> visuals = root->GetComponentsInChildren<AssetVisual>(true);
+    if (visuals.empty()) return;
+    const std::optional<std::string> path = Engine::Content::TemplatePath(root);
+    int lod = VisualOptimizer::NO_LOD_GROUP;
+    if (path && path->starts_with(CAR_TEMPLATES))
+        lod = VisualOptimizer::CAR_MESH_LOD_GROUP;
+    else if (root->GetComponentInChildren<Engine::LODGroup>(true) != nullptr)
+        lod = VisualOptimizer::FIRST_LOD_GROUP;
+    for (AssetVisual* visual : visuals) {
+        if (visual->m_AssetMap.empty()) visual->CacheAllAssetsOfInheritedType<Engine::Component>();
+        auto* optimizer = visual->GetComponent<VisualOptimizer>();
+        if (optimizer != nullptr && optimizer->Renderers().empty() && optimizer->Components().empty())
+            optimizer->ListTiers(lod);
+    }
 }
 
 void AssetVisual::Awake() {

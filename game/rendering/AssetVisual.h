@@ -3,10 +3,12 @@
 // to the components of the visual's hierarchy, stored with the template, so
 // that game code asks the map for "the renderer on Body" or "every light"
 // instead of searching the hierarchy. Both hashes are the stable 32-bit
-// FNV-1a of the text. At creation the map is checked against the hierarchy
-// (entries whose child or type was renamed are repaired and reported once)
-// and cleaned of duplicates; a visual stored without a map gets one built
-// from its hierarchy. The visual also owns the asset handle that loaded it,
+// FNV-1a of the text. A template stores no map: PrepareTemplate builds it
+// (and the tier lists of the visual's optimizer) from the hierarchy when the
+// template loads, so every copy carries it. At creation the map is checked
+// against the hierarchy (entries whose child or type was renamed are
+// repaired and reported once) and cleaned of duplicates; a visual of a scene
+// stored without a map gets one built from its hierarchy. The visual also owns the asset handle that loaded it,
 // so destroying the visual releases the asset.
 #pragma once
 
@@ -52,6 +54,15 @@ public:
     static std::int32_t TypeHash() {
         return Hash(TypeName(typeid(T)));
     }
+
+    /// Gives every visual of a loaded template that stores no map the map of
+    /// its hierarchy (every component, each node's transform included,
+    /// sorted by CompareAssetHashes), and the optimizer on its node that
+    /// stores no lists its tier lists (VisualOptimizer::ListTiers): a car's
+    /// template ("Templates/Cars/...") lists car meshes, a template with a
+    /// level-of-detail group its first group, any other the tiers alone. The
+    /// template preparer "asset-visual-maps" (RegisterRenderingTypes).
+    static void PrepareTemplate(Engine::GameObject* root);
 
     void Awake() override;
     void OnDestroy() override;

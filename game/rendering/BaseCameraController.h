@@ -33,6 +33,9 @@ public:
     static constexpr int VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY = 10;
     /// What a camera that must be live gets on top of the default.
     static constexpr int VIEWRIG_VIRTUAL_CAMERA_PRIORITY_INCREASE = 5;
+    /// The priority of a virtual camera while it is the one shown (an idle one keeps the default).
+    static constexpr int VIEWRIG_VIRTUAL_CAMERA_LIVE_PRIORITY =
+        VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY + VIEWRIG_VIRTUAL_CAMERA_PRIORITY_INCREASE;
 
     BaseCameraController();
     ~BaseCameraController() override;

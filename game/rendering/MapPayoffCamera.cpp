@@ -16,9 +16,6 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr int kIdlePriority = BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY;
-constexpr int kLivePriority = kIdlePriority + BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_PRIORITY_INCREASE;
-
 void PlaceOverGrid(Engine::Transform* target, const IRaceCameraScene::GridTiles& tiles, float widthShare) {
     if (target == nullptr) return;
     const float t = tiles.TileWidth;
@@ -29,7 +26,8 @@ void PlaceOverGrid(Engine::Transform* target, const IRaceCameraScene::GridTiles&
 }  // namespace
 
 void MapPayoffCamera::ActivateCamera() {
-    if (Engine::Rig::VirtualCamera* camera = m_Camera.get()) camera->SetPriority(kLivePriority);
+    if (Engine::Rig::VirtualCamera* camera = m_Camera.get())
+        camera->SetPriority(BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_LIVE_PRIORITY);
     const IRaceCameraScene* scene = RaceCameraScene();
     if (const auto tiles = scene != nullptr ? scene->Tiles() : std::nullopt) {
         PlaceOverGrid(m_FirstLookAtTarget.get(), *tiles, 0.25f);
@@ -43,7 +41,9 @@ void MapPayoffCamera::ActivateCamera() {
 void MapPayoffCamera::UpdateCamera(float deltaTime) {
     const Engine::Rig::VirtualCamera* camera = m_Camera.get();
     const Curves::BezierPath* path = m_FollowTargetBezier.get();
-    if (camera == nullptr || camera->Priority() <= kIdlePriority || path == nullptr) return;
+    if (camera == nullptr || camera->Priority() <= BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY ||
+        path == nullptr)
+        return;
     const float length = path->Length();
     float distance = m_CurrentDistance + m_CameraVelocity * deltaTime;
     // A path of no length keeps the target at its start instead of dividing by zero.
@@ -72,7 +72,8 @@ void MapPayoffCamera::UpdateCamera(float deltaTime) {
 }
 
 void MapPayoffCamera::DeactivateCamera() {
-    if (Engine::Rig::VirtualCamera* camera = m_Camera.get()) camera->SetPriority(kIdlePriority);
+    if (Engine::Rig::VirtualCamera* camera = m_Camera.get())
+        camera->SetPriority(BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY);
 }
 
 void MapPayoffCamera::LookAtTransition::DescribeFields(Engine::FieldTable<LookAtTransition>& fields) {

@@ -20,9 +20,6 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr int kIdlePriority = BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY;
-constexpr int kLivePriority = kIdlePriority + BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_PRIORITY_INCREASE;
-
 bool IsMarketingCameraEnabled() {
     return Engine::PlayerPrefs::GetInt(MarketingRacingCameraState::MARKETING_CAMERA_PREFERENCE, 0) == 1;
 }
@@ -87,8 +84,8 @@ void MarketingRacingCameraState::StartState() {
 
 void MarketingRacingCameraState::SetCurrentCamera() {
     if (m_StaticCameraActive) {
-        SetPriority(m_VirtualCamera, kIdlePriority);
-        SetPriority(m_StaticCamera, kLivePriority);
+        SetPriority(m_VirtualCamera, BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY);
+        SetPriority(m_StaticCamera, BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_LIVE_PRIORITY);
         Engine::Rig::VirtualCamera* camera = m_StaticCamera.get();
         if (m_CameraData == nullptr || camera == nullptr) return;
         const auto& poses = m_CameraData->StaticData();
@@ -98,8 +95,8 @@ void MarketingRacingCameraState::SetCurrentCamera() {
         camera->transform()->setRotation(pose.WorldRotation);
         camera->m_Lens.FieldOfView = pose.FOV;
     } else {
-        SetPriority(m_VirtualCamera, kLivePriority);
-        SetPriority(m_StaticCamera, kIdlePriority);
+        SetPriority(m_VirtualCamera, BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_LIVE_PRIORITY);
+        SetPriority(m_StaticCamera, BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY);
         Engine::Rig::VirtualCamera* camera = m_VirtualCamera.get();
         if (m_CameraData == nullptr || camera == nullptr) return;
         const auto& poses = m_CameraData->CarData();
@@ -151,8 +148,8 @@ void MarketingRacingCameraState::OnToggleCarCameraPressed() {
 
 void MarketingRacingCameraState::ResetCameras() {
     if (Engine::Camera* gui = InterfaceCamera()) gui->setEnabled(true);
-    SetPriority(m_StaticCamera, kIdlePriority);
-    SetPriority(m_VirtualCamera, kIdlePriority);
+    SetPriority(m_StaticCamera, BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY);
+    SetPriority(m_VirtualCamera, BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY);
 }
 
 void MarketingRacingCameraState::EndState() {

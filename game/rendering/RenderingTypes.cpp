@@ -1,6 +1,7 @@
 #include "game/rendering/RenderingTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
@@ -96,6 +97,8 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<TierVisualPreview, Engine::Behaviour>("Tamsel.Racing.TierVisualPreview");
     TypeRegistry::Register<LODSetting, Engine::Behaviour>("Tamsel.Racing.LODSetting");
     TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
+    // Every visual template gets its map and tier lists once, on its cached template.
+    Engine::Content::SetTemplatePreparer("asset-visual-maps", &AssetVisual::PrepareTemplate);
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
     TypeRegistry::Register<AssetIdleAnimation, Engine::Behaviour>("Tamsel.Racing.Assets.AssetIdleAnimation");
     TypeRegistry::Register<BaseCameraController, Engine::Behaviour>("Tamsel.Racing.BaseCameraController");

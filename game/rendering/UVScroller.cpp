@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderAssets.h"
 
 namespace Tamsel::Racing::Rendering {
 

@@ -1,9 +1,12 @@
 #include "game/rendering/VisualOptimizer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +25,12 @@ bool Requested(const std::vector<TrackDefinition>& tiers, TrackDefinition tier) 
 }
 
 bool InLODGroup(int lod) { return lod != VisualOptimizer::NO_LOD_GROUP && lod != VisualOptimizer::CAR_MESH_LOD_GROUP; }
+
+bool Lower(char c) { return c >= 'a' && c <= 'z'; }
+bool Upper(char c) { return c >= 'A' && c <= 'Z'; }
+
+constexpr std::pair<std::string_view, TrackDefinition> kTierWords[] = {
+    {"Low", TrackDefinition::Low}, {"Mid", TrackDefinition::Mid}, {"High", TrackDefinition::High}};
 
 }  // namespace
 
@@ -66,6 +75,35 @@ std::vector<TrackDefinition> VisualOptimizer::GetAdditiveTiers() {
     if (Tiers::TierManager::HighEndDecorationDetailsOn())
         return {TrackDefinition::Low, TrackDefinition::Mid, TrackDefinition::High};
     return {TrackDefinition::Low, TrackDefinition::Mid};
+}
+
+TrackDefinition VisualOptimizer::TierOfName(std::string_view name) {
+    for (const auto& [word, tier] : kTierWords)
+        if (name.starts_with(word) && (name.size() == word.size() || !Lower(name[word.size()]))) return tier;
+    for (const auto& [word, tier] : kTierWords)
+        if (name.ends_with(word) && (name.size() == word.size() || !Upper(name[name.size() - word.size() - 1])))
+            return tier;
+    return TrackDefinition::None;
+}
+
+void VisualOptimizer::ListTiers(int lod) {
+    const auto visit = [this, lod](const auto& self, const Engine::GameObject& node, TrackDefinition tier) -> void {
+        if (tier != TrackDefinition::None)
+            for (Engine::Component* component : node.GetComponents<Engine::Component>()) {
+                if (auto* renderer = dynamic_cast<Engine::MeshRenderer*>(component))
+                    m_Renderers.push_back({tier, lod, tier == DEFAULT_TRACK_TRAY_TIER, renderer});
+                else if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(component);
+                         behaviour != nullptr && dynamic_cast<ITierExcludable*>(behaviour) != nullptr)
+                    m_Components.push_back({tier, behaviour});
+            }
+        const Engine::Transform* transform = node.transform();
+        for (int i = 0; i < transform->childCount(); ++i) {
+            const Engine::GameObject& child = *transform->GetChild(i)->gameObject();
+            const TrackDefinition own = TierOfName(child.name());
+            self(self, child, own != TrackDefinition::None ? own : tier);
+        }
+    };
+    if (gameObject() != nullptr) visit(visit, *gameObject(), TrackDefinition::None);
 }
 
 void VisualOptimizer::LogNeedsRefresh() {

@@ -4,12 +4,16 @@
 // fallback; 1, 2, ...: the visual's groups, switched by the level-of-detail
 // mapper), and every grid-object component with its tier. Initialize shows
 // the visual for the requested tiers; InitializeForTray shows what the
-// builder's tray shows. Documents name it "Tamsel.Racing.Assets.VisualOptimizer".
+// builder's tray shows. A template's optimizer stores no lists: ListTiers
+// makes them from the hierarchy when the template loads (see
+// AssetVisual::PrepareTemplate). Documents name it
+// "Tamsel.Racing.Assets.VisualOptimizer".
 #pragma once
 
 #include <array>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -33,6 +37,7 @@ public:
     static constexpr int NO_LOD_GROUP = 0;
     static constexpr int TRACK_MESH_LOD_GROUP = -1;
     static constexpr int CAR_MESH_LOD_GROUP = -2;
+    static constexpr int FIRST_LOD_GROUP = 1;  // a template's renderers under a level-of-detail group
     static constexpr TrackDefinition DEFAULT_TRACK_TRAY_TIER = TrackDefinition::Mid;
 
     enum class eTrayVisualsState { SHOW_TAGGED = 0, SIMULATE_TRAY = 1 };
@@ -64,6 +69,18 @@ public:
     /// scenes; elsewhere Low and Mid, and High when the device shows
     /// high-end decoration details.
     static std::vector<TrackDefinition> GetAdditiveTiers();
+
+    /// The tier a node's name marks: it begins with the word Low, Mid or High
+    /// (not followed by a lower-case letter: "LowMesh") or ends with one (not
+    /// after an upper-case letter: "TowerHigh"); None for other names.
+    static TrackDefinition TierOfName(std::string_view name);
+    /// Makes the lists from the hierarchy under the optimizer's node (which
+    /// is of no tier itself): every renderer of a tier-marked node or of a
+    /// descendant of one, with the nearest marked node's tier, in group
+    /// `lod` and shown in the tray at the tray's tier (Mid), and every
+    /// tier-excludable component of such a node with its tier. Nodes of no
+    /// tier are not listed. In hierarchy order, each node's components in order.
+    void ListTiers(int lod);
 
     /// Shows exactly the renderers of the requested tiers (group 0), leaves
     /// out the components of other tiers and shows one tier of car meshes.

@@ -18,13 +18,6 @@
 
 namespace Tamsel::Racing {
 
-namespace {
-
-constexpr int kIdlePriority = BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY;
-constexpr int kLivePriority = kIdlePriority + BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_PRIORITY_INCREASE;
-
-}  // namespace
-
 void VortexRaceEndCameraState::CreateLookAt() {
     const IRaceCameraScene* scene = RaceCameraScene();
     const AssetVisual* visual = scene != nullptr ? scene->EndPieceVisual() : nullptr;
@@ -58,8 +51,10 @@ void VortexRaceEndCameraState::StartState() {
 }
 
 void VortexRaceEndCameraState::SwitchToVortexCamera() {
-    if (Engine::Rig::VirtualCamera* vortex = m_VortexCamera.get()) vortex->SetPriority(kLivePriority);
-    if (Engine::Rig::VirtualCamera* camera = m_VirtualCamera.get()) camera->SetPriority(kIdlePriority);
+    if (Engine::Rig::VirtualCamera* vortex = m_VortexCamera.get())
+        vortex->SetPriority(BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_LIVE_PRIORITY);
+    if (Engine::Rig::VirtualCamera* camera = m_VirtualCamera.get())
+        camera->SetPriority(BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY);
 }
 
 void VortexRaceEndCameraState::UpdateState(float deltaTime) {
@@ -82,7 +77,8 @@ void VortexRaceEndCameraState::UpdateState(float deltaTime) {
 }
 
 void VortexRaceEndCameraState::LowerVortexCamera() {
-    if (Engine::Rig::VirtualCamera* vortex = m_VortexCamera.get()) vortex->SetPriority(kIdlePriority);
+    if (Engine::Rig::VirtualCamera* vortex = m_VortexCamera.get())
+        vortex->SetPriority(BaseCameraController::VIEWRIG_VIRTUAL_CAMERA_DEFAULT_PRIORITY);
 }
 
 void VortexRaceEndCameraState::EndState() {

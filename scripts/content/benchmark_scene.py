@@ -4,13 +4,12 @@ undo or camera-mode panels), with the benchmark's mode in place of the builder's
 tray controller templates and the progress bar: a sequence moving the fill's clip anchor across the bar),
 loading a built-in track. Also the progress sequence and the fill's material.
 
-The builder scene is hand-written; this writer follows it, so the two scenes stay alike: change the
-builder scene, then run scripts/make-content."""
+The builder scene comes from its writer's source (helpers.builder_scene); this writer follows it, so the
+two scenes stay alike: change the builder scene's source, then run scripts/make-content."""
 import copy
-import json
 
 from .helpers import BUILDER_SCENE as BUILDER
-from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, SOURCE, Output, ref, renamed_scene
+from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, Output, builder_scene, ref, renamed_scene
 from .helpers import scene_child as child
 
 SCENE = "RXBenchmarkScene"
@@ -124,7 +123,7 @@ def mode(builder_mode):
 
 
 def scene():
-    builder = json.loads((SOURCE / "Scenes" / (BUILDER + ".json")).read_text())
+    builder = builder_scene()
     roots = copy.deepcopy(builder["roots"])
     top = roots[0]
     view = top["components"][0]

@@ -5,7 +5,7 @@ among their services, and the left and the right shore's decoration (Templates/I
 AssetVisual over a few blocks (palms and rocks), catalogued in resources/Catalog/Island.json under the keys
 the island loads, "IslandLeftSideExtraProps" and "IslandRightSideExtraProps"; their materials are under
 Materials/Island/. The shores' lengths and the quads' places suit the default grid (20 x 15 tiles of 10)."""
-from . import asset_visuals
+from .visual_maps import visual_template
 from .helpers import RESOURCES, Output, catalog_entry
 
 VISUAL = "Tamsel.Racing.AssetVisual"
@@ -71,7 +71,7 @@ def write(root=RESOURCES):
         name = side + "SideExtraProps"
         relative = "Templates/Island/%s.json" % name
         doc = {"name": name, "components": [{"type": VISUAL}], "children": [renderer(*part) for part in parts]}
-        out.json(relative, asset_visuals.visual_template(doc, relative))
+        out.json(relative, visual_template(doc))
         entries.append(catalog_entry(LABEL, name, "Island" + name, relative[:-len(".json")]))
     out.json("Catalog/Island.json", {"entries": entries})
     return out.written

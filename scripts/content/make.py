@@ -10,9 +10,9 @@ import tempfile
 import time
 from pathlib import Path, PurePosixPath
 
-from . import (ai_content, asset_visuals, audio_content, benchmark_scene, button_atlas, effect_textures, hazard_pieces, island, machine_pieces,
+from . import (ai_content, audio_content, benchmark_scene, builder_scene, button_atlas, effect_textures, hazard_pieces, island, machine_pieces,
                pack_sources, puzzle_maps, puzzle_pieces, puzzle_scene, race_camera_controller, race_hud, race_pickups,
-               race_validation_tracks, ramp_textures,
+               race_validation_tracks, ramp_textures, sandbox_visuals,
                rig_sample, road_visuals, shark_piece, slammer_pieces, special_pieces, station_pieces, terrain_pool, tile_terrain,
                test_pictures, track_event_pieces, track_maps, track_piece_catalog, track_props, track_tools_sample,
                tray_controllers, tray_sample, vehicle_content, vehicle_states)
@@ -43,7 +43,6 @@ from . import endless_scene
 # The monster-truck stadium mode: its levels, level list, configuration and scene.
 from . import stadium_mode
 from . import stadium_props
-from . import helpers
 from .helpers import RESOURCES, Output
 
 WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
@@ -51,7 +50,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            tray_sample,
            tray_controllers, track_tools_sample, rig_sample, audio_content, button_atlas, effect_textures,
            ramp_textures, pack_sources, vehicle_content, terrain_pool, tile_terrain, island, road_visuals,
-           race_camera_controller, race_hud, ai_content, race_pickups, asset_visuals, vehicle_states, benchmark_scene,
+           race_camera_controller, race_hud, ai_content, race_pickups, sandbox_visuals, vehicle_states, builder_scene, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
            community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props)
@@ -60,8 +59,8 @@ MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each
 # (scripts/content/<writer>.py). Do not edit them by hand: change the writer and run scripts/make-content.
 # scripts/make-content --check (run by scripts/test) fails on any difference. This list is written too.
-# The templates under [asset_visuals] are hand-written but for their visual's map and tier lists (the
-# AssetVisual and VisualOptimizer members): edit the rest by hand, then run scripts/make-content.
+# Every other file under resources/ is written only by hand; a writer's hand-written sources that are not
+# content themselves live under scripts/content/sources/.
 """
 DIFF_LINES = 24  # of a text file's difference, at the most
 DIFF_WIDTH = 160  # characters of a line of it, at the most
@@ -76,8 +75,7 @@ def generate(root, writers=WRITERS):
     produced, owner = {}, {}
     for writer in writers:
         name = writer_name(writer)
-        # A writer that runs after the others (AFTER_OTHERS) is told which files they wrote.
-        files = writer.write(root, frozenset(owner)) if getattr(writer, "AFTER_OTHERS", False) else writer.write(root)
+        files = writer.write(root)
         for path in files:
             if path in owner:
                 raise RuntimeError("%s is written by both %s and %s" % (path, owner[path], name))
@@ -192,7 +190,7 @@ def self_test():
         with contextlib.redirect_stdout(output):
             failed = check(committed, writers)
     text = output.getvalue()
-    problems = visual_map_problems()
+    problems = []
     expected = ["differs  resources/Maps/RaceValidation/OpenRoad.json",
                 "missing  resources/UI/Ramps/ThreeBandRamp.png",
                 "extra    resources/" + stale, "differs  resources/" + MANIFEST]
@@ -208,40 +206,8 @@ def self_test():
     if problems:
         print("make-content --self-test failed:\n  " + "\n  ".join(problems) + "\nThe report was:\n" + text)
         return 1
-    print("make-content --self-test: the check names a hand edit, a lost file and a left-over one, and a visual "
-          "map left stale by a renamed child")
+    print("make-content --self-test: the check names a hand edit, a lost file and a left-over one")
     return 0
-
-
-def visual_map_problems():
-    """The check passes on a hand-written visual template whose map its writer wrote (the game's and the
-    sandbox's kind), and fails once a child of it is renamed by hand without writing the map again."""
-    cases = (("Templates/Cars/TierCheckCar.json", '"name": "MidMesh"', '"name": "MidBody"'),
-             ("Templates/Sandbox/SandboxCrate.json", '"name": "Lid"', '"name": "Top"'))
-    problems = []
-    for template, name, renamed in cases:
-        with tempfile.TemporaryDirectory(prefix="make-content-self-test-") as folder:
-            committed = Path(folder) / "resources"
-            (committed / template).parent.mkdir(parents=True)
-            shutil.copyfile(helpers.SOURCE / template, committed / template)
-            tree_source, helpers.SOURCE = helpers.SOURCE, committed
-            try:
-                generate(committed, (asset_visuals,))
-                quiet = io.StringIO()
-                with contextlib.redirect_stdout(quiet):
-                    clean = check(committed, (asset_visuals,))
-                edited = committed / template
-                edited.write_text(edited.read_text().replace(name, renamed, 1))
-                output = io.StringIO()
-                with contextlib.redirect_stdout(output):
-                    stale = check(committed, (asset_visuals,))
-            finally:
-                helpers.SOURCE = tree_source
-        if clean != 0:
-            problems.append("the check failed on the visual map its writer wrote:\n" + quiet.getvalue())
-        if stale == 0 or "differs  resources/" + template not in output.getvalue():
-            problems.append("the check passed on a visual template whose child was renamed without its map: " + template)
-    return problems
 
 
 def make(root):

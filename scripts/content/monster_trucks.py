@@ -13,7 +13,7 @@ two loadable visuals (with their catalog entries) and the wheel and roof materia
 as well."""
 import math
 
-from .asset_visuals import visual_template
+from .visual_maps import visual_template
 from .audio_content import descriptor, sfx_seconds
 from .helpers import RESOURCES, Output, clip, particles, rotation_sequence
 
@@ -175,7 +175,7 @@ def loadable_visual(key, position):
         {"type": "KOVA.Characters.DynamicCharacterVisual", "fields": {"m_AnimationEvents": [
             {"m_AnimationEvent": "STOMP", "m_AnimationTriggers": []}]}}],
         "children": [mesh("Mesh", position, (0.3, 0.3, 0.3), WHEEL_MATERIAL)]}
-    return visual_template(doc, TEMPLATES + key + ".json")
+    return visual_template(doc)
 
 
 def presentation(name):
@@ -336,7 +336,7 @@ def write(root=RESOURCES):
     for index, name in enumerate(NAMES):
         out.json("DataAssets/MonsterTrucks/" + name + ".json", definition(index, name))
         relative = TEMPLATES + PREFIX + name + ".json"
-        out.json(relative, visual_template(template(index, name), relative))
+        out.json(relative, visual_template(template(index, name)))
     out.json("Catalog/MonsterTrucks.json", catalog())
     out.json(ANIMATOR_CONTROLLER + ".json", animator_controller())
     for state in ["Drive"] + [t for t in ANIMATOR_TRIGGERS if t != "Idle"]:

@@ -1,4 +1,4 @@
-"""Writes the puzzle scene (Scenes/RXPuzzleScene): the hand-written builder scene (Scenes/RXBuilderScene) as
+"""Writes the puzzle scene (Scenes/RXPuzzleScene): the builder scene (helpers.builder_scene) as
 the puzzle's variant. Its view is the puzzle scene's view, its services handler the puzzle's (the puzzle race
 check, the puzzle car registry, the solution service), its grid-object selection turns dropped pieces by the
 puzzle rules, its mode context is the puzzle's with the puzzle's state chain (START, INTRO, PUZZLE_TUTORIAL,
@@ -8,7 +8,7 @@ anchors the car and the end shot are put on. The free-play builder's own states 
 import copy
 
 from .helpers import BUILDER_SCENE as BUILDER
-from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, Output, renamed_scene, source_json
+from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, Output, builder_scene, renamed_scene, source_json
 from .helpers import scene_child as _child
 
 SCENE = "RXPuzzleScene"
@@ -108,7 +108,7 @@ def sequences():
 
 
 def scene():
-    doc = _renamed(source_json("Scenes/" + BUILDER + ".json"))
+    doc = _renamed(builder_scene())
     root = doc["roots"][0]
     root["name"] = SCENE
     services = _child(root, "Services")

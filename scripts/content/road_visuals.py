@@ -6,7 +6,7 @@ reads. The shared material (Materials/Tracks/GrayscaleTrack) reads the track col
 (Textures/Tracks/TrackColorRamp: colour values across, two offset bands), and the connector clasps and holes
 that the templates place at their anchors (renderers named SimpleTracks_BlueConnector and
 SimpleTracks_OrangeHole) take Materials/Tracks/Clasp and Materials/Tracks/Hole. The templates themselves are
-hand-written (their visuals' maps are asset_visuals'); this writer reads their base paths."""
+hand-written (the game builds their visuals' maps when they load); this writer reads their base paths."""
 import json
 import math
 

@@ -3,7 +3,7 @@
 its "QuadRenderer" and, on liquids, a "Foam" rim (Templates/Terrain/), the decoration templates
 (Templates/Terrain/Decorations/), their materials, and the pool's data asset with each terrain's atlas corner,
 atlas size and weighted decorations (DataAssets/Services/TerrainPoolSettings and TerrainPoolData)."""
-from . import asset_visuals
+from .visual_maps import visual_template
 from .helpers import RESOURCES, Output
 
 COLUMNS, ROWS = 4, 4
@@ -74,12 +74,12 @@ def write(root=RESOURCES):
     for name, colour in DECORATIONS.items():
         relative = "Templates/Terrain/Decorations/%s.json" % name
         out.json("Materials/Terrain/Decorations/%s.json" % name, material(colour))
-        out.json(relative, asset_visuals.visual_template(decoration_template(name), relative))
+        out.json(relative, visual_template(decoration_template(name)))
     entries = []
     for name, (corner, size, colour, decorations) in TERRAINS.items():
         relative = "Templates/Terrain/%sTerrain.json" % pascal(name)
         out.json("Materials/Terrain/%s.json" % pascal(name), material(colour))
-        out.json(relative, asset_visuals.visual_template(terrain_template(name, corner), relative))
+        out.json(relative, visual_template(terrain_template(name, corner)))
         entries.append({"m_TerrainType": name, "m_TerrainVisual": reference(relative[:-len(".json")]),
                         "m_AtlasTopLeftCorner": list(corner), "m_AtlasTerrainSize": list(size),
                         "m_DecorationAssets": [{"m_DecorationAsset": reference("Templates/Terrain/Decorations/" + d),

@@ -11,7 +11,7 @@ the hand-written one-tile straight has an arch spawner and a roadside spawner
 (a spotlight, a sponsor screen or fireworks on two anchors), the one-tile
 curve a pair of direction-arrow spawners, each the other's twin.
 """
-from .asset_visuals import visual_template
+from .visual_maps import visual_template
 from .helpers import RESOURCES, Output, catalog_entry, ref
 
 def block(name, position, scale, material="Materials/Grid/Decoration"):
@@ -115,7 +115,7 @@ def write(root=RESOURCES):
     templates = prop_templates()
     for name, template in templates.items():
         relative = "Templates/TrackProps/" + name + ".json"
-        out.json(relative, visual_template(template, relative))
+        out.json(relative, visual_template(template))
     out.json("Templates/Effects/FireworksProps.json", FIREWORKS_EFFECT)
     out.json("Materials/TrackProps/SponsorScreen.json", SPONSOR_MATERIAL)
     entries = [catalog_entry("track-props", name, "TrackProps/" + name, "Templates/TrackProps/" + name)

@@ -14,7 +14,7 @@
 #include "game/cars/MultiplayerOnboardingPopupView.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "tests/game/cars/CarsTestSupport.h"
-#include "tests/game/racing/FlowActionRecorder.h"
+#include "tests/support/FlowActionRecorder.h"
 
 namespace {
 

@@ -45,7 +45,7 @@
 #include "game/racing/RacingTypes.h"
 #include "game/telemetry/IEndlessRunnerTelemetrySource.h"
 #include "tests/framework/telemetry/support/RecordingTelemetryService.h"
-#include "tests/game/racing/FlowActionRecorder.h"
+#include "tests/support/FlowActionRecorder.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/RecordingModeStage.h"
 

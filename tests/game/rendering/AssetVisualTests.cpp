@@ -3,12 +3,16 @@
 // race-time text.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
 #include "engine/motion/Director.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/render/LODGroup.h"
@@ -200,6 +204,49 @@ TEST_F(VisualOptimizerTest, AMissingRendererIsReportedAndSkipped) {
     EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
     EXPECT_TRUE(renderers[1]->enabled());
     EXPECT_EQ(optimizer->AllRenderers().size(), 1u);
+}
+
+TEST_F(VisualOptimizerTest, TierWordsBeginOrEndANodesName) {
+    const std::pair<const char*, Tier> cases[] = {
+        {"Low", Tier::Low},          {"LowMesh", Tier::Low},   {"Mid_Body", Tier::Mid}, {"TowerHigh", Tier::High},
+        {"Lower", Tier::None},       {"XHigh", Tier::None},    {"Middle", Tier::None},  {"HighLow", Tier::High},
+        {"BodyMidPart", Tier::None}, {"tower_Mid", Tier::Mid}, {"", Tier::None}};
+    for (const auto& [name, tier] : cases) EXPECT_EQ(VisualOptimizer::TierOfName(name), tier) << name;
+}
+
+TEST_F(VisualOptimizerTest, ALoadedTemplateGetsItsMapAndTierListsFromItsHierarchy) {
+    // A visual's root of no tier; a tier-marked node lends its tier to its descendants; unmarked nodes stay out.
+    const auto document = nlohmann::json::parse(R"({"name": "Prop", "components": [
+        {"type": "Tamsel.Racing.AssetVisual"}, {"type": "Tamsel.Racing.Assets.VisualOptimizer"},
+        {"type": "MeshRenderer"}],
+      "children": [
+        {"name": "MidParts", "children": [{"name": "Wheel", "components": [{"type": "MeshRenderer"}]}]},
+        {"name": "HighMesh", "components": [{"type": "MeshRenderer"}]},
+        {"name": "Base", "components": [{"type": "MeshRenderer"}]}]})");
+    std::unique_ptr<Engine::GameObject> root = Engine::Content::BuildTemplate(document, "Prop");
+    ASSERT_NE(root, nullptr);
+    AssetVisual::PrepareTemplate(root.get());
+    auto* visual = root->GetComponent<AssetVisual>();
+    // Five transforms, the visual, the optimizer and four renderers, in the maps' order.
+    ASSERT_EQ(visual->AssetMap().size(), 11u);
+    for (std::size_t i = 1; i < visual->AssetMap().size(); ++i)
+        EXPECT_LE(AssetVisual::CompareAssetHashes(visual->AssetMap()[i - 1], visual->AssetMap()[i]), 0);
+    EXPECT_NE(visual->GetAsset<Engine::MeshRenderer>("Wheel"), nullptr);
+
+    const auto& listed = root->GetComponent<VisualOptimizer>()->Renderers();
+    ASSERT_EQ(listed.size(), 2u) << "the root and Base are of no tier";
+    EXPECT_EQ(listed[0].Renderer->gameObject()->name(), "Wheel");
+    EXPECT_EQ(listed[0].Tier, Tier::Mid);
+    EXPECT_TRUE(listed[0].IncludeInTray);
+    EXPECT_EQ(listed[1].Tier, Tier::High);
+    EXPECT_FALSE(listed[1].IncludeInTray);
+    EXPECT_EQ(listed[1].LOD, VisualOptimizer::NO_LOD_GROUP);
+
+    // What a template stores is kept.
+    const std::size_t stored = visual->AssetMap().size();
+    AssetVisual::PrepareTemplate(root.get());
+    EXPECT_EQ(visual->AssetMap().size(), stored);
+    EXPECT_EQ(listed.size(), 2u);
 }
 
 // --- Level of detail, the director step, race times

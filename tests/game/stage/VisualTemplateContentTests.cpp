@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(VisualTemplateContentTest, EveryVisualTemplateStoresTheMapItsHierarchyGives) {
+TEST_F(VisualTemplateContentTest, EveryVisualTemplateHoldsTheMapItsHierarchyGives) {
     int visuals = 0;
     for (const std::string& path : VisualTemplatePaths()) {
         SCOPED_TRACE(path);
@@ -63,7 +63,7 @@ TEST_F(VisualTemplateContentTest, EveryVisualTemplateStoresTheMapItsHierarchyGiv
             std::stable_sort(expected.begin(), expected.end(),
                              [](const auto& a, const auto& b) { return AssetVisual::CompareAssetHashes(a, b) < 0; });
             const std::vector<AssetVisual::sAssetHash>& map = visual->AssetMap();
-            ASSERT_EQ(map.size(), expected.size()) << "run scripts/make-content";
+            ASSERT_EQ(map.size(), expected.size());
             for (std::size_t i = 0; i < map.size(); ++i) {
                 SCOPED_TRACE(expected[i].Asset->gameObject()->name() + " " +
                              AssetVisual::TypeName(typeid(*expected[i].Asset)));

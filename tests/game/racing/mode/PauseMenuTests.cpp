@@ -15,7 +15,7 @@
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/PausePopupView.h"
 #include "game/racing/mode/PauseMenu.h"
-#include "tests/game/racing/FlowActionRecorder.h"
+#include "tests/support/FlowActionRecorder.h"
 #include "tests/game/racing/RaceTestScene.h"
 
 namespace RaceTesting {

@@ -14,7 +14,7 @@
 #include "game/racing/mode/RaceControlsSettings.h"
 #include "game/racing/mode/SteeringWheelHandHints.h"
 #include "game/racing/mode/SteeringWheelHintUIManagers.h"
-#include "tests/game/racing/FlowActionRecorder.h"
+#include "tests/support/FlowActionRecorder.h"
 #include "tests/game/racing/RaceTestScene.h"
 
 namespace RaceTesting {
