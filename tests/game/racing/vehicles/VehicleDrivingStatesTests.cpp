@@ -10,8 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Content.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleAutopilotState.h"
+#include "game/driving/VehicleCarTypes.h"
+#include "game/driving/VehicleCountdownState.h"
+#include "game/driving/VehicleRaceStartBoostState.h"
+#include "game/driving/VehicleRespawnState.h"
+#include "game/driving/VehicleRoad.h"
+#include "game/driving/VehicleTrackFollowing.h"
+#include "game/driving/VehicleWarpToVortexState.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -39,14 +48,6 @@
 #include "game/vehicles/VehicleStopState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWrongWayState.h"
-#include "game/driving/VehicleAutopilotState.h"
-#include "game/driving/VehicleCarTypes.h"
-#include "game/driving/VehicleCountdownState.h"
-#include "game/driving/VehicleRaceStartBoostState.h"
-#include "game/driving/VehicleRespawnState.h"
-#include "game/driving/VehicleRoad.h"
-#include "game/driving/VehicleTrackFollowing.h"
-#include "game/driving/VehicleWarpToVortexState.h"
 #include "tests/game/racing/tracks/RoadPieceTestScene.h"
 
 namespace {
