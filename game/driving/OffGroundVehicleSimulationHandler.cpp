@@ -216,7 +216,7 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
         takeOff.lastPieceIsConstantJump = false;
         takeOff.lastPieceMaxJump = 0;
     }
-    const Vehicles::VehicleStats* stats = car->m_VehicleStatsHandler.VehicleStats();
+    const Vehicles::VehicleStats* stats = car->GetVehicleStatsHandler().VehicleStats();
     if (stats != nullptr) {
         takeOff.adjustedMaxVelocityJumpTileLength = stats->AdjustedMaxVelocityJumpTileLength();
         takeOff.defaultMaxVelocityJumpTileLength = stats->DefaultMaxVelocityJumpTileLength();
@@ -229,7 +229,7 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
     if (bounce != nullptr) takeOff.bounceReceiverTileLength = bounce->BounceOffDistanceTileLength();
     takeOff.previousTrackPathWorldForward = data->m_LastAttachedVehicleForwardDirection;
     const std::optional<eVehicleStateID> state =
-        car->m_VehicleContext ? car->m_VehicleContext->CurrentStateID() : std::nullopt;
+        car->GetVehicleContext() ? car->GetVehicleContext()->CurrentStateID() : std::nullopt;
     // The state's flags read once, from a plain copy of the id.
     bool isKnockedOut = false;
     bool isInAirBoost = false;
@@ -266,16 +266,16 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
     // Asked only for a flight that lands: the question sets the car's trick flags.
     schedule.canDoTrick = false;
     schedule.askCanDoTrick = [car] {
-        const Vehicles::VehicleStats* vehicleStats = car->m_VehicleStatsHandler.VehicleStats();
-        return vehicleStats != nullptr && vehicleStats->CanDoTrick(car->m_VehicleStatsHandler.TrickState());
+        const Vehicles::VehicleStats* vehicleStats = car->GetVehicleStatsHandler().VehicleStats();
+        return vehicleStats != nullptr && vehicleStats->CanDoTrick(car->GetVehicleStatsHandler().TrickState());
     };
     schedule.inBoostState = isInBoostState;
     schedule.lastCollidedReceiverIsBounce = bounce != nullptr;
 
     // A racer's landing is corrected onto the lane it started in; other cars aim at their last lane.
-    const RaceProgress* progress = car->m_VehicleLapDetector.m_RaceProgress.get();
+    const RaceProgress* progress = car->GetVehicleLapDetector().m_RaceProgress.get();
     request.car.lastUpdatedLaneType = static_cast<eLaneType>(
-        car->HasPlayerData() && progress != nullptr ? progress->StartLane : car->m_LastUpdatedLaneType);
+        car->HasPlayerData() && progress != nullptr ? progress->StartLane : car->LastUpdatedLaneType());
     request.car.lastAttachedVehicleRightDirection = data->m_LastAttachedVehicleRightDirection;
     request.car.maxTrackWidthRatio = m_TrajectoryAdjustmentHandler.MaxTrackWidthRatio();
     return request;
@@ -423,7 +423,7 @@ void OffGroundVehicleSimulationHandler::HitGround() {
 void OffGroundVehicleSimulationHandler::ResetTrickValues() {
     // After the landing's listeners: the follower state and the landing animation have read them.
     if (VehicleComponent* car = Car())
-        Vehicles::VehicleStats::ResetTrickValues(car->m_VehicleStatsHandler.TrickState());
+        Vehicles::VehicleStats::ResetTrickValues(car->GetVehicleStatsHandler().TrickState());
 }
 
 void OffGroundVehicleSimulationHandler::UpdateVehicleStatePostSimulationStep(const VehicleSimulationDataPoint& point,
@@ -457,7 +457,7 @@ void OffGroundVehicleSimulationHandler::UpdateVehicleStatePostSimulationStep(con
             Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::CAR_TILE_BOUNCE, car);
             ++m_CurrentBounceCount;
             Vector3 velocity = point.m_VehicleVelocity;
-            const Vehicles::VehicleStats* stats = car != nullptr ? car->m_VehicleStatsHandler.VehicleStats() : nullptr;
+            const Vehicles::VehicleStats* stats = car != nullptr ? car->GetVehicleStatsHandler().VehicleStats() : nullptr;
             const float forward = stats != nullptr ? stats->TileBounceForwardMultiplier() : 1.0f;
             const float up = stats != nullptr ? stats->TileBounceUpMultiplier() : 1.0f;
             Helper::CalculatePostTileBounceVelocityVector(velocity, up, forward);

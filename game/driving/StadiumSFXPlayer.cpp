@@ -223,8 +223,8 @@ void StadiumSFXPlayer::PlayAIEngineSFX(StadiumAudioEvents& audioEvent) {
     // (the same car as the event's player data).
     Engine::GameObject* sender = audioEvent.EventSenderSceneNode();
     const VehicleComponent* vehicle = sender != nullptr ? sender->GetComponent<VehicleComponent>() : nullptr;
-    if (vehicle == nullptr || vehicle->m_VehicleDefinition == nullptr) return;
-    const VehicleDefinition& car = *vehicle->m_VehicleDefinition;
+    if (vehicle == nullptr || vehicle->GetVehicleDefinition() == nullptr) return;
+    const VehicleDefinition& car = *vehicle->GetVehicleDefinition();
     const std::string set(Engine::EnumName(car.VehicleSFXCollection()));
     const std::string id = std::string(AI_ENGINE_LOOP_PREFIX) + std::string(Engine::EnumName(car.VehicleID()));
     Play3DLoop(sender, id, std::string(START_ACCEL_AI_ENGINE_PREFIX) + set,

@@ -127,7 +127,7 @@ void VehiclePhysicsSimulationState::CleanUp() {
 void VehicleKnockOutState::StartState() {
     if (VehicleComponent* car = Car()) {
         if (const TrackPath* path = car->CurrentTrackPath()) {
-            car->m_VehicleSimulationData.m_LastAttachedTrackPathID = path->ID;
+            car->GetVehicleSimulationData().m_LastAttachedTrackPathID = path->ID;
             car->TryDetachFromCurrentTrack();
         }
     }

@@ -99,8 +99,8 @@ bool IsBoostStateId(std::optional<eVehicleStateID> state) {
 }
 
 std::optional<eVehicleStateID> StateOf(const VehicleComponent* car) {
-    if (car == nullptr || !car->m_VehicleContext) return std::nullopt;
-    return car->m_VehicleContext->CurrentStateID();
+    if (car == nullptr || !car->GetVehicleContext()) return std::nullopt;
+    return car->GetVehicleContext()->CurrentStateID();
 }
 
 float CapsuleRadius(const VehicleComponent* car) {
@@ -317,7 +317,7 @@ bool VehicleTrackFollowing::MoveBy(TRVehicleBase& follower, float distance) cons
     if (std::fabs(distance) <= kTiny && !follower.ShouldProcessLateralVelocity()) return false;
 
     VehicleComponent* car = follower.m_VehicleComponent.get();
-    VehicleStatsHandler* stats = car != nullptr ? &car->m_VehicleStatsHandler : nullptr;
+    VehicleStatsHandler* stats = car != nullptr ? &car->GetVehicleStatsHandler() : nullptr;
     const VehicleController* controller = car != nullptr ? car->GetVehicleController() : nullptr;
     const float velocity = controller != nullptr ? controller->CurrentVelocity : 0.0f;
     const float frameTime = distance != 0.0f && velocity != 0.0f ? distance / velocity : 0.0f;
@@ -558,7 +558,7 @@ bool VehicleTrackFollowing::MoveBy(TRVehicleBase& follower, float distance) cons
 
     // 21. Guardrail sparks.
     if (car != nullptr) {
-        VehicleParticleSystemHandler& particles = car->m_VehicleParticleSystemHandler;
+        VehicleParticleSystemHandler& particles = car->GetVehicleParticleSystemHandler();
         if ((outside || pushBeforeDecay != 0.0f) && follower.m_PlayTrackSideVFX) {
             const bool rightSparks = (outside && sideRight) || pushBeforeDecay < 0.0f;
             if (!playedImpact && !wasOutside && outside)
@@ -581,7 +581,7 @@ bool VehicleTrackFollowing::MoveBy(TRVehicleBase& follower, float distance) cons
         const float turnRatio = angle / frameTime / maxRotation;
         const Engine::AnimationCurve& curve = follower.RaceInputData().m_VelocityByRotation;
         if (!std::isnan(turnRatio) && curve.length() > 0 && stats != nullptr)
-            car->m_VehicleSimulationController.SetMaxVelocity(curve.Evaluate(turnRatio) * stats->GetMaxVelocity());
+            car->GetVehicleSimulationController().SetMaxVelocity(curve.Evaluate(turnRatio) * stats->GetMaxVelocity());
     }
 
     // 23. Done.

@@ -159,12 +159,12 @@ void RXMainMenuContext::RemovePlacedVehicle() {
 
 void RXMainMenuContext::PlayDriftParticles() {
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::DRIFTING);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::DRIFTING);
 }
 
 void RXMainMenuContext::StopDriftParticles() {
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::DRIFTING, false);
+        car->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::DRIFTING, false);
 }
 
 void RXMainMenuContext::SetVehiclePanelName(bool isShowNextCarStateAllUnlocked, eVehicleID forcedVehicle) {

@@ -53,14 +53,14 @@ void TRVehicleBase::SetVehicleComponent(VehicleComponent* car) {
 
 const VehicleRaceParameters& TRVehicleBase::RuntimeRaceParamters() const {
     if (const VehicleComponent* car = m_VehicleComponent.get())
-        if (const VehicleRaceParameters* parameters = car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters())
+        if (const VehicleRaceParameters* parameters = car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters())
             return *parameters;
     static const auto s_Defaults = Engine::DataAsset::CreateInstance<VehicleRaceParameters>();
     return *s_Defaults;
 }
 
 const VehicleRaceInputData& TRVehicleBase::RaceInputData() const {
-    if (const VehicleComponent* car = m_VehicleComponent.get()) return car->m_VehicleStatsHandler.RaceInputData();
+    if (const VehicleComponent* car = m_VehicleComponent.get()) return car->GetVehicleStatsHandler().RaceInputData();
     static const auto s_Defaults = Engine::DataAsset::CreateInstance<VehicleRaceInputData>();
     return *s_Defaults;
 }

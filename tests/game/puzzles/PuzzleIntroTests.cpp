@@ -96,7 +96,7 @@ protected:
         car = root->AddComponent<GridObject>();
         car->SetItemIDValue("Car");
         auto* component = root->AddComponent<VehicleComponent>();
-        component->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        component->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
         car->AddGridObjectComponent(component, false, false);
         vehicles->RegisterVehicle(car, component, false);
         root->SetActive(false);

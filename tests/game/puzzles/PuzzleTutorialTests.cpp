@@ -148,7 +148,7 @@ protected:
         gridObject->SetItemIDValue("Car");
         root->SetActive(true);
         auto* car = root->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<Tamsel::Racing::VehicleDefinition>();
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<Tamsel::Racing::VehicleDefinition>());
         gridObject->AddGridObjectComponent(car, true, false);
         vehicles->RegisterVehicle(gridObject, car, false);
         cars.emplace_back(gridObject);

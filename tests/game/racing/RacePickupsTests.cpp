@@ -95,7 +95,7 @@ protected:
         auto* root = Engine::GameObject::Create("Car");
         auto* gridObject = root->AddComponent<GridObject>();
         auto* car = root->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
         root->AddComponent<TRVehicleBase>()->SetVehicleComponent(car);
         gridObject->AddGridObjectComponent(car, false, false);
         car->SetPlayer(human ? GameEnums::ePlayerID::PLAYER_ONE : GameEnums::ePlayerID::PLAYER_THREE, human);

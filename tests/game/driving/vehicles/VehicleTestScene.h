@@ -60,8 +60,8 @@ protected:
         made.gridObject->SetItemIDValue(itemId);
         root->SetActive(true);
         made.car = root->AddComponent<VehicleComponent>();
-        made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        made.car->m_VehicleDefinition->m_ID = id;
+        made.car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        made.car->GetVehicleDefinition()->m_ID = id;
         made.follower = root->AddComponent<TRVehicleBase>();
         made.follower->SetVehicleComponent(made.car);
         made.gridObject->AddGridObjectComponent(made.car, false, false);

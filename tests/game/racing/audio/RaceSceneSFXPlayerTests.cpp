@@ -42,11 +42,11 @@ protected:
     }
     VehicleComponent* Car(GameEnums::eVehicleID id, GameEnums::ePlayerID seat, bool human) {
         auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        car->m_VehicleDefinition->m_ID = id;
-        car->m_VehicleDefinition->m_VehicleCollection = GameEnums::eVehicleSFXCollection::V8;
-        car->m_PlayerID = seat;
-        car->m_IsHuman = human;
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        car->GetVehicleDefinition()->m_ID = id;
+        car->GetVehicleDefinition()->m_VehicleCollection = GameEnums::eVehicleSFXCollection::V8;
+        car->SetPlayerID(seat);
+        car->SetIsHuman(human);
         vehicles->RegisterVehicle(car->OwnerGridObject(), car, human);
         return car;
     }

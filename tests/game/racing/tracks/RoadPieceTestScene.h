@@ -87,8 +87,8 @@ inline AssembledTestCar AssembleTestCar(const std::shared_ptr<VehicleStatConstan
     made.gridObject->SetGridAnchor(root->transform());
     root->SetActive(true);
     made.car = root->AddComponent<VehicleComponent>();
-    made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-    made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
+    made.car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+    made.car->GetVehicleDefinition()->m_VehicleStats.m_VehicleStatsConstants = constants;
     made.car->SetPlayer(player, true);
     made.follower = root->AddComponent<TRVehicleBase>();
     made.follower->SetVehicleComponent(made.car);

@@ -39,7 +39,7 @@ protected:
     /// A sweeping car at the start of the lane, in the given state, kept by the fixture.
     SweepingCar& AddSweepingCar(TrackPath* lane, eVehicleStateID state) {
         cars.push_back(MakeSweepingCar(lane));
-        cars.back().car->m_VehicleContext->SetState(state);
+        cars.back().car->GetVehicleContext()->SetState(state);
         return cars.back();
     }
 
