@@ -123,7 +123,7 @@ void VehicleComponent::WireDriving() {
         m_TrackBasedSimulationHandler = node->GetComponent<TrackBasedVehicleSimulationHandler>();
     if (!m_TrackBasedSimulationHandler)
         m_TrackBasedSimulationHandler = node->AddComponent<TrackBasedVehicleSimulationHandler>();
-    // The flight's handler is the car layer's, set by the car's template; a car built
+    // The flight's handler is game/driving's, set by the car's template; a car built
     // without it keeps the base handler's behaviour (its simulation starts and ends).
     if (!m_OffGroundSimulationHandler)
         m_OffGroundSimulationHandler = node->AddComponent<BaseVehicleSimulationHandler>();

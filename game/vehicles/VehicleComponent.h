@@ -381,11 +381,21 @@ private:
     bool m_ClonedAIDefinition = false;                             // m_VehicleDefinition is the car's own copy
     std::shared_ptr<VehicleDefinition> m_SharedVehicleDefinition;  // the definition it was copied from
 
-    // Set by the collision set-up and each track step (VehicleCollision).
-    friend struct VehicleCollision;
-    Engine::Ref<Engine::GameObject> m_Visual;
-    Engine::Ref<CollisionCapsuleCaster> m_CollisionCapsuleCaster;
-    CollisionManager* m_CollisionManager = nullptr;
+public:
+    // --- What the car's collision (VehicleCollision) sets up and sweeps with
+    /// The car's own receiver of casts that its collision set-up initialises.
+    Engine::Behaviour* GetCollisionCastReceiver() const { return m_CollisionCastReceiver.get(); }
+    /// The visual's capsule caster, taken at the collision set-up (none after its clean-up).
+    void SetCollisionCapsuleCaster(const Engine::Ref<CollisionCapsuleCaster>& caster) {
+        m_CollisionCapsuleCaster = caster;
+    }
+    /// The scene's collision manager the sweeps go through.
+    void SetCollisionManager(CollisionManager* manager) { m_CollisionManager = manager; }
+
+private:
+    Engine::Ref<Engine::GameObject> m_Visual;                      // the object whose capsule caster the car uses
+    Engine::Ref<CollisionCapsuleCaster> m_CollisionCapsuleCaster;  // the caster of the visual
+    CollisionManager* m_CollisionManager = nullptr;                // the scene's
     Engine::Vector3 m_PreviousGridAnchorPosition{std::numeric_limits<float>::quiet_NaN(),
                                                  std::numeric_limits<float>::quiet_NaN(),
                                                  std::numeric_limits<float>::quiet_NaN()};
