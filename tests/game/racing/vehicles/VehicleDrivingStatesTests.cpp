@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Content.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/constants/GameConstants.h"
