@@ -353,6 +353,11 @@ void EndlessRunnerContext::OnBoostAnimationComplete() {
 
 // --- Restart and pause ------------------------------------------------------------------------------
 
+void EndlessRunnerContext::NoteRestartFromPause() {
+    ++m_TimesRestarted;
+    m_ExitReason = "pause_restart";
+}
+
 void EndlessRunnerContext::PrepareRestart() {
     if (EndlessRunnerPlayState* play = m_PlayState.get()) play->OnRestart();
     m_IsBoosting = false;

@@ -64,6 +64,9 @@ void RacingModeContext::SetBreakableManager(BreakableManager* manager) { _breaka
 Audio::IRacingSFXPlayer* RacingModeContext::SFXPlayer() const {
     return dynamic_cast<Audio::IRacingSFXPlayer*>(m_SFXPlayer.get());
 }
+void RacingModeContext::StopRaceSFX() {
+    if (Audio::IRacingSFXPlayer* sounds = SFXPlayer()) sounds->StopSFX();
+}
 void RacingModeContext::SetOverlay(Engine::Renderer* overlay) { m_Overlay = overlay; }
 
 void RacingModeContext::Initialize(const ParameterDictionary& parameters) {
