@@ -56,8 +56,8 @@ struct CarDriveScene : Bench::RaceBenchScene {
         owner->SetGridAnchor(root->transform());
         root->SetActive(true);
         auto* car = root->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        car->GetVehicleDefinition()->m_VehicleStats.m_VehicleStatsConstants = constants;
         auto* follower = root->AddComponent<TRVehicleBase>();
         follower->SetVehicleComponent(car);
         follower->LookAtDistance = 0.5f;
@@ -70,11 +70,11 @@ struct CarDriveScene : Bench::RaceBenchScene {
         const Vector3 at = lane->GetPointOnPath(ratio);
         Vector3 forward = lane->GetPointOnPath(ratio + 0.01f) - lane->GetPointOnPath(ratio - 0.01f);
         if (piece->IsConnectedBackwards()) forward = -forward;
-        car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::NONE);
+        car->GetVehicleSimulationController().ChangeSimulationMode(eSimulationMode::NONE);
         follower->transform()->setPosition(at);
         follower->transform()->setForward(forward.normalized());
         car->GetVehicleController()->AttachToTrack(lane, at, false);
-        car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::TRACK_BASED);
+        car->GetVehicleSimulationController().ChangeSimulationMode(eSimulationMode::TRACK_BASED);
         cars.push_back(owner);
         drivers.push_back(car);
     }
@@ -90,7 +90,7 @@ struct CarDriveScene : Bench::RaceBenchScene {
         for (VehicleComponent* car : drivers) {
             TRVehicleBase* follower = car->VehicleBase();
             Steer(*follower, *follower);
-            car->m_VehicleSimulationController.SetEngineAcceleration(10.0f, true);
+            car->GetVehicleSimulationController().SetEngineAcceleration(10.0f, true);
             car->UpdateComponent(kCarDriveFrame);
         }
     }

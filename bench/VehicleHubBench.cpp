@@ -41,7 +41,7 @@ std::vector<VehicleComponent*> SixCars(const std::shared_ptr<VehicleManager>& ma
         copy->transform()->setPosition({0.0f, 0.0f, 3.0f * static_cast<float>(row++)});
         auto* car = copy->GetComponent<VehicleComponent>();
         manager->RegisterVehicle(copy->GetComponent<GridObject>(), car, false);
-        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
         cars.push_back(car);
     }
     return cars;
