@@ -162,12 +162,12 @@ void BM_SixCarsBodyAnimationsAndEffects(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) scene.VisualFrame();  // the drift swings out, buffers sized once
     Bench::MeasureAllocations(state, [&] { scene.VisualFrame(); });
     state.counters["cars"] = double(kVisualCars);
-    state.counters["tyre_systems"] =
-        double(scene.cars[0]
-                   .car->GetVehicleParticleSystemHandler().GetVFXTypeToParticleSystem(VFX::DRIFTING)
-                   ->m_Effects[0]
-                   .CurrentParticleSystems()
-                   .size());
+    state.counters["tyre_systems"] = double(scene.cars[0]
+                                                .car->GetVehicleParticleSystemHandler()
+                                                .GetVFXTypeToParticleSystem(VFX::DRIFTING)
+                                                ->m_Effects[0]
+                                                .CurrentParticleSystems()
+                                                .size());
 }
 BENCHMARK(BM_SixCarsBodyAnimationsAndEffects)->Unit(benchmark::kMicrosecond);
 

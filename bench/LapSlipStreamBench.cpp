@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "bench/CarDriveScene.h"
+#include "game/driving/VehicleLapTrack.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/vehicles/SlipStreamHandler.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/driving/VehicleLapTrack.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct LapRaceScene : CarDriveScene {
     void LapsAndSlipStreams() {
         for (VehicleComponent* car : drivers) {
             car->GetVehicleLapDetector().DetectLap(car->PreviousGridAnchorPosition(), car->PreviousTrackPath(),
-                                                kCarDriveFrame);
+                                                   kCarDriveFrame);
             car->GetSlipStreamHandler()->UpdateSlipStream(kCarDriveFrame);
         }
     }

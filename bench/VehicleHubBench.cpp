@@ -16,6 +16,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/driving/VehicleRoad.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/GameStageTypes.h"
@@ -24,7 +25,6 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
-#include "game/driving/VehicleRoad.h"
 #include "tests/game/vehicles/VehicleTestStage.h"
 
 namespace {

@@ -491,7 +491,8 @@ void OffGroundVehicleSimulationHandler::UpdateVehicleStatePostSimulationStep(con
             Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::CAR_TILE_BOUNCE, car);
             ++m_CurrentBounceCount;
             Vector3 velocity = point.m_VehicleVelocity;
-            const Vehicles::VehicleStats* stats = car != nullptr ? car->GetVehicleStatsHandler().VehicleStats() : nullptr;
+            const Vehicles::VehicleStats* stats =
+                car != nullptr ? car->GetVehicleStatsHandler().VehicleStats() : nullptr;
             const float forward = stats != nullptr ? stats->TileBounceForwardMultiplier() : 1.0f;
             const float up = stats != nullptr ? stats->TileBounceUpMultiplier() : 1.0f;
             Helper::CalculatePostTileBounceVelocityVector(velocity, up, forward);

@@ -729,7 +729,8 @@ void VehicleTrackFollowing::LimitVelocityByTurnRate(const Move& move) {
         const float turnRatio = angle / move.frameTime / move.maxRotation;
         const Engine::AnimationCurve& curve = move.follower.RaceInputData().m_VelocityByRotation;
         if (!std::isnan(turnRatio) && curve.length() > 0 && move.stats != nullptr)
-            car->GetVehicleSimulationController().SetMaxVelocity(curve.Evaluate(turnRatio) * move.stats->GetMaxVelocity());
+            car->GetVehicleSimulationController().SetMaxVelocity(curve.Evaluate(turnRatio) *
+                                                                 move.stats->GetMaxVelocity());
     }
 }
 

@@ -53,7 +53,8 @@ constexpr std::string_view kFloodColor = "_FloodColor";
 VehicleComponent* PlayerOneCar() { return EndlessRunnerState::PlayerCar(); }
 
 void SetVehicleState(VehicleComponent* car, eVehicleStateID state) {
-    if (car != nullptr && car->GetVehicleContext() != nullptr) car->GetVehicleContext()->TrySetState(Engine::EnumName(state));
+    if (car != nullptr && car->GetVehicleContext() != nullptr)
+        car->GetVehicleContext()->TrySetState(Engine::EnumName(state));
 }
 
 Engine::Tweening::Tween SpriteAlpha(Sprites::TamselSprite* sprite, float alpha, float duration) {

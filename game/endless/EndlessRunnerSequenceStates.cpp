@@ -96,7 +96,8 @@ void EndlessRunnerInitializeState::StartState() {
     if (VehicleComponent* car = PlayerCar()) {
         car->ResetVehicleState();
         car->SetLastUpdatedLaneType(static_cast<int>(eLaneType::CENTER));
-        const bool monsterTruck = car->GetVehicleDefinition() != nullptr && car->GetVehicleDefinition()->IsMonsterTruck();
+        const bool monsterTruck =
+            car->GetVehicleDefinition() != nullptr && car->GetVehicleDefinition()->IsMonsterTruck();
         const float scale = monsterTruck ? kMonsterTruckScale : kCarScale;
         car->transform()->setLocalScale({scale, scale, scale});
     }

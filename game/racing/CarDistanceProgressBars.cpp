@@ -319,7 +319,8 @@ void CarDistanceProgressBars::UpdatePlayersProgressBar() {
     if (m_VehicleManager != nullptr)
         for (int i = 0; i < m_VehicleManager->TotalNumVehicles(); ++i) {
             VehicleComponent* vehicle = m_VehicleManager->GetVehicle(i);
-            RaceProgress* progress = vehicle != nullptr ? vehicle->GetVehicleLapDetector().m_RaceProgress.get() : nullptr;
+            RaceProgress* progress =
+                vehicle != nullptr ? vehicle->GetVehicleLapDetector().m_RaceProgress.get() : nullptr;
             if (progress == nullptr) continue;
             const VehicleContext* context = vehicle->GetVehicleContext();
             const std::optional<eVehicleStateID> state = context != nullptr ? context->CurrentStateID() : std::nullopt;

@@ -100,9 +100,9 @@ void StaticObstacleTrigger::OnCollisionRegistered(VehicleComponent* vehicle, eOb
     } else {
         vehicle->GetVehicleContext()->SetState(eVehicleStateID::COLLISION_WOBBLE);
         vehicle->GetVehicleParticleSystemHandler().PlayParticles(sideHit == eObstacleCollisionDirection::LEFT
-                                                                  ? GameEnums::eVFXType::SPARKS_LEFT
-                                                                  : GameEnums::eVFXType::SPARKS_RIGHT,
-                                                              {1, 1, 1, 1}, std::nullopt);
+                                                                     ? GameEnums::eVFXType::SPARKS_LEFT
+                                                                     : GameEnums::eVFXType::SPARKS_RIGHT,
+                                                                 {1, 1, 1, 1}, std::nullopt);
     }
     if (m_SendCollisionEvent)
         ObstacleCollidedGameEvent::SendEvent(sideHit, WithoutClone(gameObject()->name()), gameObject());

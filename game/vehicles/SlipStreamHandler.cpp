@@ -106,8 +106,8 @@ void SlipStreamHandler::UpdateSlipStream(float deltaTime) {
     m_WasSlipStreaming = true;
     if (!IsCharging()) {
         m_ChargeTimer.Start(m_ChargeDuration);
-        m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::SLIP_STREAM, Engine::Color::white,
-                                                                m_ChargeDuration);
+        m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::SLIP_STREAM,
+                                                                   Engine::Color::white, m_ChargeDuration);
     } else {
         m_ChargeTimer.UpdateTimer(deltaTime);
     }

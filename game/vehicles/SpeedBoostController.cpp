@@ -168,8 +168,9 @@ void SpeedBoostController::ApplyCurveValues() {
     }
     VehicleComponent* car = Car();
     VFXTypeToParticleSystems* flames =
-        car != nullptr ? car->GetVehicleParticleSystemHandler().GetVFXTypeToParticleSystem(GameEnums::eVFXType::BOOSTING)
-                       : nullptr;
+        car != nullptr
+            ? car->GetVehicleParticleSystemHandler().GetVFXTypeToParticleSystem(GameEnums::eVFXType::BOOSTING)
+            : nullptr;
     if (m_CurrentBoostType != Type::ROCKET) {
         if (m_HasStartedFlameParticles) {
             if (m_FlamesIntensity <= 0.0f) {

@@ -87,7 +87,8 @@ bool VehicleCameraTarget::IsMonsterTruck() const {
 
 void VehicleCameraTarget::PlayRespawnParticles() {
     if (VehicleComponent* car = m_Vehicle.get())
-        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::RESPAWN, Engine::Color(), std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::RESPAWN, Engine::Color(),
+                                                             std::nullopt);
 }
 
 Tamsel::Event<>* VehicleCameraTarget::OnSimulationHitGround() const {

@@ -226,7 +226,8 @@ void VehicleCollisionHandler::CreateModifier(ModifierPtr& modifier) {
 
 void VehicleCollisionHandler::CleanUpModifier(ModifierPtr& modifier) {
     if (!modifier) return;
-    if (VehicleComponent* car = m_VehicleComponent.get()) car->GetVehicleStatsHandler().RemoveAllModifiersOfType(modifier);
+    if (VehicleComponent* car = m_VehicleComponent.get())
+        car->GetVehicleStatsHandler().RemoveAllModifiersOfType(modifier);
     modifier.reset();
 }
 

@@ -316,11 +316,11 @@ public:
     const VehicleLapDetector& GetVehicleLapDetector() const { return m_VehicleLapDetector; }
     /// The car's physics step: the current mode's handler and the simulation record.
     VehicleSimulationController& GetVehicleSimulationController() { return m_VehicleSimulationController; }
-    const VehicleSimulationController& GetVehicleSimulationController() const {
-        return m_VehicleSimulationController;
-    }
+    const VehicleSimulationController& GetVehicleSimulationController() const { return m_VehicleSimulationController; }
     /// The simulation's record (owned by the simulation controller).
-    VehicleSimulationData& GetVehicleSimulationData() { return m_VehicleSimulationController.GetVehicleSimulationData(); }
+    VehicleSimulationData& GetVehicleSimulationData() {
+        return m_VehicleSimulationController.GetVehicleSimulationData();
+    }
     const VehicleSimulationData& GetVehicleSimulationData() const {
         return m_VehicleSimulationController.GetVehicleSimulationData();
     }

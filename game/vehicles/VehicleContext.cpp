@@ -91,7 +91,8 @@ void VehicleContext::Initialize(VehicleComponent* vehicleComponent) {
                            &vehicleComponent->GetVehicleSimulationController());
         parameters.emplace(std::string(Keys::INIT_VEHICLE_ANIMATION_CONTROLLER_KEY),
                            vehicleComponent->GetVehicleAnimationController());
-        parameters.emplace(std::string(Keys::INIT_VEHICLE_STATS_HANDLER_KEY), &vehicleComponent->GetVehicleStatsHandler());
+        parameters.emplace(std::string(Keys::INIT_VEHICLE_STATS_HANDLER_KEY),
+                           &vehicleComponent->GetVehicleStatsHandler());
         parameters.emplace(std::string(Keys::INIT_VEHICLE_BOOST_CONTROLLER_KEY), vehicleComponent->BoostController());
     }
     Initialize(parameters);

@@ -22,7 +22,7 @@ void VehicleMagnetController::StartEffect(float duration) {
     m_IsEffectActive = true;
     if (car != nullptr) {
         car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::MAGNET_ACTIVE, {1, 1, 1, 1},
-                                                          std::nullopt);
+                                                             std::nullopt);
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::MAGNET_ON, car);
     }
     VOController::PlayVoiceOver(kMagnetVoiceOver, {}, VOICE_OVER_DELAY);

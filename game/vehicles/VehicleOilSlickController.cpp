@@ -49,7 +49,8 @@ void VehicleOilSlickController::StartEffect(float /*duration*/) {
     }
     VehicleComponent* car = m_VehicleComponent.get();
     if (car != nullptr)
-        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1}, std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1},
+                                                             std::nullopt);
     m_DurationTimer.Start(oil.m_SpillTime);
     if (car != nullptr)
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SPILL_START, car);
@@ -128,7 +129,8 @@ void VehicleOilSlickController::OnVehicleContextStateChanged(VehicleContextChang
         m_DurationTimer.Pause();
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SPILL_STOP, car);
     } else if (m_DurationTimer.IsPaused() && canSpill) {
-        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1}, std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1},
+                                                             std::nullopt);
         m_DurationTimer.Resume();
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SPILL_START, car);
     }

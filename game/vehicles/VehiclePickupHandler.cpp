@@ -122,7 +122,7 @@ void VehiclePickupHandler::TriggerPickupCollectedEffect() {
     if (m_OverridePickupParticle == eVFXType::ENDLESS_RUNNER_COIN_PARTICLES) {
         if (m_Vehicle != nullptr)
             m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(m_OverridePickupParticle, Engine::Color::white,
-                                                                    std::nullopt);
+                                                                       std::nullopt);
         TriggerCarCameraShake();
         return;
     }
@@ -242,7 +242,7 @@ void VehiclePickupHandler::TriggerWhiteFlash() {
 void VehiclePickupHandler::TriggerBlueFlash() {
     if (m_Vehicle != nullptr)
         m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(eVFXType::BLUE_FLASH, Engine::Color::white,
-                                                                std::nullopt);
+                                                                   std::nullopt);
 }
 
 void VehiclePickupHandler::TriggerPickUpParticles() {

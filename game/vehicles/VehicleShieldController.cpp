@@ -34,10 +34,11 @@ void VehicleShieldController::StartEffect(float duration) {
     m_IsEffectActive = true;
     if (car != nullptr) {
         car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::SHIELD_PULSE, {1, 1, 1, 1},
-                                                          std::nullopt);
+                                                             std::nullopt);
         if (VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(car)) edge->ShowVisual();
         car->GetVehicleStatsHandler().AddModifier(m_ShieldStatsModifier, true);
-        car->GetVehicleStatsHandler().OnInvulnerabilityUsed().Add({this, &VehicleShieldController::OnInvulnerabilityUsed});
+        car->GetVehicleStatsHandler().OnInvulnerabilityUsed().Add(
+            {this, &VehicleShieldController::OnInvulnerabilityUsed});
     }
     m_DeactivateShieldDelayTimer.Stop();
     m_ShieldDurationTimer.Start(duration == -1.0f ? Properties().m_ShieldData.m_ShieldDuration : duration);

@@ -101,7 +101,7 @@ void CarVFXColliderTriggerEvent::TriggerPlay(Engine::GameObject* triggerObject) 
         car->GetVehicleParticleSystemHandler().ToggleParticles(m_VFXType);
     else
         car->GetVehicleParticleSystemHandler().PlayParticles(m_VFXType, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
-                                                          std::nullopt);
+                                                             std::nullopt);
 }
 
 void CarVFXColliderTriggerEvent::TriggerStop(Engine::GameObject* triggerObject) {

@@ -14,7 +14,8 @@ void SpeedBumpEventComponent::StartVehicleVFX(VehicleBase* vehicleBase) {
 }
 
 void SpeedBumpEventComponent::StopVehicleVFX(VehicleBase* vehicleBase) {
-    if (VehicleComponent* car = TrackEventCarOf(vehicleBase)) car->GetVehicleTransformAnimator().StopSpeedBumpSequence();
+    if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
+        car->GetVehicleTransformAnimator().StopSpeedBumpSequence();
 }
 
 }  // namespace Tamsel::Racing

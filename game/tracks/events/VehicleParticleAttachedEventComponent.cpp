@@ -15,7 +15,7 @@ void VehicleParticleAttachedEventComponent::Trigger(VehicleBase* vehicleBase) {
     TrackEffectComponent::Trigger(vehicleBase);
     if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
         car->GetVehicleParticleSystemHandler().PlayParticles(m_VFXType, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
-                                                          std::nullopt);
+                                                             std::nullopt);
 }
 
 void VehicleParticleAttachedEventComponent::OnEndTrackAttachedEventTriggered(TrackEffectEvent* /*event*/,

@@ -266,7 +266,8 @@ void RaceStartVisualsHandler::StartVehicleStartlineSequence(VehicleComponent* ve
                                             static_cast<int>(RaceStartVisualsPlayerOf(vehicle)));
         return;
     }
-    if (VehicleComponent* seated = launchData->Vehicle.get()) seated->GetVehicleContext()->SetState(eVehicleStateID::STOP);
+    if (VehicleComponent* seated = launchData->Vehicle.get())
+        seated->GetVehicleContext()->SetState(eVehicleStateID::STOP);
     MoveLever(*launchData, MANUAL_PULL_DURATION, 1.0, Engine::Tweening::Ease::Linear,
               [this](LaunchData& data) { ReleaseLever(data); });
 }

@@ -153,7 +153,8 @@ void FireStationWaterJetCollider::StopVFXs(VehicleComponent* vehicle) {
     if (vehicle->IsHuman() && m_CameraVignetteType != eTrackEffectVignette::NONE)
         vehicle->HideCameraVignette(m_CameraVignetteType);
     if (m_VFXType != eVFXType::NONE) vehicle->GetVehicleParticleSystemHandler().StopParticles(m_VFXType, false);
-    if (_additionalVFX != eVFXType::NONE) vehicle->GetVehicleParticleSystemHandler().StopParticles(_additionalVFX, false);
+    if (_additionalVFX != eVFXType::NONE)
+        vehicle->GetVehicleParticleSystemHandler().StopParticles(_additionalVFX, false);
 }
 
 std::size_t FireStationWaterJetCollider::RememberedHits() const {

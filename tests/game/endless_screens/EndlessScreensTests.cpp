@@ -47,8 +47,8 @@
 #include "game/racing/RacingTypes.h"
 #include "game/telemetry/IEndlessRunnerTelemetrySource.h"
 #include "tests/framework/telemetry/support/RecordingTelemetryService.h"
-#include "tests/support/FlowActionRecorder.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/FlowActionRecorder.h"
 #include "tests/support/RecordingModeStage.h"
 
 namespace {

@@ -115,7 +115,8 @@ TEST_F(RaceStartPieceTest, ASpawnedCarGoesOnItsPlayersLauncherAndAnObjectWithout
     const std::size_t requests = car->GetVehicleContext()->RequestedStates().size();
     line->StartGridObjectStartLineSequence(carObject);
     ASSERT_EQ(car->GetVehicleContext()->RequestedStates().size(), requests + 1);
-    EXPECT_EQ(car->GetVehicleContext()->RequestedStates().back(), eVehicleStateID::STOP) << "held while its lever pulls";
+    EXPECT_EQ(car->GetVehicleContext()->RequestedStates().back(), eVehicleStateID::STOP)
+        << "held while its lever pulls";
 
     GridObject* tree = Engine::GameObject::Create("Tree")->AddComponent<GridObject>();
     EXPECT_FALSE(line->PlaceGridObjectAtStartLine(tree));

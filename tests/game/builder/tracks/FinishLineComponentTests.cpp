@@ -8,6 +8,7 @@
 #include "engine/motion/SequenceAsset.h"
 #include "engine/physics/Physics.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
+#include "game/driving/VehicleLapTrack.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/events/VehicleRacingEvents.h"
 #include "game/rendering/RacingModeCameraController.h"
@@ -17,7 +18,6 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
-#include "game/driving/VehicleLapTrack.h"
 #include "tests/game/builder/tracks/FinishLineTestScene.h"
 #include "tests/support/RaceCameraTestRig.h"
 

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/driving/VehicleLapTrack.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/events/VehicleRacingEvents.h"
@@ -19,7 +20,6 @@
 #include "game/vehicles/VFXTypeToParticleSystems.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleStatsHandler.h"
-#include "game/driving/VehicleLapTrack.h"
 #include "tests/game/racing/tracks/TrackDrivingTestScene.h"
 
 namespace {
@@ -95,7 +95,9 @@ protected:
         }
         return PieceOf(c) == piece;
     }
-    float Travelled(const DrivenCar& c) const { return c.car->GetVehicleSimulationController().TotalDistanceTraveled(); }
+    float Travelled(const DrivenCar& c) const {
+        return c.car->GetVehicleSimulationController().TotalDistanceTraveled();
+    }
 
     /// One and a half times round: no report, never armed.
     void ExpectNoLapRoundTheCircuit() {

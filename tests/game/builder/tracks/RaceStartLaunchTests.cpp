@@ -241,7 +241,8 @@ TEST_F(StartLaunchTest, ASecondCarOfTheSamePlayerWaitsHiddenUntilTheLauncherHasR
     EXPECT_TRUE(second->gameObject()->activeSelf());
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_ONE)->Vehicle.get(), second);
     StageFrames(9);
-    EXPECT_EQ(second->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "launched automatically";
+    EXPECT_EQ(second->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING)
+        << "launched automatically";
     EXPECT_FLOAT_EQ(second->CurrentVelocity(), 15.0f);
 }
 

@@ -114,7 +114,8 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
     invulnerable.car->GetVehicleStatsHandler().AddModifier(shield, true);
     Hit(spinout, invulnerable);
     EXPECT_EQ(invulnerable.car->GetVehicleStatsHandler().InvulnerabilitiesUsed(), 1);
-    EXPECT_EQ(invulnerable.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "keeps driving";
+    EXPECT_EQ(invulnerable.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING)
+        << "keeps driving";
 
     HazardTestCar& offPath = MakeCastCar(nullptr, eVehicleStateID::NORMAL_RACING);
     Hit(spinout, offPath);

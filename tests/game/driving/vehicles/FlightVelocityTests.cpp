@@ -10,11 +10,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/DataAsset.h"
+#include "game/driving/OffGroundRoadHelper.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/collision/CollisionPhysicsMaterial.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
 #include "game/vehicles/VehicleContext.h"
-#include "game/driving/OffGroundRoadHelper.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCountdownState.h"
+#include "game/driving/VehicleRaceStartBoostState.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
 #include "game/vehicles/SpeedBoostController.h"
@@ -19,8 +21,6 @@
 #include "game/vehicles/VehicleSpeedBoostState.h"
 #include "game/vehicles/VehicleTempInvincibleState.h"
 #include "game/vehicles/VehicleTrickBoostState.h"
-#include "game/driving/VehicleCountdownState.h"
-#include "game/driving/VehicleRaceStartBoostState.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 #include "tests/support/CarEffects.h"
 

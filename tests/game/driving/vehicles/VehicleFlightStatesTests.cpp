@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion/Tweens.h"
+#include "game/driving/OffGroundVehicleSimulationHandler.h"
+#include "game/driving/VehiclePhysicsSimulationState.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/vehicles/RaceProgress.h"
@@ -21,8 +23,6 @@
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
-#include "game/driving/OffGroundVehicleSimulationHandler.h"
-#include "game/driving/VehiclePhysicsSimulationState.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {

@@ -167,7 +167,7 @@ TEST_F(VehiclePickupHandlerTest, TheMayUseTestAllowsTheFirstFiveKindsAndUsePicku
         const std::string name(Engine::EnumName(c.held));
         car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
         car->GetVehicleSimulationController().ChangeSimulationMode(c.inFlight ? eSimulationMode::SIMULATION
-                                                                           : eSimulationMode::TRACK_BASED);
+                                                                              : eSimulationMode::TRACK_BASED);
         handler->OnPickupCollected(c.held, false, eVFXType::NONE);
         started.clear();
         events.clear();

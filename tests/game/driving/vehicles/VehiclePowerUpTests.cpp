@@ -15,6 +15,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/RampObstacleTrigger.h"
+#include "game/driving/VehicleQuakeController.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/ObstacleCollidedGameEvent.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -26,8 +28,6 @@
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
-#include "game/driving/RampObstacleTrigger.h"
-#include "game/driving/VehicleQuakeController.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 #include "tests/support/CarEffects.h"
 
@@ -98,7 +98,8 @@ TEST_F(PowerUpTest, OilPuddlesLieHalfAUnitApartCatchCarsWithinAQuarterAndSpareTh
     EXPECT_FLOAT_EQ(active[0]->RadiusSquared(), 0.0625f);
 
     StepPuddles(oil, 0.1f);
-    EXPECT_EQ(owner.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "the owner is immune";
+    EXPECT_EQ(owner.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING)
+        << "the owner is immune";
     MadeCar near = Racer("Near", {0.24f, 0, 0.5f});
     MadeCar far = Racer("Far", {0.26f, 0, 0.0f});
     StepPuddles(oil, 0.1f);

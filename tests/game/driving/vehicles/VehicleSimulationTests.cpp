@@ -123,7 +123,7 @@ TEST_F(VehicleSimulationTest, TheBounceCountAddsTheSturdyEdgesAndTheRecordResetK
     auto context = Engine::DataAsset::CreateInstance<GameContextProperties>();
     Simulation().SetGameContextProperties(context);
     made.car->GetVehicleDefinition()->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::STURDY,
-                                                                    Vehicles::eVehicleEdgeType::STURDY};
+                                                                       Vehicles::eVehicleEdgeType::STURDY};
     EXPECT_EQ(Simulation().MaxBounceCount(), 3);
 
     VehicleSimulationData& data = made.car->GetVehicleSimulationData();

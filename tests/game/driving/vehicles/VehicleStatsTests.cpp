@@ -201,7 +201,7 @@ TEST_F(VehicleStatsTest, TheTuningLoadsFromTheResourcesAndEachCarCopiesItsParame
     }
     manager->RegisterVehicle(second.gridObject, second.car, false);
     made.car->GetVehicleStatsHandler().Initialize(&made.car->GetVehicleDefinition()->m_VehicleStats,
-                                               &made.car->GetVehicleSimulationController(), made.car);
+                                                  &made.car->GetVehicleSimulationController(), made.car);
     VehicleRaceParameters* mine = made.car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters();
     VehicleRaceParameters* theirs = second.car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters();
     ASSERT_NE(mine, nullptr);

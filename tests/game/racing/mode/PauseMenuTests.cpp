@@ -14,8 +14,8 @@
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/PausePopupView.h"
 #include "game/racing/mode/PauseMenu.h"
-#include "tests/support/FlowActionRecorder.h"
 #include "tests/game/racing/RaceTestScene.h"
+#include "tests/support/FlowActionRecorder.h"
 
 namespace RaceTesting {
 namespace {

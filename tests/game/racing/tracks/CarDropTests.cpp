@@ -13,13 +13,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/driving/VehicleRoad.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/driving/VehicleRoad.h"
 #include "tests/game/racing/tracks/RoadPieceTestScene.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/tracks/GridCar.h"
 #include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/GridCar.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ TEST_F(CollisionReceiverTest, CrusherAndStopBarrierExtendTheirOwnStateAndSpareEa
     ReceiverTestCar& crushed = MakeCar(LaneA(pieces[0]));
     Hit(crusher, crushed);
     Hit(crusher, crushed);
-    EXPECT_EQ(crushed.car->GetVehicleContext()->RequestedStates(), std::vector<eVehicleStateID>{eVehicleStateID::CRUSHED});
+    EXPECT_EQ(crushed.car->GetVehicleContext()->RequestedStates(),
+              std::vector<eVehicleStateID>{eVehicleStateID::CRUSHED});
     EXPECT_EQ(crushed.car->GetVehicleContext()->StateExtensions(), 1) << "hit twice: extended, not restarted";
     Hit(barrier, crushed);
     EXPECT_EQ(crushed.car->GetVehicleContext()->RequestedStates().size(), 1u) << "a crushed car is not stopped";

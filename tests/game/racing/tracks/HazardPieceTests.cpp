@@ -22,8 +22,8 @@
 #include "game/tracks/hazards/Stalactite.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/tracks/GridCar.h"
 #include "tests/game/racing/tracks/SweepingCarTest.h"
+#include "tests/game/tracks/GridCar.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ TEST_F(HazardPieceTest, EachReceiverPieceRegistersItsReceiversAndReactsToACarDri
         {"1x1_Crusher",
          [](const auto& c) { return c.car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::CRUSHED; }},
         {"1x1_StopBarrier",
-         [](const auto& c) { return c.car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::STOP_WITH_TIMER; }},
+         [](const auto& c) {
+             return c.car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::STOP_WITH_TIMER;
+         }},
         {"1x1_RicochetWall", [](const auto& c) { return c.car->CurrentVelocity() < 0.0f; }},
         {"1x1_VignetteWall", [](const auto& c) { return c.car->IsCameraVignetteShown(Vignette::MUDDY_WATER); }},
         {"1x1_Spinout",

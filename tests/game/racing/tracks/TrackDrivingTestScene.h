@@ -18,6 +18,8 @@
 #include "engine/content/Content.h"
 #include "framework/audio/AudioManager.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCarTypes.h"
+#include "game/driving/VehicleTrackFollowing.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleTrackEvents.h"
@@ -31,8 +33,6 @@
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
-#include "game/driving/VehicleCarTypes.h"
-#include "game/driving/VehicleTrackFollowing.h"
 #include "tests/game/racing/tracks/RoadPieceTestScene.h"
 
 namespace DrivingTesting {

@@ -9,11 +9,11 @@
 
 #include "engine/Random.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCountdownState.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
-#include "game/driving/VehicleCountdownState.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {

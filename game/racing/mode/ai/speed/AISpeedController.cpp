@@ -48,7 +48,8 @@ void AISpeedController::CleanUp() {
     m_SpeedChangeTimer.OnDone = nullptr;
     m_SpeedChangeTimer.Stop();
     if (m_StatsModifier) {
-        if (VehicleComponent* car = m_Vehicle.get()) car->GetVehicleStatsHandler().RemoveModifier(m_StatsModifier, true);
+        if (VehicleComponent* car = m_Vehicle.get())
+            car->GetVehicleStatsHandler().RemoveModifier(m_StatsModifier, true);
         m_StatsModifier.reset();
     }
     m_Vehicle = nullptr;
