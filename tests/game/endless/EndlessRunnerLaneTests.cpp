@@ -26,7 +26,7 @@
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace FinishLineTesting {
 

@@ -30,7 +30,7 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/racing/tracks/RaceStatesTestScene.h"
 #include "tests/game/tracks/GridCar.h"
 
 namespace {

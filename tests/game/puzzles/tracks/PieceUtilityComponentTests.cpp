@@ -38,8 +38,8 @@
 #include "game/tracks/utility/RotationComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
 #include "tests/game/tracks/GridCar.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

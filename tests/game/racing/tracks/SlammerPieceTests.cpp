@@ -49,6 +49,7 @@
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/racing/tracks/RaceStatesTestScene.h"
 #include "tests/game/racing/tracks/SweepingCarTest.h"
 #include "tests/game/tracks/GridCar.h"
 

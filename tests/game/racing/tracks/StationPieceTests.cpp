@@ -43,7 +43,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/racing/tracks/RaceStatesTestScene.h"
 #include "tests/game/tracks/GridCar.h"
 #include "tests/support/CarEffects.h"
 #include "tests/support/RaceCameraTestRig.h"

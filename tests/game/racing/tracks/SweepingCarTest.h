@@ -12,8 +12,8 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/tracks/collision/CollisionManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
 #include "tests/game/tracks/GridCar.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace RoadTesting {
 

@@ -33,7 +33,7 @@
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace DrivingTesting {
 

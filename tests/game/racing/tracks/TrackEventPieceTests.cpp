@@ -12,7 +12,7 @@
 #include "game/tracks/events/TrackEventRatioComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

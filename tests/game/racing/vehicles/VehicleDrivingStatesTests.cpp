@@ -48,7 +48,7 @@
 #include "game/vehicles/VehicleStopState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWrongWayState.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
