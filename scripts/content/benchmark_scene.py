@@ -11,7 +11,7 @@ import copy
 from .builder_scene import BUILDER_SCENE as BUILDER
 from .builder_scene import FREE_PLAY_UI_FIELDS
 from .builder_scene import scene as builder_scene
-from .helpers import RESOURCES, Output, ref, renamed_scene
+from .helpers import RESOURCES, Output, ref, renamed_scene, source_json
 from .helpers import scene_child as child
 
 SCENE = "RXBenchmarkScene"
@@ -37,9 +37,13 @@ def renamed(value):
 
 
 def paths(node, prefix, found):
-    path = prefix + "/" + node["name"] if prefix else node["name"]
+    """The paths of a node and of the objects under it, those of a template's copy (the tree's template, the
+    entry's name in place of its root's) among them."""
+    copied = source_json(node["template"] + ".json") if "template" in node else {}
+    name = node.get("name", copied.get("name", node["template"].rsplit("/", 1)[-1]) if copied else "New Game Object")
+    path = prefix + "/" + name if prefix else name
     found.add(path)
-    for item in node.get("children", []):
+    for item in copied.get("children", []) + node.get("children", []):
         paths(item, path, found)
     return found
 
