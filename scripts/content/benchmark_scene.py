@@ -5,7 +5,7 @@ tray controller templates and the progress bar: a sequence moving the fill's cli
 loading a built-in track. Also the progress sequence and the fill's material.
 
 The builder scene comes from its writer (builder_scene.scene()); this writer follows it, so the
-two scenes stay alike: change the builder scene's source, then run scripts/make-content."""
+two scenes stay alike: change the builder scene's parts, then run scripts/make-content."""
 import copy
 
 from .builder_scene import BUILDER_SCENE as BUILDER

@@ -152,7 +152,7 @@ def zone(entries, exits, effects):
     return {"type": "Tamsel.Racing.TrackEventRatioComponent", "fields": fields}, child
 
 
-# ---- scenes and their parts ------------------------------------------------------------------------
+# ---- scene documents -------------------------------------------------------------------------------
 
 
 def node(name, position=(0, 0, 0), children=(), components=(), scale=None, rotation=None, layer=None,
