@@ -4,12 +4,14 @@ undo or camera-mode panels), with the benchmark's mode in place of the builder's
 tray controller templates and the progress bar: a sequence moving the fill's clip anchor across the bar),
 loading a built-in track. Also the progress sequence and the fill's material.
 
-The builder scene comes from its writer's source (helpers.builder_scene); this writer follows it, so the
-two scenes stay alike: change the builder scene's source, then run scripts/make-content."""
+The builder scene comes from its writer (builder_scene.scene()); this writer follows it, so the
+two scenes stay alike: change the builder scene's parts, then run scripts/make-content."""
 import copy
 
-from .helpers import BUILDER_SCENE as BUILDER
-from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, Output, builder_scene, ref, renamed_scene
+from .builder_scene import BUILDER_SCENE as BUILDER
+from .builder_scene import FREE_PLAY_UI_FIELDS
+from .builder_scene import scene as builder_scene
+from .helpers import RESOURCES, Output, ref, renamed_scene, source_json
 from .helpers import scene_child as child
 
 SCENE = "RXBenchmarkScene"
@@ -35,9 +37,13 @@ def renamed(value):
 
 
 def paths(node, prefix, found):
-    path = prefix + "/" + node["name"] if prefix else node["name"]
+    """The paths of a node and of the objects under it, those of a template's copy (the tree's template, the
+    entry's name in place of its root's) among them."""
+    copied = source_json(node["template"] + ".json") if "template" in node else {}
+    name = node.get("name", copied.get("name", node["template"].rsplit("/", 1)[-1]) if copied else "New Game Object")
+    path = prefix + "/" + name if prefix else name
     found.add(path)
-    for item in node.get("children", []):
+    for item in copied.get("children", []) + node.get("children", []):
         paths(item, path, found)
     return found
 

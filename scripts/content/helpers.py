@@ -18,6 +18,7 @@ from .visual_maps import visual_template
 REPO = pathlib.Path(__file__).resolve().parent.parent.parent
 RESOURCES = REPO / "resources"  # where the writers write by default
 SOURCE = RESOURCES  # where they read their hand-written inputs, whatever root they write into
+SOURCES = pathlib.Path(__file__).resolve().parent / "sources"  # hand-written sources that are no content themselves
 
 
 # ---- writing ---------------------------------------------------------------------------------------
@@ -151,49 +152,7 @@ def zone(entries, exits, effects):
     return {"type": "Tamsel.Racing.TrackEventRatioComponent", "fields": fields}, child
 
 
-# ---- scenes derived from the builder scene ---------------------------------------------------------
-
-BUILDER_SCENE = "RXBuilderScene"  # the builder scene the benchmark and puzzle scenes follow
-SOURCES = pathlib.Path(__file__).resolve().parent / "sources"  # the writers' hand-written sources
-THEME_TRAY = BUILDER_SCENE + "/Services/BuilderMode/UI/ThemeTrayPanelAnchor/ThemeTrayPanel"
-# The theme tray's cards, left to right, THEME_CARD_STEP apart about the tray's middle.
-THEMES = ("DEFAULT", "DINO", "ATLANTIS", "SKYVANE", "FROSTLINGS", "QUIVLETS", "KRAGGEN_DROME")
-THEME_CARD_STEP = 80
-# The builder interface's fields that only the free-play interface manager has.
-FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
-                       "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray", "m_DisableBackButtonSaveMap")
-
-
-@functools.lru_cache(maxsize=None)
-def _builder_scene_source():
-    with open(SOURCES / "Scenes" / (BUILDER_SCENE + ".json")) as f:
-        return json.load(f)
-
-
-def builder_scene():
-    """The builder scene (hand-written in scripts/content/sources/Scenes/): its theme tray holds one card,
-    "Card", which becomes a card "Card_<theme>" of each theme of THEMES, listed on the tray."""
-    doc = copy.deepcopy(_builder_scene_source())
-    ui = scene_child(scene_child(scene_child(doc["roots"][0], "Services"), "BuilderMode"), "UI")
-    panel = scene_child(scene_child(ui, "ThemeTrayPanelAnchor"), "ThemeTrayPanel")
-    card = scene_child(panel, "Card")
-    cards = []
-    for index, theme in enumerate(THEMES):
-        copied = renamed_scene(card, ((THEME_TRAY + "/Card", THEME_TRAY + "/Card_" + theme),))
-        made = {"name": "Card_" + theme, "layer": copied["layer"],
-                "transform": {"localPosition": [(index - (len(THEMES) - 1) // 2) * THEME_CARD_STEP, 0, 0]}}
-        made.update((k, v) for k, v in copied.items() if k not in made)
-        for component in made["components"]:
-            if component["type"] == "Tamsel.Racing.ThemeTrayCard":
-                component["fields"] = {"m_Theme": theme, **component["fields"]}
-        cards.append(made)
-    panel["children"] = cards
-    tray = next(c for c in panel["components"] if c["type"] == "Tamsel.Racing.ThemeTray")
-    context = tray["fields"].pop("m_Context")
-    tray["fields"] = {"m_Context": context,
-                      "_cards": [ref(THEME_TRAY + "/" + c["name"], "Tamsel.Racing.ThemeTrayCard") for c in cards],
-                      **tray["fields"]}
-    return doc
+# ---- scene documents -------------------------------------------------------------------------------
 
 
 def node(name, position=(0, 0, 0), children=(), components=(), scale=None, rotation=None, layer=None,

@@ -1,4 +1,4 @@
-"""Writes the puzzle scene (Scenes/RXPuzzleScene): the builder scene (helpers.builder_scene) as
+"""Writes the puzzle scene (Scenes/RXPuzzleScene): the builder scene (builder_scene.scene()) as
 the puzzle's variant. Its view is the puzzle scene's view, its services handler the puzzle's (the puzzle race
 check, the puzzle car registry, the solution service), its grid-object selection turns dropped pieces by the
 puzzle rules, its mode context is the puzzle's with the puzzle's state chain (START, INTRO, PUZZLE_TUTORIAL,
@@ -7,8 +7,10 @@ the end piece, the transition sequence whose signal runs the puzzle end, the puz
 anchors the car and the end shot are put on. The free-play builder's own states and buttons are left out."""
 import copy
 
-from .helpers import BUILDER_SCENE as BUILDER
-from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, Output, builder_scene, renamed_scene, source_json
+from .builder_scene import BUILDER_SCENE as BUILDER
+from .builder_scene import FREE_PLAY_UI_FIELDS
+from .builder_scene import scene as builder_scene
+from .helpers import RESOURCES, Output, renamed_scene, source_json
 from .helpers import scene_child as _child
 
 SCENE = "RXPuzzleScene"
