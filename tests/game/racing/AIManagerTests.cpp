@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/content/Content.h"
 #include "framework/core/json/JsonFile.h"
 #include "framework/core/saving/SaveManager.h"
@@ -94,6 +95,22 @@ TEST_F(AIManagerTest, LevelMovesByTheCurveRoundedAwayFromZeroWithinItsBounds) {
         progression.OnRaceCompleted(0.0f, Engine::AnimationCurve({{-1.0f, c.change}, {1.0f, c.change}}));
         EXPECT_EQ(progression.CurrentDifficulty(), c.to);
         EXPECT_EQ(SaveManager::Instance()->Load(AIDifficultyProgression::SAVE_KEY, -1), c.to);
+    }
+}
+
+TEST_F(AIManagerTest, ASavedLevelOutsideItsBoundsIsClampedAndLoggedWithoutRewritingIt) {
+    const struct { int saved, used; } cases[] = {{99, 20}, {-5, 0}, {20, 20}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        SaveManager::Instance()->Save(AIDifficultyProgression::SAVE_KEY, c.saved);
+        Engine::ScopedLogCapture log;
+        AIDifficultyProgression progression;
+        progression.Initialize();
+        EXPECT_EQ(progression.SavedDifficulty(), c.used);
+        EXPECT_GE(progression.NormalizedDifficulty(), 0.0f);
+        EXPECT_LE(progression.NormalizedDifficulty(), 1.0f);
+        EXPECT_EQ(log->Contains(Engine::LogType::Warning, "AI_CURRENT_DIFFICULTY"), c.saved != c.used);
+        EXPECT_EQ(SaveManager::Instance()->Load(AIDifficultyProgression::SAVE_KEY, -1), c.saved) << "kept as saved";
     }
 }
 
