@@ -58,7 +58,6 @@
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
-#include "game/puzzles/PuzzleSolverScene.h"
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/endless/EndlessTrackContentCheck.h"
 #include "game/framework/constants/GameConstants.h"
@@ -67,9 +66,10 @@
 #include "game/framework/services/IVehicleCatalog.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/TrackSharingManager.h"
+#include "game/puzzles/PuzzleSolverScene.h"
 #include "game/racing/RaceResults.h"
-#include "game/stadium_mode/MTStadiumVisitFigures.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
+#include "game/stadium_mode/MTStadiumVisitFigures.h"
 #include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/RacingModeLoadingScreen.h"
@@ -692,6 +692,8 @@ void HeadlessRunner::Prepare() {
     // Before any document is read: a run and the content check know the same types
     // and the same layer names.
     RegisterAppTypes();
+    // Without a resources folder Run says so, and that alone: there is no set-up to check.
+    if (!fs::is_directory(Engine::Resources::Root())) return;
     if (Engine::Resources::Exists(kPhysicsSettingsResource))
         Engine::Physics::LoadSettingsResource(kPhysicsSettingsResource);
     // A sandbox layer the set-up lacks is reported now, before its casts miss.

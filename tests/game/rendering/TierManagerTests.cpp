@@ -18,10 +18,10 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/device/hardware/IHardwareService.h"
+#include "game/rendering/LODHelper.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMapper.h"
-#include "game/rendering/LODHelper.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -115,6 +115,8 @@ TEST_F(TierManagerTest, TheMemoryThresholdsDecideTheMatrixAndTheRenderTexture) {
         Engine::Application::Reset();
         Engine::Application::setPersistentDataPath(dataDir());
         Engine::Application::Initialize({});
+        // The low-memory warning is a development build's log line, whatever this build is.
+        Engine::Application::setIsDevelopmentBuild(true);
         Tamsel::Racing::RegisterRenderingTypes();
         Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(std::make_shared<FakeHardware>(c.hardware));
         Engine::SystemInfo::setSystemMemorySize(c.system);
