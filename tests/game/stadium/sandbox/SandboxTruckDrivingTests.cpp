@@ -9,6 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -243,6 +244,27 @@ TEST_F(TruckDrivingTest, StraightDrivingHasNoTurnAndPivotingOffStraightensTheWhe
     const Engine::Quaternion before = m_Body->LocalTransform()->localRotation();
     m_Body->TryUpdateXZRotation(true);
     EXPECT_EQ(m_Body->LocalTransform()->localRotation(), before);
+}
+
+TEST_F(TruckDrivingTest, TheTurningRadiusIsTheRadiusOfTheFramesArc) {
+    Character* truck = Truck({0, 0, -8});
+    Drive(truck, 1);
+    Engine::Transform* root = truck->transform();
+    struct Case {
+        float radius, degrees;
+    };
+    for (const Case c : {Case{5.0f, 2.0f}, Case{2.0f, 30.0f}, Case{20.0f, 0.5f}}) {
+        m_Body->ResetCachedValues();
+        // Along an arc of that radius: the chord points halfway through the turn.
+        const float chord = 2.0f * c.radius * std::sin(c.degrees * 0.5f * Engine::Mathf::Deg2Rad);
+        root->Rotate({0, c.degrees * 0.5f, 0});
+        root->setPosition(root->position() + root->forward() * chord);
+        root->Rotate({0, c.degrees * 0.5f, 0});
+        Frame(kFrame);
+        truck->UpdateCharacter(kFrame);
+        EXPECT_NEAR(m_Body->TurningRadius(), c.radius, c.radius * 0.03f) << c.degrees << " degrees";
+        EXPECT_NEAR(m_Body->TurningSpeed(), c.degrees / kFrame, 0.5f) << "turning right";
+    }
 }
 
 TEST_F(TruckDrivingTest, FacingTurnsAtThreeHundredSixtyDegreesASecond) {
