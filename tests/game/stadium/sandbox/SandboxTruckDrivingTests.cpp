@@ -38,6 +38,16 @@ using Direction = NavigationController::eMovingDirection;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+/// An agent that counts its starts (each restart of the navigation starts it again).
+class TruckTestCountingAgent final : public Engine::NavMeshAgent {
+public:
+    void OnEnable() override {
+        ++starts;
+        NavMeshAgent::OnEnable();
+    }
+    int starts = 0;
+};
+
 class TruckDrivingTest : public CharacterTest {
 protected:
     void SetUp() override {
@@ -107,6 +117,31 @@ TEST_F(TruckDrivingTest, ATapDrivesTheTruckThereAndTheMovementEndsOnce) {
     EXPECT_TRUE(m_Navigation->HasReachedDestination());
     EXPECT_NEAR(m_Wheels->SteeringAngle(), 0.0f, 1.0f) << "straight driving leaves the front wheels straight";
     EXPECT_NE(m_Wheels->SpinAngle(), 0.0f);
+}
+
+TEST_F(TruckDrivingTest, AStandingTruckLeavesItsAgentRunningBeforeAndAfterAReverse) {
+    Character* truck = Truck();
+    m_Agent->setEnabled(false);
+    auto* agent = truck->gameObject()->AddComponent<TruckTestCountingAgent>();
+    agent->setSpeed(6.0f);
+    agent->setAcceleration(20.0f);
+    agent->setStoppingDistance(0.2f);
+    m_Navigation->SetAgent(agent);
+    Drive(truck, 2);
+    agent->starts = 0;
+    Drive(truck, 30);
+    EXPECT_EQ(agent->starts, 0) << "standing forward: nothing to restart";
+
+    // A destination behind sends the truck in reverse; standing again, it is set to drive forward.
+    bool moving = false;
+    m_Navigation->MoveTo(truck->transform()->position() - truck->transform()->forward() * 3.0f, moving, true, true);
+    ASSERT_TRUE(moving);
+    ASSERT_EQ(m_Navigation->CurrentMovingDirection(), Direction::BACKWARD);
+    Drive(truck, 240);
+    ASSERT_EQ(m_Navigation->CurrentMovingDirection(), Direction::FORWARD);
+    const int afterReverse = agent->starts;
+    Drive(truck, 30);
+    EXPECT_EQ(agent->starts, afterReverse) << "standing forward again";
 }
 
 TEST_F(TruckDrivingTest, RefusedAndIgnoredMoveRequests) {
