@@ -119,7 +119,8 @@ void EndlessRunnerPlayState::UpdateState(float deltaTime) {
 void EndlessRunnerPlayState::CancelState() {
     EndlessRunnerState::CancelState();
     // A pause leaves play: what was played so far counts on when the run resumes.
-    if (m_PlayerState != eEndlessRunnerPlayerState::GAME_OVER) m_EarlierPlayTime += Engine::Time::time() - m_GameplayTime;
+    if (m_PlayerState != eEndlessRunnerPlayerState::GAME_OVER)
+        m_EarlierPlayTime += Engine::Time::time() - m_GameplayTime;
     m_CloseCallTimer.OnDone = nullptr;
     RemoveHandlers();
     SetPauseButtonsActive(false);

@@ -85,8 +85,7 @@ void MonsterTruckStadiumInitializationState::StartState() {
     SetCharacterState(eCharacterStateID::DEACTIVATED.Value());
     // The onboarding level hands over to the day's first level within one attempt: that attempt
     // was recorded when the onboarding level was set up.
-    const bool afterOnboarding =
-        context != nullptr && context->PreviousStateID() == ModeID::ONBOARDING_POPUP.Value();
+    const bool afterOnboarding = context != nullptr && context->PreviousStateID() == ModeID::ONBOARDING_POPUP.Value();
     if (auto* progression = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::ChallengeProgressionManager>();
         progression != nullptr && !afterOnboarding) {
         using eChallengeType = Tamsel::Racing::GameEnums::eChallengeType;
