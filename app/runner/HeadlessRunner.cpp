@@ -692,6 +692,8 @@ void HeadlessRunner::Prepare() {
     // Before any document is read: a run and the content check know the same types
     // and the same layer names.
     RegisterAppTypes();
+    // Without a resources folder Run says so, and that alone: there is no set-up to check.
+    if (!fs::is_directory(Engine::Resources::Root())) return;
     if (Engine::Resources::Exists(kPhysicsSettingsResource))
         Engine::Physics::LoadSettingsResource(kPhysicsSettingsResource);
     // A sandbox layer the set-up lacks is reported now, before its casts miss.

@@ -83,7 +83,11 @@ void MonsterTruckStadiumInitializationState::StartState() {
             context->SetConfigLevelMaxScore(loader->LoadedAssetKey());
     }
     SetCharacterState(eCharacterStateID::DEACTIVATED.Value());
-    if (auto* progression = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::ChallengeProgressionManager>()) {
+    // The onboarding level hands over to the day's first level within one attempt: that attempt
+    // was recorded when the onboarding level was set up.
+    const bool afterOnboarding = context != nullptr && context->PreviousStateID() == ModeID::ONBOARDING_POPUP.Value();
+    if (auto* progression = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::ChallengeProgressionManager>();
+        progression != nullptr && !afterOnboarding) {
         using eChallengeType = Tamsel::Racing::GameEnums::eChallengeType;
         progression->OnMonsterTruckStarted(eChallengeType::RACE_CHALLENGE,
                                            progression->GetCurrentChallengeID(eChallengeType::RACE_CHALLENGE));

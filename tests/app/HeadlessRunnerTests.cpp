@@ -261,6 +261,21 @@ TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+// A run's own input gone wrong is said by its own message: no set-up check
+// of resources that are not there, no JSON error for a folder.
+TEST_F(HeadlessRunnerTest, AMissingResourcesFolderOrAnInputFolderIsSaidByItsOwnMessage) {
+    fs::create_directories(dataDir() / "a-folder");
+    const RunResult missing = Run({"--resources", (dataDir() / "missing").string()});
+    EXPECT_EQ(missing.code, static_cast<int>(RunExitCode::StartUpFailed)) << missing.log;
+    EXPECT_EQ(missing.log.rfind("rallux: there is no resources folder at ", 0), 0u) << missing.log;
+    EXPECT_EQ(std::count(missing.log.begin(), missing.log.end(), '\n'), 1) << missing.log;
+
+    const RunResult folder = Run({"--frames", "15", "--input", (dataDir() / "a-folder").string()});
+    EXPECT_EQ(folder.code, static_cast<int>(RunExitCode::BadInput)) << folder.log;
+    EXPECT_NE(folder.log.find("a-folder\" is a folder, not an input document"), std::string::npos) << folder.log;
+    EXPECT_EQ(folder.log.find("not valid JSON"), std::string::npos) << folder.log;
+}
+
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
     const RunResult result = Run({"--frames", "18", "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
