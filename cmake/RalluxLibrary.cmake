@@ -22,6 +22,26 @@ function(rallux_claim_folder sources_var property root dir)
   set(${sources_var} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Precompiled headers: the standard library headers nearly every file of the
+# tree includes, and for the layers above the engine core the object model and
+# the content's field tables, parsed once per library instead of once per
+# unity batch. Off where each file must prove it includes what it uses
+# (-DCMAKE_UNITY_BUILD=OFF) and with -DRALLUX_PCH=OFF.
+set(RALLUX_PCH_STANDARD <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
+set(RALLUX_PCH_ENGINE "${CMAKE_SOURCE_DIR}/engine/Object.h" "${CMAKE_SOURCE_DIR}/engine/GameObject.h"
+  "${CMAKE_SOURCE_DIR}/engine/Transform.h" "${CMAKE_SOURCE_DIR}/engine/Behaviour.h"
+  "${CMAKE_SOURCE_DIR}/engine/content/FieldTable.h" "${CMAKE_SOURCE_DIR}/engine/content/FieldCodecs.h")
+function(rallux_precompile name dir)
+  if(NOT RALLUX_PCH OR NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  if(dir MATCHES "^engine")
+    target_precompile_headers(${name} PRIVATE ${RALLUX_PCH_STANDARD})
+  else()
+    target_precompile_headers(${name} PRIVATE ${RALLUX_PCH_STANDARD} ${RALLUX_PCH_ENGINE})
+  endif()
+endfunction()
+
 function(rallux_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   rallux_claim_folder(sources RALLUX_LIBRARY_DIRS "${CMAKE_SOURCE_DIR}" "${dir}")
@@ -34,6 +54,7 @@ function(rallux_library name dir)
   add_library(${name} ${RALLUX_LIBRARY_KIND} ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARGN})
+  rallux_precompile(${name} "${dir}")
 endfunction()
 
 # Where the tests find the shared test data: this folder when set (from
@@ -59,6 +80,7 @@ function(rallux_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+  rallux_precompile(${name} "${dir}")
   set(environment
     "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources"
     "RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -30,7 +30,7 @@ void ScoreBar::SetText(int score) {
 
 void ScoreBar::SetWheelText(int wheels) {
     if (UI::Components::Text::BoundedText* text = m_WheelCountText.get())
-        text->UpdateText("x" + std::to_string(wheels));
+        text->UpdateText(std::string("x").append(std::to_string(wheels)));
 }
 
 void ScoreBar::SetWheelPanelActive(bool active) {

@@ -110,7 +110,8 @@ void TableLocalizationService::ReadTables(const Localization::Locale& locale) {
     Texts.clear();
     const auto chain = GetFallbacks(locale);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const std::string path = std::string(TABLES_FOLDER) + "/" + it->ID + "/" + std::string(TABLE_NAME);
+        std::string path(TABLES_FOLDER);
+        path.append("/").append(it->ID).append("/").append(TABLE_NAME);
         for (auto& [key, text] : ReadTable(path)) Texts[key] = std::move(text);
     }
 }
