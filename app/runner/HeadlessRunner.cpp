@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/AppTypes.h"
+#include "app/runner/ContentNameCheck.h"
 #include "app/runner/EndlessRunRecord.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
@@ -58,7 +59,6 @@
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
-#include "game/puzzles/PuzzleSolverScene.h"
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/endless/EndlessTrackContentCheck.h"
 #include "game/framework/constants/GameConstants.h"
@@ -67,9 +67,10 @@
 #include "game/framework/services/IVehicleCatalog.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/TrackSharingManager.h"
+#include "game/puzzles/PuzzleSolverScene.h"
 #include "game/racing/RaceResults.h"
-#include "game/stadium_mode/MTStadiumVisitFigures.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
+#include "game/stadium_mode/MTStadiumVisitFigures.h"
 #include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/RacingModeLoadingScreen.h"
@@ -181,9 +182,10 @@ RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out, RunnerL
     Engine::ContentReport report = Engine::ContentCheck::Run();
     for (Engine::ContentIssue& issue : Tamsel::Racing::EndlessTrackContentCheck::Run())
         report.issues.push_back(std::move(issue));
+    const Tamsel::Racing::ContentNameReport names = Tamsel::Racing::ContentNameCheck::Run();
     out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
-        << report.ToString();
-    return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
+        << report.ToString() << names.ToString();
+    return report.ok() && names.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
 }
 
 RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
