@@ -13,10 +13,10 @@
 #include "engine/content/FieldTable.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
-#include "game/menus/MenuSFXPlayers.h"
 #include "game/cars/CarCardInfo.h"
 #include "game/cars/CarCardScrollData.h"
 #include "game/framework/constants/GameConstants.h"
@@ -27,6 +27,7 @@
 #include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/stage/IPlayerSeats.h"
 #include "game/grid/GridObject.h"
+#include "game/menus/MenuSFXPlayers.h"
 #include "game/menus/SeasonalService.h"
 #include "game/racing/mode/CarsRenderSetup.h"
 #include "game/racing/mode/RXLoadingScreen.h"
@@ -35,6 +36,8 @@
 #include "game/rendering/TierSetting.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, CarSelectionView::ONE_PLAYER_ENTRANCE_VO, CarSelectionView::TWO_PLAYER_ENTRANCE_VO);
 
 namespace {
 

@@ -12,14 +12,15 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/car_selection/CarSelectionView.h"
+#include "game/challenge_zone/DailyProgressionCard.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/challenge_zone/DailyProgressionCard.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
@@ -30,6 +31,9 @@
 #include "game/rendering/AssetLoader.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(CarId, Engine::EnumName(ChallengeManager::FTUX_PLAYER_VEHICLE));
+RALLUX_CONTENT_NAMES(Music, ChallengeManager::PUZZLE_JINGLE_MUSIC);
 
 using eChallengeType = GameEnums::eChallengeType;
 

@@ -3,10 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "game/audio/VOController.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/garage/GarageContext.h"
 #include "game/garage/GarageFloorCarPlacement.h"
 #include "game/garage/GarageManager.h"
@@ -17,11 +21,11 @@
 #include "game/garage/GarageUIManager.h"
 #include "game/garage/GarageVehicleAnchorAnimationHandler.h"
 #include "game/garage/GarageVehicleTouchHandler.h"
-#include "game/challenges/VehicleProgressionManager.h"
-#include "game/framework/definitions/VehicleDefinition.h"
-#include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, GarageFtuxShowCarState::INTRO_VOICE_OVER, GarageFtuxShowCarState::SHOW_CAR_VOICE_OVER,
+                     GarageFtuxShowCarState::SKIP_VOICE_OVER);
 
 namespace {
 

@@ -8,24 +8,25 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
+#include "game/challenge_zone/ChallengeManager.h"
 #include "game/challenges/ProgressionPlayerData.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/challenge_zone/ChallengeManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/grid/files/StageDataManager.h"
+#include "game/mainmenu/RXMainMenuContext.h"
+#include "game/mainmenu/RXUIManager.h"
 #include "game/menus/MainMenuCarOfDayManager.h"
 #include "game/menus/MainMenuGarageManager.h"
 #include "game/menus/PodiumController.h"
-#include "game/mainmenu/RXMainMenuContext.h"
-#include "game/mainmenu/RXUIManager.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/telemetry/FtuxTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
@@ -33,6 +34,10 @@
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, MainMenuFtuxFirstIntroState::WELCOME_VO, FtuxShowcaseSecondCarIntroState::SECOND_CAR_VO,
+                     FtuxFirstCarEarnedPayoffState::BUILDERZONE_CTA_VO, MainMenuFtuxPostRaceModeState::THIRD_CAR_VO,
+                     MainMenuFtuxPostRaceModeState::WORLDWIDE_VO);
 
 using Button = MainMenu::eMainMenuUIButtonType;
 using Steps = MainMenuFtuxSteps;

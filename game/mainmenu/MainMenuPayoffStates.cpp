@@ -10,23 +10,27 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/payoffs/PayoffRewardTexts.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/menus/MainMenuCarOfDayManager.h"
-#include "game/menus/MainMenuGarageManager.h"
-#include "game/menus/PodiumController.h"
 #include "game/mainmenu/MainMenuFtuxStates.h"
 #include "game/mainmenu/NewWeekCalloutManager.h"
 #include "game/mainmenu/RXMainMenuContext.h"
 #include "game/mainmenu/RXMainMenuView.h"
+#include "game/menus/MainMenuCarOfDayManager.h"
+#include "game/menus/MainMenuGarageManager.h"
+#include "game/menus/PodiumController.h"
+#include "game/payoffs/PayoffRewardTexts.h"
 #include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, RXMainMenuNewCarPayoffState::DECO_UNLOCK_VO, RXMainMenuNewCarPayoffState::UNLOCK_VO,
+                     NewCarShowState::WELCOME_BACK_VO);
 
 using eVehicleID = GameEnums::eVehicleID;
 using MenuSound = Audio::MainMenuAudioEvents;

@@ -3,13 +3,14 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/IdleVOPlayer.h"
 #include "game/audio/VOController.h"
 #include "game/builder/ThemesAsset.h"
-#include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenge_zone/ChallengeManager.h"
+#include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/effects/Overlay.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -17,6 +18,9 @@
 #include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/framework/time/ValidatedTimeService.h"
+#include "game/mainmenu/NewWeekCalloutManager.h"
+#include "game/mainmenu/RXMainMenuContext.h"
+#include "game/mainmenu/RXUIManager.h"
 #include "game/menus/DailyCarTimeManager.h"
 #include "game/menus/MainMenuCarOfDayManager.h"
 #include "game/menus/MainMenuGarageManager.h"
@@ -24,11 +28,11 @@
 #include "game/menus/RXSeasonalVisualsManager.h"
 #include "game/menus/SeasonalButtonSwap.h"
 #include "game/menus/SeasonalVOPlayer.h"
-#include "game/mainmenu/NewWeekCalloutManager.h"
-#include "game/mainmenu/RXMainMenuContext.h"
-#include "game/mainmenu/RXUIManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, RXMainMenuInitializationState::WELCOME_BACK_VO, RXMainMenuIdleState::IDLE_VO,
+                     RXMainMenuNewChallengeHintState::CHALLENGE_CTA_VO);
 
 using Button = MainMenu::eMainMenuUIButtonType;
 

@@ -4,20 +4,23 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/IRacingSFXPlayer.h"
 #include "game/audio/RXAudioManager.h"
-#include "game/payoffs/PayoffOnboardingStep.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/menus/SeasonalService.h"
+#include "game/payoffs/PayoffOnboardingStep.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Music, EndlessRunnerPayoffView::JINGLE_MUSIC);
 
 void EndlessRunnerPayoffView::DescribeFields(Engine::FieldTable<EndlessRunnerPayoffView>& f) {
     f.Field("m_ChallengeClearedPayoff", &EndlessRunnerPayoffView::m_ChallengeClearedPayoff);

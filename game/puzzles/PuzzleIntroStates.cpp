@@ -13,6 +13,7 @@
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/SmoothPath.h"
 #include "engine/rig/VirtualCamera.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
@@ -21,8 +22,6 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayData.h"
-#include "game/puzzles/PuzzleSceneQueries.h"
-#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
@@ -31,6 +30,8 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/Tile.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
+#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
@@ -40,6 +41,11 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleIntroStartPieceState::FIRST_PUZZLE_INTRO_VO,
+                     PuzzleIntroStartPieceState::SECOND_PUZZLE_INTRO_VO,
+                     PuzzleIntroStartPieceState::THIRD_PUZZLE_INTRO_VO, PuzzleIntroStartPieceState::WELCOME_VO,
+                     PuzzleIntroFinishLineState::FIRST_PUZZLE_TOKEN_VO, PuzzleIntroEndState::HANDOVER_VO);
 
 using Engine::Tweening::Ease;
 using Engine::Tweening::Tweens;

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
@@ -20,8 +21,6 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/PuzzleTimer.h"
-#include "game/puzzles/PuzzleHelpButton.h"
-#include "game/puzzles/PuzzleModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/services/RacingServices.h"
@@ -35,6 +34,8 @@
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageDataManager.h"
+#include "game/puzzles/PuzzleHelpButton.h"
+#include "game/puzzles/PuzzleModeContext.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
@@ -47,6 +48,9 @@
 #include "game/vehicles/VehicleStateID.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleModeUIManager::SECOND_PUZZLE_COMPLETE_VO,
+                     PuzzleModeUIManager::THIRD_PUZZLE_COMPLETE_VO);
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeUIManager.h"
@@ -23,7 +24,6 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/builder/hints/PathDirectionHint.h"
-#include "game/puzzles/PuzzleSceneQueries.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrashEvents.h"
@@ -40,6 +40,7 @@
 #include "game/grid/TrackGrid.h"
 #include "game/grid/components/PuzzleDataComponent.h"
 #include "game/grid/files/GridDataManager.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
@@ -51,6 +52,8 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleTutorialPiecePlacedState::REWARD_VO);
 
 using Engine::Tweening::Tweens;
 using Grids::Component::PuzzleDataComponent;

@@ -1,13 +1,16 @@
 #include "game/showroom/CarShowroomIdleState.h"
 
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/showroom/CarShowroomCarRotationController.h"
 #include "game/showroom/CarShowroomContext.h"
 #include "game/showroom/CarShowroomUIManager.h"
-#include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, CarShowroomIdleState::INTRO_VOICEOVER);
 
 void CarShowroomIdleState::ShowStateUI() {
     if (CarShowroomUIManager* ui = UIManager())

@@ -9,20 +9,26 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/audio/VOController.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/stadium_mode/MTStadiumScoreEvent.h"
-#include "game/stadium_mode/MonsterTruckStadiumRunStates.h"
-#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium_mode/MTStadiumScoreEvent.h"
+#include "game/stadium_mode/MonsterTruckStadiumRunStates.h"
+#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN {
+
+RALLUX_CONTENT_FIELD(Voiceover, "RXN.MonsterTruckStadiumContext", "m_StreakVOKey");
+RALLUX_CONTENT_FIELD(Sound, "RXN.MonsterTruckStadiumContext", "m_CrowdLoopStartKey");
+RALLUX_CONTENT_FIELD(Sound, "RXN.MonsterTruckStadiumContext", "m_CrowdLoopKey");
+RALLUX_CONTENT_FIELD(Sound, "RXN.MonsterTruckStadiumContext", "m_CrowdLoopEndKey");
 
 using Tamsel::Racing::Utilities::GameEventDispatcher;
 namespace Tweening = Engine::Tweening;

@@ -17,13 +17,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/framework/constants/GameConstants.h"
-#include "game/stadium_mode/MTStadiumLevelLoader.h"
-#include "game/stadium_mode/MTStadiumVisitFigures.h"
-#include "game/stadium_mode/MonsterTruckStadiumContext.h"
-#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
+#include "game/stadium/effects/MonsterTruckLightingService.h"
+#include "game/stadium/effects/TimescaleService.h"
 #include "game/stadium/sandbox/characters/CarStatusController.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
@@ -32,9 +31,11 @@
 #include "game/stadium/sandbox/characters/WheelsController.h"
 #include "game/stadium/sandbox/characters/eCharacterStateID.h"
 #include "game/stadium/sandbox/characters/states/CharacterDeactivatedState.h"
-#include "game/stadium/effects/MonsterTruckLightingService.h"
-#include "game/stadium/effects/TimescaleService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium_mode/MTStadiumLevelLoader.h"
+#include "game/stadium_mode/MTStadiumVisitFigures.h"
+#include "game/stadium_mode/MonsterTruckStadiumContext.h"
+#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
 
@@ -49,6 +50,7 @@ namespace {
 constexpr std::string_view SLOW_DOWN_SFX = "RXNA_Race_BoostReady";
 constexpr std::string_view BUZZER_SFX = "RXNA_MT_Buzzer";
 constexpr std::string_view OUTRO_SFX = "RXNA_MT_Outro";
+RALLUX_CONTENT_NAMES(Sound, SLOW_DOWN_SFX, BUZZER_SFX, OUTRO_SFX);
 
 void DeactivateCharacter(Character* truck) {
     if (truck == nullptr) return;

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
@@ -17,19 +18,22 @@
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/audio/VOController.h"
 #include "game/builder/hints/HintManager.h"
-#include "game/stadium_mode/FtuxMTStadiumLevel.h"
-#include "game/stadium_mode/MTLevelListDataAsset.h"
-#include "game/stadium_mode/MTStadiumLevelLoader.h"
-#include "game/stadium_mode/MonsterTruckStadiumContext.h"
-#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium_mode/FtuxMTStadiumLevel.h"
+#include "game/stadium_mode/MTLevelListDataAsset.h"
+#include "game/stadium_mode/MTStadiumLevelLoader.h"
+#include "game/stadium_mode/MonsterTruckStadiumContext.h"
+#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN {
+
+RALLUX_CONTENT_NAMES(Voiceover, MonsterTruckStadiumOnboardingState::TAP_VO,
+                     MonsterTruckStadiumOnboardingState::COUNTER_VO);
 
 using KOVA::Characters::NavigationController;
 using ModeID = eMonsterTruckStadiumModeID;

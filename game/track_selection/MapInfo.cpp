@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/render/Texture2D.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
@@ -14,6 +15,7 @@
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/menus/TrackSharingUtilities.h"
+#include "game/racing/mode/RXLoadingScreen.h"
 #include "game/track_selection/LikeButton.h"
 #include "game/track_selection/MapScrollDataItem.h"
 #include "game/track_selection/MapVisual.h"
@@ -21,9 +23,10 @@
 #include "game/track_selection/StadiumView.h"
 #include "game/track_selection/TrackSharingButton.h"
 #include "game/track_selection/eStadiumStateID.h"
-#include "game/racing/mode/RXLoadingScreen.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, MapInfo::PLACE_HOLDER_CARD_VO);
 
 namespace {
 StadiumView* CurrentStadiumView() {
