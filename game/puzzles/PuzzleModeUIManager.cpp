@@ -190,7 +190,7 @@ void PuzzleModeUIManager::StartPreview() {
     VehicleComponent* car = puzzle != nullptr ? puzzle->GetPuzzleVehicle() : nullptr;
     if (car == nullptr) return;
     GridObject* carObject = car->gameObject()->GetComponent<GridObject>();
-    if (car->m_VehicleContext) car->m_VehicleContext->SetState(eVehicleStateID::RESPAWN);
+    if (car->GetVehicleContext()) car->GetVehicleContext()->SetState(eVehicleStateID::RESPAWN);
     if (carObject != nullptr) {
         carObject->DetachFromGrid();
         Grids::GridObjectPlacement::HandleGridObjectPlacement(carObject);
@@ -205,7 +205,7 @@ void PuzzleModeUIManager::StartPreview() {
     if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
     HideGameFlowButtons(false);
     SetHelpPanelShown(false, false);
-    car->m_VehicleSimulationController.ResetDistanceTraveled();
+    car->GetVehicleSimulationController().ResetDistanceTraveled();
     if (BuilderModeCameraController* camera = m_BuilderModeContext->GetBuilderModeCameraController()) {
         if (carObject != nullptr) camera->FollowGridObject(carObject);
         if (DynamicCameraHandler* framing = camera->GetDynamicCameraHandler()) {
