@@ -19,7 +19,6 @@
 
 #include "app/runner/AppTypes.h"
 #include "app/runner/ContentNameCheck.h"
-#include "app/runner/EndlessRunRecord.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
 #include "app/runner/TrackCatalog.h"
@@ -60,6 +59,7 @@
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
 #include "game/debug/SimulationTimeDisplay.h"
+#include "game/endless/EndlessRunRecord.h"
 #include "game/endless/EndlessTrackContentCheck.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"

@@ -31,6 +31,7 @@
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/racing/RacingModeContext.h"
 #include "game/rendering/IGridTextureHandler.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
