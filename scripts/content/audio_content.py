@@ -17,7 +17,7 @@ import math
 import struct
 
 from . import vehicle_content
-from .helpers import RESOURCES, Output
+from .helpers import RESOURCES, SOURCE, Output
 
 # Music: long stereo pieces (seconds).
 MUSIC = [
@@ -28,7 +28,9 @@ MUSIC = [
 ]
 # The endless score screen's jingle.
 MUSIC += ['RXNA_Jingle_EOCPayoff_Intro']
-MUSIC_SECONDS = {"_Main": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
+# The jingle a puzzle's challenge starts with.
+MUSIC += ['RXNA_Jingle_Challenge']
+MUSIC_SECONDS = {"_Main": 6.0, "_Challenge": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
 MUSIC_DEFAULT_SECONDS = 120.0
 
 # Sound effects: short mono sounds; the loop parts of looping sounds a little longer.
@@ -137,9 +139,11 @@ SFX_PLAYERS = [
     'RXNA_Race_Engine_Slowed_HR', 'RXNA_Race_Engine_Slowed_V8',
 ]
 
-# Voice-over lines (English).
+# The endless run's ramp jump.
+SFX += ['RXNA_ELD_Jump']
+
 # Voice-over lines: the clips of the single lines under "Voiceovers/", in
-# English and French (the locale folders of "Audio/VO/").
+# every locale the game ships (the locale folders of "Audio/VO/").
 VO = [
     'BUILDERMODE_IDLE_1', 'BUILDERMODE_IDLE_2', 'CHALLENGE_ACCEPTED', 'CHALLENGEZONE_CTA_1', 'CHALLENGEZONE_CTA_2',
     'CHALLENGEZONE_CTA_3', 'CHALLENGEZONE_INTRO', 'MAINMENU_IDLE_1', 'MAINMENU_IDLE_2', 'MAINMENU_IDLE_3',
@@ -232,9 +236,11 @@ CARS = vehicle_content.HAND_WRITTEN_CARS + [extra[0] for extra in vehicle_conten
 SPOKEN += [prefix + car.upper() for car in CARS
            for prefix in ('VO_CAR_NAME_', 'VO_CAR_OF_DAY_', 'VO_CAR_UNLOCK_', 'VO_CAR_NAME_VERSUS_')]
 VO += [name for name in SPOKEN if name not in VO]
-VO_LOCALES = ["en", "fr"]
-# Seconds per locale: the French lines run a little longer, so a test can tell them apart.
-VO_SECONDS = {"en": 2.5, "fr": 3.0}
+# The locales the game ships: the localisation configuration's list.
+VO_LOCALES = json.loads((SOURCE / "Configs/Localization.json").read_text(encoding="utf-8"))["SupportedLocales"]
+# Seconds per locale: the French lines run a little longer, so a test can tell them apart; a locale
+# not named here speaks for the English length.
+VO_SECONDS = {"en": 2.5, "fr": 3.0, "ru": 2.75, "ja": 2.25, "zh-Hans": 2.0}
 
 # name: (frequency Hz, seconds, amplitude, Ogg stream serial number); each a plain sine with short fades.
 TONES = {
@@ -339,7 +345,7 @@ def write(root=RESOURCES):
         out.json("Voiceovers/" + name + ".json", {"type": "Tamsel.Audio.Voiceovers.Assets.Voiceover", "fields": {}})
     for locale in VO_LOCALES:
         for name in VO:
-            out.text("Audio/VO/" + locale + "/" + name + ".json", descriptor(48000, 1, VO_SECONDS[locale]))
+            out.text("Audio/VO/" + locale + "/" + name + ".json", descriptor(48000, 1, VO_SECONDS.get(locale, VO_SECONDS["en"])))
     for name, (hertz, seconds, amplitude, serial) in TONES.items():
         relative = "Audio/Tones/" + name + ".ogg"
         encoded = out.path(relative).with_suffix(".encoding")
