@@ -1,6 +1,5 @@
 #include "app/runner/ContentNameCheck.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -10,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "engine/Resources.h"
+#include "engine/content/TypeRegistry.h"
 #include "framework/core/naming/ContentNames.h"
 
 namespace Tamsel::Racing {
@@ -40,7 +40,8 @@ struct Answers {
     std::vector<std::string> voiceoverLocales;
     std::set<std::string, std::less<>> carIds;
     std::set<std::string, std::less<>> catalogKeys;
-    std::set<std::string, std::less<>> flowNames;  // actions and views
+    std::set<std::string, std::less<>> flowActions;
+    std::set<std::string, std::less<>> flowViews;
 
     /// The names of a kind the shipped content holds, for the patterns
     /// expanded over them (none for a kind read by path).
@@ -65,12 +66,8 @@ struct Answers {
                 strings && strings->is_object())
                 for (const auto& entry : strings->items()) keys.insert(entry.key());
         }
-        if (const auto root = Engine::Resources::Resolve(kVoiceoverClips)) {
-            std::error_code ec;
-            for (const auto& entry : std::filesystem::directory_iterator(*root, ec))
-                if (entry.is_directory()) voiceoverLocales.push_back(entry.path().filename().string());
-            std::sort(voiceoverLocales.begin(), voiceoverLocales.end());
-        }
+        // A line is spoken in every locale the game ships, as its texts are.
+        voiceoverLocales = textLocales;
         if (auto data = ReadJson(kCarData))
             for (const auto& car :
                  data->value("fields", nlohmann::json::object()).value("m_AllCarDatas", nlohmann::json::array()))
@@ -89,9 +86,10 @@ struct Answers {
             if (auto text = Engine::Resources::LoadText(graph)) {
                 pugi::xml_document document;
                 if (!document.load_string(text->c_str())) continue;
-                for (const pugi::xpath_node& node : document.select_nodes("//*"))
-                    for (const pugi::xml_attribute& attribute : node.node().attributes())
-                        flowNames.insert(attribute.value());
+                for (const pugi::xpath_node& node : document.select_nodes("//action[@key]"))
+                    flowActions.insert(node.node().attribute("key").value());
+                for (const pugi::xpath_node& node : document.select_nodes("//view[@key]"))
+                    flowViews.insert(node.node().attribute("key").value());
             }
     }
 };
@@ -132,8 +130,10 @@ struct Checker {
                 if (!ExistsAs("Scenes/", name)) Problem(kindName, name, referrer);
                 return;
             case eContentNameKind::FlowAction:
+                if (!answers.flowActions.contains(name)) Problem(kindName, name, referrer);
+                return;
             case eContentNameKind::FlowView:
-                if (!answers.flowNames.contains(name)) Problem(kindName, name, referrer);
+                if (!answers.flowViews.contains(name)) Problem(kindName, name, referrer);
                 return;
             case eContentNameKind::CarId:
                 if (!answers.carIds.contains(name)) Problem(kindName, name, referrer);
@@ -196,10 +196,42 @@ struct Checker {
         return slash == std::string::npos ? path : path.substr(slash + 1);
     }
 
-    // Every object of a document with a registered "type" and "fields":
-    // the declared fields' values, strings or lists of strings.
+    // A declared field's value: a name, or a list of names.
+    void CheckValue(const DeclaredContentField& field, const nlohmann::json& value, const std::string& referrer) {
+        if (value.is_string() && !value.get<std::string>().empty())
+            Check(field.Kind, value.get<std::string>(), referrer);
+        if (value.is_array())
+            for (const auto& item : value)
+                if (item.is_string() && !item.get<std::string>().empty())
+                    Check(field.Kind, item.get<std::string>(), referrer);
+    }
+
+    // The names a declared field holds by default, for the objects the code
+    // makes and for the documents that leave the field out.
+    void CheckDefaults(const std::vector<DeclaredContentField>& fields) {
+        for (const DeclaredContentField& field : fields) {
+            const Engine::TypeInfo* type = Engine::TypeRegistry::Find(field.TypeName);
+            if (type == nullptr) {
+                report.problems.push_back("field: " + field.TypeName + "." + field.FieldName + " (" + field.File + ":" +
+                                          std::to_string(field.Line) + ": no registered type has that name)");
+                continue;
+            }
+            if (type->FindField(field.FieldName) == nullptr) {
+                report.problems.push_back("field: " + field.TypeName + "." + field.FieldName + " (" + field.File + ":" +
+                                          std::to_string(field.Line) + ": the type has no such field)");
+                continue;
+            }
+            const nlohmann::json& defaults = type->DefaultFields();
+            if (defaults.is_object() && defaults.contains(field.FieldName))
+                CheckValue(field, defaults[field.FieldName], field.File + ":" + std::to_string(field.Line));
+        }
+    }
+
+    // Every object of a document with a registered "type" and "fields": the
+    // values it gives the fields declared on its type or on a type it
+    // derives from.
     void WalkDocument(const std::string& path, const nlohmann::json& node,
-                      const std::multimap<std::string, const DeclaredContentField*, std::less<>>& fields) {
+                      const std::vector<DeclaredContentField>& fields) {
         if (node.is_array()) {
             for (const auto& item : node) WalkDocument(path, item, fields);
             return;
@@ -209,17 +241,9 @@ struct Checker {
             node["fields"].is_object()) {
             const std::string type = node["type"].get<std::string>();
             const auto& values = node["fields"];
-            for (auto [at, end] = fields.equal_range(type); at != end; ++at) {
-                const DeclaredContentField& field = *at->second;
-                if (!values.contains(field.FieldName)) continue;
-                const std::string referrer = path + ": " + type + "." + field.FieldName;
-                const auto& value = values[field.FieldName];
-                if (value.is_string() && !value.get<std::string>().empty())
-                    Check(field.Kind, value.get<std::string>(), referrer);
-                if (value.is_array())
-                    for (const auto& item : value)
-                        if (item.is_string() && !item.get<std::string>().empty())
-                            Check(field.Kind, item.get<std::string>(), referrer);
+            for (const DeclaredContentField& field : fields) {
+                if (!values.contains(field.FieldName) || !Engine::TypeRegistry::IsA(type, field.TypeName)) continue;
+                CheckValue(field, values[field.FieldName], path + ": " + type + "." + field.FieldName);
             }
         }
         for (const auto& item : node.items()) WalkDocument(path, item.value(), fields);
@@ -244,8 +268,8 @@ ContentNameReport ContentNameCheck::Run() {
     for (const DeclaredContentPattern& pattern : ContentNames::Patterns())
         for (const std::string& value : checker.answers.NamesOf(pattern.Over))
             checker.Check(pattern.Kind, pattern.Expand(value), pattern.File + ":" + std::to_string(pattern.Line));
-    std::multimap<std::string, const DeclaredContentField*, std::less<>> fields;
-    for (const DeclaredContentField& field : ContentNames::Fields()) fields.emplace(field.TypeName, &field);
+    const std::vector<DeclaredContentField>& fields = ContentNames::Fields();
+    checker.CheckDefaults(fields);
     if (!fields.empty())
         for (const std::string& path : Engine::Resources::LoadAllPaths(""))
             if (const auto file = Engine::Resources::Resolve(path); file && file->extension() == ".json")

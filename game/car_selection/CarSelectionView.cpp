@@ -37,6 +37,10 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.CarSelectionView", "m_TriggerRaceSceneFlowAction");
+
+RALLUX_CONTENT_NAMES(FlowAction, CarSelectionView::MULTIPLAYER_ONBOARDING_ACTION);
+
 RALLUX_CONTENT_NAMES(Voiceover, CarSelectionView::ONE_PLAYER_ENTRANCE_VO, CarSelectionView::TWO_PLAYER_ENTRANCE_VO);
 
 namespace {

@@ -37,6 +37,10 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.CarSelectionUIManager", "m_BackButtonFlowAction");
+
+RALLUX_CONTENT_NAMES(FlowAction, CarSelectionUIManager::CUSTOMIZATION_ACTION);
+
 RALLUX_CONTENT_NAMES(Voiceover, CarSelectionUIManager::EDGE_INTRO_VOICEOVER);
 
 namespace {

@@ -33,6 +33,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(FlowAction, ChallengeManager::CHALLENGE_ZONE_ACTION);
+
 RALLUX_CONTENT_NAMES(CarId, Engine::EnumName(ChallengeManager::FTUX_PLAYER_VEHICLE));
 RALLUX_CONTENT_NAMES(Music, ChallengeManager::PUZZLE_JINGLE_MUSIC);
 

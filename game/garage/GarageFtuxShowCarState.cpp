@@ -24,6 +24,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(FlowAction, GarageFtuxShowCarState::CHALLENGE_ZONE_ACTION);
+
 RALLUX_CONTENT_NAMES(Voiceover, GarageFtuxShowCarState::INTRO_VOICE_OVER, GarageFtuxShowCarState::SHOW_CAR_VOICE_OVER,
                      GarageFtuxShowCarState::SKIP_VOICE_OVER);
 

@@ -31,6 +31,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(FlowAction, StadiumGoToUploadState::COMMUNITY_TRACKS_ACTION);
+
 RALLUX_CONTENT_NAMES(Voiceover, StadiumUploadMapState::FIRST_SHARE_VO, StadiumUploadMapState::LATER_SHARE_VO);
 
 namespace {

@@ -1,9 +1,11 @@
 #!/bin/sh
 # The content check finds names that nothing answers: in a copy of the
 # resources, a voice-over the code plays, a sound it plays, a template it
-# loads and a car it seats are removed, a text key is taken out of one
-# locale and a scene's label is given a key no locale has. The check must
-# exit non-zero and report each one by its kind, naming who refers to it.
+# loads and a car it seats are removed, a line's clip is taken out of one
+# locale, a flow action the code triggers out of the flow graph, a text key
+# out of one locale, and a scene's label is given a key no locale has. The
+# check must exit non-zero and report each one by its kind, naming who
+# refers to it.
 # Usage: content-names.sh RALLUX RESOURCES WORK_FOLDER
 set -u
 app=$1 resources=$2 work=$3
@@ -15,7 +17,8 @@ cp -R "$resources" "$copy" || exit 1
 rm "$copy/Voiceovers/CHALLENGE_ACCEPTED.json" \
     "$copy/Audio/SFX/RXNA_MT_Buzzer.json" \
     "$copy/GameScene/Prefabs/Vehicles/Pelmaro.json" \
-    "$copy/CarProgression/DataAssets/Vehicles/QuintrelCrossbones.json" || exit 1
+    "$copy/CarProgression/DataAssets/Vehicles/QuintrelCrossbones.json" \
+    "$copy/Audio/VO/ja/ONBOARDING_VANTORIA_INTRO_1.json" || exit 1
 python3 - "$copy" <<'EOF' || exit 1
 import json, pathlib, sys
 root = pathlib.Path(sys.argv[1])
@@ -23,6 +26,9 @@ strings = root / "Configs/Localization/fr/strings.json"
 texts = json.loads(strings.read_text(encoding="utf-8"))
 del texts["BACK"]
 strings.write_text(json.dumps(texts, ensure_ascii=False, indent=2), encoding="utf-8")
+flow = root / "XML/Flow.xml"
+flow.write_text(flow.read_text(encoding="utf-8").replace('<action key="GO_TO_GARAGE" ', '<action key="GO_TO_NOWHERE" ', 1),
+                encoding="utf-8")
 scene = root / "Scenes/CarSelection.json"
 scene.write_text(scene.read_text(encoding="utf-8").replace('"LocalizedKey": "BACK"', '"LocalizedKey": "PLANTED_KEY"', 1),
                  encoding="utf-8")
@@ -41,6 +47,8 @@ for expected in \
     'unresolved sound: RXNA_MT_Buzzer (game/' \
     'unresolved template: GameScene/Prefabs/Vehicles/Pelmaro (game/builder/hints/DragHint.cpp:' \
     'unresolved car id: QuintrelCrossbones (game/' \
+    'unresolved voice-over clip (ja): ONBOARDING_VANTORIA_INTRO_1 (game/garage/' \
+    'unresolved flow action: GO_TO_GARAGE (game/payoffs/ChallengeClearedPayoff.cpp:' \
     'unresolved text (fr): BACK (Scenes/' \
     'unresolved text (en): PLANTED_KEY (Scenes/CarSelection: '; do
     if ! grep -qF "$expected" "$work/check.out"; then
