@@ -6,6 +6,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/extensions/TransformExtensions.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/IdleVOPlayer.h"
@@ -35,6 +36,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.BuilderModeContext", "m_BackButtonFlowAction");
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/motion/Director.h"
 #include "engine/render/Light.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -44,6 +45,8 @@
 #include "game/telemetry/RacingTelemetryService.h"
 
 namespace RXN {
+
+RALLUX_CONTENT_FIELD(FlowAction, "RXN.MonsterTruckStadiumPauseState", "m_BackButtonFlowAction");
 
 using KOVA::Characters::Character;
 using KOVA::Characters::eCharacterStateID;

@@ -124,6 +124,7 @@ protected:
 TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
     WriteFile(dataDir() / "broken-input.json", "{\"frames\": [ not json");
     WriteFile(dataDir() / "a-file", "not a folder");
+    WriteFile(dataDir() / "no-track.json", "{\"hello\": 1}");
     const fs::path pipe = dataDir() / "a-pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     fs::create_directories(dataDir() / "a-folder");
@@ -214,6 +215,11 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          {"--stage", pipe.string()},
          RunExitCode::BadInput,
          "a-pipe is not a track file",
+         Err},
+        {"a JSON object that holds no track",
+         {"--stage", (dataDir() / "no-track.json").string()},
+         RunExitCode::BadInput,
+         "no-track.json is not a track file: it holds no SnappingGridObjects",
          Err},
         {"a track and a scene",
          {"--stage", "ClosedCircuit", "--scene", "SPLASH"},
@@ -785,9 +791,10 @@ TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamer
         const char* players;
         int cars;
         bool sky;
-        int frames;  // about a second into the race: racers open it behind the versus screen
+        int frames;  // about a second into the race: racers open it behind the versus screen, which speaks
+                     // each human car's versus line first
     };
-    for (const Case& c : {Case{"0", 0, false, 120}, Case{"1", 6, true, 260}, Case{"2", 2, true, 140}}) {
+    for (const Case& c : {Case{"0", 0, false, 120}, Case{"1", 6, true, 260}, Case{"2", 2, true, 400}}) {
         SCOPED_TRACE(std::string("players ").append(c.players));
         const std::string frames = std::to_string(c.frames);
         const RunResult result =
