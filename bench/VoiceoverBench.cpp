@@ -23,11 +23,11 @@
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
-#include "game/audio/players/SoundPlayerTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/MenuSFXPlayers.h"
 #include "game/racing/RacingSFXPlayer.h"
+#include "game/racing/RacingTypes.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -66,8 +66,8 @@ BENCHMARK(BM_VoiceoverManagerUpdateWithPendingLines)->Arg(20)->ArgNames({"lines"
 
 void BM_VehicleUpdateThroughTheSoundPlayers(benchmark::State& state) {
     using namespace Tamsel::Racing;
-    // The race's player comes from its template, whose components are the sound players' types.
-    SetUpVoiceoverBench(RegisterSoundPlayerTypes);
+    // The race's player comes from its template, whose components are the race's and the cars' sound players.
+    SetUpVoiceoverBench(RegisterRacingTypes);
     auto vehicles = std::make_shared<VehicleManager>();
     RacingServices::Set(vehicles);
     std::vector<VehicleComponent*> cars;
