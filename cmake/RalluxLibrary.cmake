@@ -26,13 +26,15 @@ endfunction()
 # tree includes, and for the layers above the engine core the object model and
 # the content's field tables, parsed once per library instead of once per
 # unity batch. Off where each file must prove it includes what it uses
-# (-DCMAKE_UNITY_BUILD=OFF) and with -DRALLUX_PCH=OFF.
+# (-DCMAKE_UNITY_BUILD=OFF), in the sanitizer build (its precompiled headers
+# take about 100 MB each, one per library and test program, and saved no
+# measurable time) and with -DRALLUX_PCH=OFF.
 set(RALLUX_PCH_STANDARD <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
 set(RALLUX_PCH_ENGINE "${CMAKE_SOURCE_DIR}/engine/Object.h" "${CMAKE_SOURCE_DIR}/engine/GameObject.h"
   "${CMAKE_SOURCE_DIR}/engine/Transform.h" "${CMAKE_SOURCE_DIR}/engine/Behaviour.h"
   "${CMAKE_SOURCE_DIR}/engine/content/FieldTable.h" "${CMAKE_SOURCE_DIR}/engine/content/FieldCodecs.h")
 function(rallux_precompile name dir)
-  if(NOT RALLUX_PCH OR NOT CMAKE_UNITY_BUILD)
+  if(NOT RALLUX_PCH OR NOT CMAKE_UNITY_BUILD OR RALLUX_SANITIZE)
     return()
   endif()
   if(dir MATCHES "^engine")
