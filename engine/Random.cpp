@@ -75,7 +75,41 @@ RandomGenerator& Random::Generator() {
     return s_Generator;
 }
 
-void Random::InitState(std::uint32_t seed) { Generator().InitState(seed); }
+namespace {
+RandomGenerator& IdGenerator() {
+    static RandomGenerator s_Generator(~0u);
+    return s_Generator;
+}
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) {
+    Generator().InitState(seed);
+    IdGenerator().InitState(~seed);  // another stream of the same seed
+}
+
+std::string Random::NewId() {
+    std::uint8_t bytes[16];
+    for (int i = 0; i < 16; i += 4) {
+        const std::uint32_t word = IdGenerator().NextUInt();
+        for (int b = 0; b < 4; ++b) bytes[i + b] = static_cast<std::uint8_t>(word >> (8 * b));
+    }
+    return IdText(bytes);
+}
+
+std::string Random::IdText(const std::uint8_t* bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (int i = 0; i < 16; ++i) {
+        std::uint8_t byte = bytes[i];
+        if (i == 6) byte = static_cast<std::uint8_t>((byte & 0x0F) | 0x40);  // version 4
+        if (i == 8) byte = static_cast<std::uint8_t>((byte & 0x3F) | 0x80);  // the standard variant
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
+        text.push_back(kHex[byte >> 4]);
+        text.push_back(kHex[byte & 15]);
+    }
+    return text;
+}
 float Random::value() { return Generator().value(); }
 float Random::Range(float min, float max) { return Generator().Range(min, max); }
 int Random::Range(int min, int max) { return Generator().Range(min, max); }

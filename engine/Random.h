@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -56,6 +57,15 @@ public:
     static void setState(RandomGenerator::State state);
     /// The global source itself.
     static RandomGenerator& Generator();
+
+    /// A new object identifier (version-4 form, 36 characters) from a source
+    /// of its own, seeded with the global one: a run's ids follow its seed,
+    /// and making one draws nothing from the game's randomness. Not for
+    /// anything that must not be guessed.
+    static std::string NewId();
+    /// Sixteen random bytes written as such an identifier (its version and
+    /// variant bits set).
+    static std::string IdText(const std::uint8_t* bytes);
 };
 
 }  // namespace Engine

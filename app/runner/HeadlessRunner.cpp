@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/AppTypes.h"
+#include "app/runner/ContentNameCheck.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
 #include "app/runner/TrackCatalog.h"
@@ -181,9 +182,10 @@ RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out, RunnerL
     Engine::ContentReport report = Engine::ContentCheck::Run();
     for (Engine::ContentIssue& issue : Tamsel::Racing::EndlessTrackContentCheck::Run())
         report.issues.push_back(std::move(issue));
+    const Tamsel::Racing::ContentNameReport names = Tamsel::Racing::ContentNameCheck::Run();
     out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
-        << report.ToString();
-    return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
+        << report.ToString() << names.ToString();
+    return report.ok() && names.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
 }
 
 RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
@@ -692,6 +694,8 @@ void HeadlessRunner::Prepare() {
     // Before any document is read: a run and the content check know the same types
     // and the same layer names.
     RegisterAppTypes();
+    // Without a resources folder Run says so, and that alone: there is no set-up to check.
+    if (!fs::is_directory(Engine::Resources::Root())) return;
     if (Engine::Resources::Exists(kPhysicsSettingsResource))
         Engine::Physics::LoadSettingsResource(kPhysicsSettingsResource);
     // A sandbox layer the set-up lacks is reported now, before its casts miss.

@@ -6,6 +6,7 @@
 
 #include "engine/FileUtil.h"
 #include "engine/Resources.h"
+#include "framework/core/json/JsonValue.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/menus/TrackSharingManager.h"
@@ -28,10 +29,24 @@ constexpr TrackFolder kTrackFolders[] = {
     {Utilities::FileSaveLoadHandler::InternalWorldwideMapSaveFilePathForLoading, "world track"},
 };
 
+// The members of which a track holds at least one: its pieces, its tiles or its cars.
+constexpr std::string_view kTrackMembers[] = {
+    Grids::GridSaveLoadHandler::SNAPPING_GRID_OBJECTS_KEY,
+    Grids::GridSaveLoadHandler::FREEFORM_GRID_OBJECTS_KEY,
+    Grids::GridSaveLoadHandler::TILES_KEY,
+    Grids::GridSaveLoadHandler::VEHICLES_KEY,
+};
+
 // The text is a track the stage can read; else why not.
 bool IsReadableTrack(std::string_view text, const std::string& source, std::string& why) {
-    if (Grids::GridSaveLoadHandler::DecodeTrackText(text, source)) return true;
-    why = text.empty() ? source + " is empty, not a track" : source + " is not a track file (see the log)";
+    const Json::JsonObjectPtr table = Grids::GridSaveLoadHandler::DecodeTrackText(text, source);
+    if (table == nullptr) {
+        why = text.empty() ? source + " is empty, not a track" : source + " is not a track file (see the log)";
+        return false;
+    }
+    for (std::string_view member : kTrackMembers)
+        if (table->Find(member) != nullptr) return true;
+    why = source + " is not a track file: it holds no SnappingGridObjects, FreeformGridObjects, Tiles or Vehicles";
     return false;
 }
 

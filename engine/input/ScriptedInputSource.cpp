@@ -305,6 +305,12 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromText(std::string_v
 }
 
 std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        Debug::LogError("Scripted input: \"" + path.string() +
+                        "\" is a folder, not an input document; no input is played.");
+        return nullptr;
+    }
     auto text = FileUtil::ReadAll(path);
     if (!text) {
         Debug::LogError("Scripted input: cannot read \"" + path.string() + "\"; no input is played.");

@@ -32,9 +32,16 @@ void VirtualCameraBase::SetPriority(int priority) {
 }
 
 Transform* VirtualCameraBase::Follow() const { return m_Follow.get(); }
-void VirtualCameraBase::SetFollow(Transform* target) { m_Follow = target; }
+// A target let go of by hand is no loss to report; only one destroyed under the camera is.
+void VirtualCameraBase::SetFollow(Transform* target) {
+    m_Follow = target;
+    m_HadFollow = target != nullptr;
+}
 Transform* VirtualCameraBase::LookAt() const { return m_LookAt.get(); }
-void VirtualCameraBase::SetLookAt(Transform* target) { m_LookAt = target; }
+void VirtualCameraBase::SetLookAt(Transform* target) {
+    m_LookAt = target;
+    m_HadLookAt = target != nullptr;
+}
 
 Transform* VirtualCameraBase::ResolveFollow() const {
     if (Transform* own = m_Follow.get()) return own;

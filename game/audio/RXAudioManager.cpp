@@ -11,10 +11,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Instantiate.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/types/routines/StoppableRoutine.h"
 #include "game/audio/AudioHandlerPlacement.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(DataAsset, RXAudioManager::AUDIO_MIXER_PATH);
 
 namespace {
 

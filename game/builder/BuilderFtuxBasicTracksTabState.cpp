@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxCarTabState.h"
@@ -27,6 +28,9 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, BuilderFtuxBasicTracksTabState::INTRO_VO,
+                     BuilderFtuxBasicTracksTabState::CONNECTING_TRACK_VO);
 
 using Ftux::eFtuxStepsType;
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxPropsTerrainTabStates.h"
 #include "game/builder/CarTrayItemTouchHandler.h"
@@ -10,6 +11,9 @@
 #include "game/builder/hints/HintManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, BuilderFtuxCarTabState::INTRO_VO, BuilderFtuxCarTabState::CTA_VO,
+                     BuilderFtuxCarTabState::REACTION_VO);
 
 void BuilderFtuxCarTabState::Initialize(MachineContext* context) {
     BuilderFtuxState::Initialize(context);

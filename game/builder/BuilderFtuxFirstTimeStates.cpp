@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridTrayController.h"
@@ -17,6 +18,11 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, BuilderFtuxFirstTimeState::INTRO_VO, BuilderFtuxFirstTimeState::RACE_BUTTON_INTRO_VO,
+                     BuilderFtuxFirstTimeState::THEME_BUTTON_INTRO_VO, BuilderFtuxFirstTimeState::CONNECTING_TRACK_VO,
+                     BuilderFtuxFirstTimeState::PROPS_REACTION_VO, BuilderFtuxFirstTimeState::TERRAINS_REACTION_VO,
+                     BuilderFtuxFirstTimeState::CAR_REACTION_VO);
 
 namespace {
 

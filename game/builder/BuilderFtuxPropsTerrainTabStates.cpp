@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/core/extensions/StringExtensions.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeBuildStates.h"
@@ -29,6 +30,10 @@
 #include "game/rendering/BuilderModeCameraController.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, BuilderFtuxPropsTabState::INTRO_VO, BuilderFtuxPropsTabState::CTA_VO,
+                     BuilderFtuxPropsTabState::REACTION_VO, BuilderFtuxTerrainTabState::INTRO_VO,
+                     BuilderFtuxTerrainTabState::CTA_VO, BuilderFtuxTerrainTabState::REACTION_VO);
 
 // --- PROPS_TAB -------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxCarTabState.h"
@@ -26,6 +27,10 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, BuilderFtuxStuntTracksTabState::RACE_BUTTON_INTRO_VO,
+                     BuilderFtuxStuntTracksTabState::INTRO_VO, BuilderFtuxStuntTracksTabState::CTA_VO,
+                     BuilderFtuxStuntTracksTabState::REACTION_VO);
 
 using Ftux::eFtuxStepsType;
 

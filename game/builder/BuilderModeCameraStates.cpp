@@ -22,6 +22,7 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleRegisteredGameEvent.h"
@@ -77,6 +78,16 @@ GridTray* TrayPanel(const BuilderModeContext* context) {
     return tray != nullptr ? tray->GetGridTray() : nullptr;
 }
 
+TrayTabPanel* TrayTabs(const BuilderModeContext* context) {
+    const GridTrayController* tray = context != nullptr ? context->GetGridTrayController() : nullptr;
+    return tray != nullptr ? tray->GetTrayTabPanel() : nullptr;
+}
+
+bool IsShownOrShowing(const EliteUIPanel* panel) {
+    return panel != nullptr && (panel->CurrentStatus() == EliteUIPanel::ePanelStatus::SHOWN ||
+                                panel->CurrentStatus() == EliteUIPanel::ePanelStatus::SHOWING);
+}
+
 void SetCarSlotsShown(const BuilderModeContext* context, bool shown) {
     const BuilderModeUIManager* ui = context != nullptr ? context->GetBuilderModeUIManager() : nullptr;
     if (CarSlotsBar* slots = ui != nullptr ? ui->m_CarSlotsBar.get() : nullptr) slots->gameObject()->SetActive(shown);
@@ -108,6 +119,10 @@ void BuilderModeCameraState::StartState() {
         SetShownAtOnce(freePlay->m_ExitCameraModePanel.get(), true);
     }
     if (GridTray* tray = TrayPanel(context)) tray->Collapse();
+    // The tabs go with the tray: nothing of the building interface stays over the camera's view.
+    TrayTabPanel* tabs = TrayTabs(context);
+    m_HidTrayTabs = IsShownOrShowing(tabs);
+    if (m_HidTrayTabs) SetShownAtOnce(tabs, false);
     if (BuilderModeUIManager* ui = context != nullptr ? context->GetBuilderModeUIManager() : nullptr) {
         SetShownAtOnce(ui->m_BackButtonPanel.get(), false);
         SetShownAtOnce(ui->m_RaceButtonPanel.get(), false);
@@ -148,6 +163,8 @@ void BuilderModeCameraState::ProcessEndState() {
         SetShownAtOnce(freePlay->m_ExitCameraModePanel.get(), false);
     }
     if (GridTray* tray = TrayPanel(context)) tray->Uncollapse();
+    if (m_HidTrayTabs) SetShownAtOnce(TrayTabs(context), true);
+    m_HidTrayTabs = false;
     if (BuilderModeUIManager* ui = context != nullptr ? context->GetBuilderModeUIManager() : nullptr) {
         SetShownAtOnce(ui->m_BackButtonPanel.get(), true);
         SetShownAtOnce(ui->m_RaceButtonPanel.get(), true);

@@ -62,6 +62,8 @@ protected:
 
 private:
     void OnDefaultUIChanged(bool shown);
+
+    bool m_HidTrayTabs = false;  // the tray's tabs were shown when the camera took over, and hidden
 };
 
 class BuilderModeCarTrayState : public BuilderModeState {

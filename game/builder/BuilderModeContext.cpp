@@ -6,6 +6,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/extensions/TransformExtensions.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/IdleVOPlayer.h"
@@ -35,6 +36,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.BuilderModeContext", "m_BackButtonFlowAction");
 
 namespace {
 
@@ -119,12 +122,6 @@ BuilderFtuxContext* BuilderModeContext::GetBuilderFtuxContext() const { return m
 
 void BuilderModeContext::Cleanup() {
     GameSceneContext::Cleanup();
-    if (BuilderFtuxContext* ftux = m_BuilderFtuxContext.get(); ftux != nullptr && m_OnboardingInitialized)
-        ftux->Cleanup();
-    if (ManualRotationTutorialContext* tutorial = m_ManualRotationTutorial.get();
-        tutorial != nullptr && m_OnboardingInitialized)
-        tutorial->Cleanup();
-    m_OnboardingInitialized = false;
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
         camera->CleanUp();
         Engine::Object::Destroy(camera->gameObject());
@@ -137,10 +134,16 @@ void BuilderModeContext::Cleanup() {
         m_GridTrayController = nullptr;
     }
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->CleanUp();
+    // The rotation tutorial is part of the onboarding: it is cleaned up only together with it.
+    if (BuilderFtuxContext* ftux = m_BuilderFtuxContext.get(); ftux != nullptr && m_OnboardingInitialized) {
+        ftux->Cleanup();
+        if (ManualRotationTutorialContext* tutorial = m_ManualRotationTutorial.get()) tutorial->Cleanup();
+    }
+    m_OnboardingInitialized = false;
     m_GarbageZone->CleanUp();
     if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->CleanUp();
-    if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->CleanUp();
     if (HintManager* hints = m_HintManager.get()) hints->CleanUp();
+    if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->CleanUp();
     if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->CleanUp();
     m_IdleVOPlayer->CleanUp();
     m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
@@ -26,6 +27,8 @@
 #include "game/telemetry/RaceTelemetryTracker.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, BuilderModeMapNamePopupView::FIRST_NAME_VO, BuilderModeMapNamePopupView::NAME_VO);
 
 void BuilderModeMapNamePopupView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     View::OnViewLoaded(parameters);

@@ -7,6 +7,7 @@
 #include "engine/motion/Director.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/VirtualCamera.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/GameAudioEvents.h"
@@ -29,6 +30,8 @@
 #include "game/rendering/VFXHandler.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, BuilderModePayoff::MAP_NAME_POPUP_ACTION);
 
 namespace {
 

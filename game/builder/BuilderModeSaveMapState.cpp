@@ -11,6 +11,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
 #include "game/builder/BuilderFtuxContext.h"
@@ -31,6 +32,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, BuilderModeSaveMapState::MAP_NAME_POPUP_ACTION);
 
 namespace {
 

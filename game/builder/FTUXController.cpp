@@ -8,6 +8,7 @@
 #include "engine/JsonNumbers.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/challenges/ChallengeProgressionManager.h"
@@ -20,6 +21,8 @@
 #include "game/telemetry/Telemetry.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Template, FTUXController::BUTTON_FOCUSER_PATH);
 
 namespace {
 

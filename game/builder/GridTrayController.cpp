@@ -7,6 +7,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/input/TouchHandler.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -30,6 +31,8 @@
 #include "game/grid/GridObjectManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, GridTrayController::NEW_PIECE_VOICE_OVER);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/Camera.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
@@ -42,6 +43,9 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, ManualRotationTutorialTapPieceState::FOCUS_VO,
+                     ManualRotationTutorialTapPieceState::TAP_VO);
 
 using TrackAnchor = Gameplay::Tracks::Track::TrackAnchor;
 using TrackPath = Gameplay::Tracks::Track::TrackPath;

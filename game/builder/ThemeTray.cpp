@@ -14,6 +14,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -30,6 +31,9 @@
 #include "game/rendering/BuilderModeCameraController.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, ThemeTray::VO_INTRO_01, ThemeTray::VO_INTRO_02, ThemeTray::VO_INTRO_03,
+                     ThemeTray::VO_INTRO_04);
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
@@ -35,6 +36,12 @@
 #include "game/rendering/TierSetting.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.CarSelectionView", "m_TriggerRaceSceneFlowAction");
+
+RALLUX_CONTENT_NAMES(FlowAction, CarSelectionView::MULTIPLAYER_ONBOARDING_ACTION);
+
+RALLUX_CONTENT_NAMES(Voiceover, CarSelectionView::ONE_PLAYER_ENTRANCE_VO, CarSelectionView::TWO_PLAYER_ENTRANCE_VO);
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/LocalizedText.h"
@@ -35,6 +36,12 @@
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.CarSelectionUIManager", "m_BackButtonFlowAction");
+
+RALLUX_CONTENT_NAMES(FlowAction, CarSelectionUIManager::CUSTOMIZATION_ACTION);
+
+RALLUX_CONTENT_NAMES(Voiceover, CarSelectionUIManager::EDGE_INTRO_VOICEOVER);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
@@ -23,6 +24,8 @@
 #include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, FtuxCarSelectionState::INTRO_VOICEOVER, FtuxCarSelectionState::GO_VOICEOVER);
 
 namespace {
 

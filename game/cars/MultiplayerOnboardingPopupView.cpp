@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -10,6 +11,8 @@
 #include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, MultiplayerOnboardingPopupView::POPUP_VOICEOVER);
 
 void MultiplayerOnboardingPopupView::OnViewOpened() {
     Flow::View::OnViewOpened();

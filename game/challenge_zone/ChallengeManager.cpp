@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -31,6 +32,11 @@
 #include "game/rendering/AssetLoader.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, ChallengeManager::CHALLENGE_ZONE_ACTION);
+
+RALLUX_CONTENT_NAMES(CarId, Engine::EnumName(ChallengeManager::FTUX_PLAYER_VEHICLE));
+RALLUX_CONTENT_NAMES(Music, ChallengeManager::PUZZLE_JINGLE_MUSIC);
 
 using eChallengeType = GameEnums::eChallengeType;
 

@@ -4,12 +4,15 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/text/LocalizedTextTimeline.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, ChallengeZoneComebackPanel::RELOAD_ACTION);
 
 void ChallengeZoneComebackPanel::DescribeFields(Engine::FieldTable<ChallengeZoneComebackPanel>& f) {
     f.Field("m_VisualContainer", &ChallengeZoneComebackPanel::m_VisualContainer);

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -18,6 +19,9 @@
 #include "game/marketing/MarketingUtilities.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, ChallengeZoneLastFtuxState::COMPLETE_SEQUENCE_VO, ChallengeZoneFirstFTUXState::INTRO_VO,
+                     ChallengeZoneFirstFTUXState::RETURN_VO, ChallengeZoneFirstFTUXState::HINT_VO);
 
 namespace {
 

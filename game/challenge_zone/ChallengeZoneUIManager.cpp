@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -19,6 +20,9 @@
 #include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, ChallengeZoneUIManager::MONSTER_TRUCK_ACTION,
+                     ChallengeZoneUIManager::ENDLESS_RUNNER_ACTION, "CLOSE");
 
 void ChallengeZoneUIManager::DescribeFields(Engine::FieldTable<ChallengeZoneUIManager>& fields) {
     fields.Field("m_View", &ChallengeZoneUIManager::m_View);

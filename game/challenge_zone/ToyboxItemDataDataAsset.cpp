@@ -2,8 +2,11 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(DataAsset, ToyboxItemDataDataAsset::RESOURCE_PATH);
 
 void ToyboxItemData::DescribeFields(Engine::FieldTable<ToyboxItemData>& f) {
     f.Field("ItemId", &ToyboxItemData::ItemId);

@@ -12,6 +12,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -31,6 +32,9 @@
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, CarCustomizationUIManager::SAVE_POPUP_ACTION,
+                     CarCustomizationUIManager::SAVE_FAILED_POPUP_ACTION);
 
 namespace {
 

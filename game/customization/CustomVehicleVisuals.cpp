@@ -68,18 +68,26 @@ void CustomVehicleVisuals::UpdatePrimaryColors(float value) {
 
 void CustomVehicleVisuals::RevertPrimaryColors() {
     _primaryRampValue = REVERTED;
-    const float value = _vehicleData ? _vehicleData->DefaultPrimaryColorValue : 0.5f;
+    const float value = ShownPrimaryRampValue();
     SetRenderersRampValues(_primaryRenderers, value, value);
+}
+
+// A body without a chosen colour shows the data's default: the stored -1 is
+// "none chosen", never a ramp value for the body.
+float CustomVehicleVisuals::ShownPrimaryRampValue() const {
+    if (_primaryRampValue >= 0.0f) return _primaryRampValue;
+    return _vehicleData ? _vehicleData->DefaultPrimaryColorValue : 0.5f;
 }
 
 void CustomVehicleVisuals::UpdateSecondaryColors(float value) {
     _secondaryRampValue = value;
-    SetRenderersRampValues(_primaryRenderers, _primaryRampValue, value);
+    SetRenderersRampValues(_primaryRenderers, ShownPrimaryRampValue(), value);
 }
 
 void CustomVehicleVisuals::RevertSecondaryColors() {
     _secondaryRampValue = REVERTED;
-    SetRenderersRampValues(_primaryRenderers, _primaryRampValue, _primaryRampValue);
+    const float primary = ShownPrimaryRampValue();
+    SetRenderersRampValues(_primaryRenderers, primary, primary);
 }
 
 void CustomVehicleVisuals::UpdateWindowColors(float value) {

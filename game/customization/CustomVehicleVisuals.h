@@ -82,6 +82,8 @@ public:
     float _rimRampValue = 0.5f;
 
 private:
+    /// The chosen body colour, or the data's default while none is chosen.
+    float ShownPrimaryRampValue() const;
     static void SetRenderersRampValues(const Renderers& renderers, float ramp, float alternate);
     static void SetRenderersPulse(const Renderers& renderers, float colourLevel, float speed, float level);
     static void SetRenderersTexture(const Renderers& renderers, const std::shared_ptr<Engine::Texture2D>& texture,

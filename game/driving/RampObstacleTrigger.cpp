@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/vehicles/IEndlessRunner3LaneController.h"
@@ -14,6 +15,8 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Sound, RampObstacleTrigger::JUMP_SOUND);
 
 namespace {
 

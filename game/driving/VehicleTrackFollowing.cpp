@@ -728,7 +728,9 @@ void VehicleTrackFollowing::LimitVelocityByTurnRate(const Move& move) {
         const float angle = Vector3::Angle(flat, body->forward());
         const float turnRatio = angle / move.frameTime / move.maxRotation;
         const Engine::AnimationCurve& curve = move.follower.RaceInputData().m_VelocityByRotation;
-        if (!std::isnan(turnRatio) && curve.length() > 0 && move.stats != nullptr)
+        // A move that takes no time (a push on a standing car) or a car that cannot turn has no
+        // turn rate: its ratio is infinite or not a number and leaves the maximum velocity alone.
+        if (std::isfinite(turnRatio) && curve.length() > 0 && move.stats != nullptr)
             car->GetVehicleSimulationController().SetMaxVelocity(curve.Evaluate(turnRatio) *
                                                                  move.stats->GetMaxVelocity());
     }

@@ -9,9 +9,12 @@
 #include "engine/Format.h"
 #include "engine/Resources.h"
 #include "framework/core/json/JsonFile.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/endless/EndlessConfigurationDocument.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(DataAsset, EndlessRunnerConfiguration::BUILT_IN_PATH);
 
 void EndlessRunnerConfiguration::DescribeFields(Engine::FieldTable<EndlessRunnerConfiguration>& f) {
     using C = EndlessRunnerConfiguration;

@@ -118,6 +118,9 @@ void EndlessRunnerPlayState::UpdateState(float deltaTime) {
 
 void EndlessRunnerPlayState::CancelState() {
     EndlessRunnerState::CancelState();
+    // A pause leaves play: what was played so far counts on when the run resumes.
+    if (m_PlayerState != eEndlessRunnerPlayerState::GAME_OVER)
+        m_EarlierPlayTime += Engine::Time::time() - m_GameplayTime;
     m_CloseCallTimer.OnDone = nullptr;
     RemoveHandlers();
     SetPauseButtonsActive(false);
@@ -130,6 +133,7 @@ void EndlessRunnerPlayState::CleanUp() {
         button->ButtonFiredResponse.Remove({this, &EndlessRunnerPlayState::OnPauseButtonFired});
     m_PauseHooked = false;
     m_TotalDistance = 0.0f;
+    m_EarlierPlayTime = 0.0f;
     m_CloseCallTimer.OnDone = nullptr;
     RemoveHandlers();
 }
@@ -205,7 +209,8 @@ void EndlessRunnerPlayState::HandlePlayerGameOver() {
     if (VehicleController* controller = m_VehicleController.get())
         if (VehicleComponent* car = controller->GetVehicleComponent(); car != nullptr && car->GetVehicleContext())
             car->GetVehicleContext()->TrySetState(Engine::EnumName(eVehicleStateID::CRASH));
-    m_GameplayTime = Engine::Time::time() - m_GameplayTime;
+    m_GameplayTime = m_EarlierPlayTime + (Engine::Time::time() - m_GameplayTime);
+    m_EarlierPlayTime = 0.0f;
     if (EndlessRunnerContext* context = EndlessContext()) context->SetGameplayTime(m_GameplayTime);
     SwitchTo(eEndlessRunnerModeID::LOSE);
 }
@@ -262,6 +267,7 @@ void EndlessRunnerPlayState::OnCoinCollected(PowerUpCoinEvent&) {
 
 void EndlessRunnerPlayState::OnRestart() {
     m_TotalDistance = 0.0f;
+    m_EarlierPlayTime = 0.0f;
     m_CurrentTrackPathLength = 0.0f;
     m_CurrentDistanceInTrack = 0.0f;
     SetPlayerState(eEndlessRunnerPlayerState::DEFAULT);

@@ -96,7 +96,8 @@ private:
 
     eEndlessRunnerPlayerState m_PlayerState = eEndlessRunnerPlayerState::DEFAULT;
     ManualUpdateTimer m_CloseCallTimer;
-    float m_GameplayTime = 0.0f;
+    float m_GameplayTime = 0.0f;  // the engine time at the start of this stretch of play; the run's time at game over
+    float m_EarlierPlayTime = 0.0f;  // the run's play before its last pause
     Engine::Ref<VehicleController> m_VehicleController;
     float m_TotalDistance = 0.0f;
     Engine::Ref<TrackPath> m_CurrentTrackPath;

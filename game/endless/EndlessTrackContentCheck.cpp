@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/endless/EndlessRunnerPatternHelper.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/endless/PatternGenerator.h"
@@ -14,6 +15,8 @@
 #include "game/tracks/road/TrackPathHelper.h"
 
 namespace Tamsel::Racing::EndlessTrackContentCheck {
+
+RALLUX_CONTENT_NAMES(Template, kSpawnerTemplate);
 
 namespace {
 

@@ -4,11 +4,14 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/text/TextMesh.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/endless_screens/ScreenFlow.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.EndlessRunnerPayoffUIManager", "m_BackButtonAction");
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
@@ -22,6 +23,11 @@
 #include "game/garage/GarageVehicleTouchHandler.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, GarageFtuxShowCarState::CHALLENGE_ZONE_ACTION);
+
+RALLUX_CONTENT_NAMES(Voiceover, GarageFtuxShowCarState::INTRO_VOICE_OVER, GarageFtuxShowCarState::SHOW_CAR_VOICE_OVER,
+                     GarageFtuxShowCarState::SKIP_VOICE_OVER);
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
 #include "game/challenges/VehicleProgressionManager.h"
@@ -15,6 +16,8 @@
 #include "game/garage/GarageVehicleTouchHandler.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, GarageManager::SHOWROOM_ACTION);
 
 using UI::Scrollers::ScrollItemNotifyState;
 

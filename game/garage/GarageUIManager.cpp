@@ -3,12 +3,15 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/ui/BackButtonListening.h"
 #include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, GarageUIManager::CLOSE_ACTION, GarageUIManager::CHALLENGE_ZONE_ACTION);
 
 namespace {
 Tamsel::Delegate<void()> BackHandler(GarageUIManager* manager) {

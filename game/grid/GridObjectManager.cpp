@@ -295,6 +295,14 @@ bool GridObjectManager::IsBeingDestroyed(const GridObject* gridObject) const {
     return gridObject != nullptr && HoldsGridObject(m_GridObjectsCurrentlyBeingDestroyed, gridObject);
 }
 
+void GridObjectManager::FinishPendingDestructions() {
+    LateUpdateManager(0.0f);
+    // Completing a shrink runs its end, which edits the list: walk a copy.
+    const std::vector<Engine::Tweening::Tween> shrinking = m_GridObjectDestructionTweeners;
+    for (Engine::Tweening::Tween tween : shrinking)
+        if (tween.IsActive()) tween.Complete();
+}
+
 void GridObjectManager::ProcessGridObjectDestruction(GridObject* gridObject) {
     if (gridObject == nullptr) return;
     const GridObjectAttributes& attributes = gridObject->Attributes();

@@ -105,6 +105,9 @@ public:
     void RegisterGridObjectToBeDestroyed(GridObject* gridObject);
     bool IsQueuedForDestruction(const GridObject* gridObject) const;
     bool IsBeingDestroyed(const GridObject* gridObject) const;
+    /// Ends every deletion under way at once: queued objects and shrinking
+    /// ones are destroyed (or parked) now, as their shrink would at its end.
+    void FinishPendingDestructions();
     /// Destroys every registered and parked object by force; empties the lists.
     void DestroyAllRegisteredObjects();
     /// Deletes an object the way the builder's delete button does: parked in

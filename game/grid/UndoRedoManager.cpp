@@ -88,9 +88,18 @@ void UndoRedoManager::AddAction(std::shared_ptr<ICommand> command) {
     m_OnUndoRedoUpdate.Invoke();
 }
 
-void UndoRedoManager::Undo() {
+void UndoRedoManager::FinishPendingActions() {
     // A lifted piece is dropped first, with the listeners on: that drop is recorded.
-    if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>()) manager->ForceDeselectGridObject();
+    // A piece let go off the grid is deleted only at the end of the frame and
+    // of its shrink; that deletion is finished now, so it is the newest action.
+    if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>()) {
+        manager->ForceDeselectGridObject();
+        manager->FinishPendingDestructions();
+    }
+}
+
+void UndoRedoManager::Undo() {
+    FinishPendingActions();
     SetListenersActive(false);
     if (m_UndoRedoStack) m_UndoRedoStack->Undo();
     SetListenersActive(true);
@@ -100,7 +109,7 @@ void UndoRedoManager::Undo() {
 }
 
 void UndoRedoManager::Redo() {
-    if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>()) manager->ForceDeselectGridObject();
+    FinishPendingActions();
     SetListenersActive(false);
     if (m_UndoRedoStack) m_UndoRedoStack->Redo();
     SetListenersActive(true);

@@ -82,6 +82,8 @@ public:
 private:
     void OnGridObjectSelected(GridObject* gridObject);
     void SetListenersActive(bool status);
+    /// Drops a lifted piece and finishes a deletion under way, with the listeners on.
+    void FinishPendingActions();
 
     std::unique_ptr<UndoRedoStack> m_UndoRedoStack;
     std::unique_ptr<UndoRedoActionListener> m_UndoRedoActionListener;

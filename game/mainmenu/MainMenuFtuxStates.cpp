@@ -8,6 +8,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
@@ -33,6 +34,10 @@
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, MainMenuFtuxFirstIntroState::WELCOME_VO, FtuxShowcaseSecondCarIntroState::SECOND_CAR_VO,
+                     FtuxFirstCarEarnedPayoffState::BUILDERZONE_CTA_VO, MainMenuFtuxPostRaceModeState::THIRD_CAR_VO,
+                     MainMenuFtuxPostRaceModeState::WORLDWIDE_VO);
 
 using Button = MainMenu::eMainMenuUIButtonType;
 using Steps = MainMenuFtuxSteps;

@@ -10,6 +10,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
@@ -27,6 +28,9 @@
 #include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, RXMainMenuNewCarPayoffState::DECO_UNLOCK_VO, RXMainMenuNewCarPayoffState::UNLOCK_VO,
+                     NewCarShowState::WELCOME_BACK_VO);
 
 using eVehicleID = GameEnums::eVehicleID;
 using MenuSound = Audio::MainMenuAudioEvents;

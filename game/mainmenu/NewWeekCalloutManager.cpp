@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/audio/VOController.h"
@@ -15,6 +16,8 @@
 #include "game/menus/TrackSharingManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, NewWeekCalloutManager::DEFAULT_CALLOUT_VO);
 
 using Type = MainMenu::eMainMenuUIButtonType;
 

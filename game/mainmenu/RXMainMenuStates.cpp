@@ -3,6 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/IdleVOPlayer.h"
@@ -29,6 +30,9 @@
 #include "game/menus/SeasonalVOPlayer.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, RXMainMenuInitializationState::WELCOME_BACK_VO, RXMainMenuIdleState::IDLE_VO,
+                     RXMainMenuNewChallengeHintState::CHALLENGE_CTA_VO);
 
 using Button = MainMenu::eMainMenuUIButtonType;
 

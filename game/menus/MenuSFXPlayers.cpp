@@ -1,5 +1,6 @@
 #include "game/menus/MenuSFXPlayers.h"
 
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/challenges/VehicleProgressionManager.h"
@@ -7,6 +8,8 @@
 #include "game/framework/services/RacingServices.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(Sound, TrackSelectionSFXPlayer::DELETE_BOMB_HOLD_SFX);
 
 void CarSelectionSFXPlayer::OnEventReceived(CarSelectionAudioEvents& audioEvent) {
     using E = CarSelectionAudioEvents::eEventType;

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
@@ -23,6 +24,8 @@
 #include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PodiumController::WHEEL_REQUIREMENT_VO);
 
 using namespace Engine::Tweening;
 

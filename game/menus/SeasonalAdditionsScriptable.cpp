@@ -4,8 +4,11 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 
 namespace Tamsel::Racing::RXMainMenu {
+
+RALLUX_CONTENT_NAMES(DataAsset, SeasonalAdditionsScriptable::RESOURCE_PATH);
 
 namespace {
 

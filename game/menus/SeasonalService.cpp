@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/device/time/ValidatedTime.h"
 #include "game/audio/RXAudioManager.h"
@@ -15,6 +16,9 @@
 #include "game/menus/SeasonalConfiguration.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Music, SeasonalService::MAIN_MENU_MUSIC_INTRO, SeasonalService::MAIN_MENU_MUSIC,
+                     SeasonalService::HOLIDAY_MAIN_MENU_MUSIC_INTRO, SeasonalService::HOLIDAY_MAIN_MENU_MUSIC);
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/BoxCollider.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
@@ -33,6 +34,8 @@
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, "GO_TO_GARAGE");
 
 namespace {
 constexpr float kClearedBarDuration = 0.5f;

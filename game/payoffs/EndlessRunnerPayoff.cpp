@@ -10,6 +10,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
@@ -31,6 +32,8 @@
 #include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, "GO_TO_CHALLENGE_ZONE");
 
 namespace {
 using namespace Engine::Tweening;

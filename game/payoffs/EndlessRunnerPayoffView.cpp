@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/framework/constants/GameConstants.h"
@@ -15,6 +16,8 @@
 #include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Music, EndlessRunnerPayoffView::JINGLE_MUSIC);
 
 void EndlessRunnerPayoffView::DescribeFields(Engine::FieldTable<EndlessRunnerPayoffView>& f) {
     f.Field("m_ChallengeClearedPayoff", &EndlessRunnerPayoffView::m_ChallengeClearedPayoff);

@@ -9,6 +9,7 @@
 #include "engine/motion/Director.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/GameAudioEvents.h"
@@ -30,6 +31,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleHelpButtonVisual::CALL_TO_ACTION_VO, PuzzleHelpButtonVisual::REACTION_VO);
 
 namespace {
 

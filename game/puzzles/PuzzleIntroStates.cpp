@@ -13,6 +13,7 @@
 #include "engine/rig/DollyCart.h"
 #include "engine/rig/SmoothPath.h"
 #include "engine/rig/VirtualCamera.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
@@ -40,6 +41,11 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleIntroStartPieceState::FIRST_PUZZLE_INTRO_VO,
+                     PuzzleIntroStartPieceState::SECOND_PUZZLE_INTRO_VO,
+                     PuzzleIntroStartPieceState::THIRD_PUZZLE_INTRO_VO, PuzzleIntroStartPieceState::WELCOME_VO,
+                     PuzzleIntroFinishLineState::FIRST_PUZZLE_TOKEN_VO, PuzzleIntroEndState::HANDOVER_VO);
 
 using Engine::Tweening::Ease;
 using Engine::Tweening::Tweens;

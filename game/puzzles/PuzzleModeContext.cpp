@@ -18,6 +18,7 @@
 #include "framework/content/assets/AssetHandle.h"
 #include "framework/core/json/JsonValue.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/GridScrollItemController.h"
@@ -54,6 +55,8 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(CarId, Engine::EnumName(static_cast<GameEnums::eVehicleID>(PuzzleModeContext::FTUX_VEHICLE)));
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/puzzles/PuzzleModePlayStates.h"
 
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/challenges/PuzzleTimer.h"
@@ -13,6 +14,9 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleModeFtuxPlayState::FIRST_PUZZLE_PLAY_CTA_VO,
+                     PuzzleModeFtuxPlayState::FIRST_PUZZLE_CAR_CRASH_VO);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
@@ -47,6 +48,9 @@
 #include "game/vehicles/VehicleStateID.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleModeUIManager::SECOND_PUZZLE_COMPLETE_VO,
+                     PuzzleModeUIManager::THIRD_PUZZLE_COMPLETE_VO);
 
 namespace {
 

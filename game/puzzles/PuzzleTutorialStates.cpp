@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeUIManager.h"
@@ -51,6 +52,8 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PuzzleTutorialPiecePlacedState::REWARD_VO);
 
 using Engine::Tweening::Tweens;
 using Grids::Component::PuzzleDataComponent;

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Debug.h"
 #include "engine/content/EnumNames.h"
-#include "game/framework/logging/TRDetamsel.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/puzzles/PathfinderTypes.h"
 
@@ -201,10 +201,18 @@ std::string SolvedPuzzle::ToJson() const {
     return json{{"PuzzleSolutions", std::move(solutions)}, {"SolvedSegments", std::move(segments)}}.dump();
 }
 
+namespace {
+// The map loses its solutions: said in every build, under the caller's tag.
+void ReportUnreadSolutions(std::string_view logTag, std::string_view why) {
+    Engine::Debug::LogError(
+        std::string(logTag).append(": the solved puzzle ").append(why).append("; the map is read without solutions."));
+}
+}  // namespace
+
 std::optional<SolvedPuzzle> SolvedPuzzle::FromJson(std::string_view text, std::string_view logTag) {
     const json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
-        TRDetamsel::LogError(logTag, "The solved puzzle is no JSON document; the map is read without solutions.");
+        ReportUnreadSolutions(logTag, "is no JSON document");
         return std::nullopt;
     }
     try {
@@ -225,9 +233,7 @@ std::optional<SolvedPuzzle> SolvedPuzzle::FromJson(std::string_view text, std::s
         }
         return SolvedPuzzle(std::move(solutions), std::move(segments));
     } catch (const std::exception& error) {
-        TRDetamsel::LogError(logTag, std::string("The solved puzzle does not read (")
-                                         .append(error.what())
-                                         .append("); the map is read without solutions."));
+        ReportUnreadSolutions(logTag, std::string("does not read (").append(error.what()).append(")"));
         return std::nullopt;
     }
 }

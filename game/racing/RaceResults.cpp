@@ -10,6 +10,9 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IModeStage.h"
+#include "game/grid/files/StageDataManager.h"
 
 namespace Tamsel::Racing::Races {
 
@@ -113,6 +116,18 @@ std::shared_ptr<RaceResults> RaceResults::FromJson(std::string_view text) {
         }
     }
     return results;
+}
+
+std::string RaceResults::GetSaveManagerKey(std::string_view id) {
+    using Grids::StageDataManager;
+    if (id == StageDataManager::TEMP_STAGE_ID) {
+        const auto* stage = RacingServices::Get<IModeStage>();
+        const StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
+        if (records != nullptr)
+            if (const std::string source = records->TempStageSourceId(); !source.empty())
+                return source + std::string(RECORD_SUFFIX);
+    }
+    return std::string(id).append(RECORD_SUFFIX);
 }
 
 std::shared_ptr<RaceResults> RaceResults::LoadRecord(std::string_view id) {

@@ -73,8 +73,9 @@ public:
     /// The record of a stored text; null (logged) when it does not parse as a record.
     static std::shared_ptr<RaceResults> FromJson(std::string_view text);
 
-    /// "{0}.Results" with the id.
-    static std::string GetSaveManagerKey(std::string_view id) { return std::string(id).append(RECORD_SUFFIX); }
+    /// "{0}.Results" with the id. The temporary stage that races a puzzle's layout
+    /// keeps its records under the puzzle's id, so each puzzle has its own best times.
+    static std::string GetSaveManagerKey(std::string_view id);
     static std::string RecordKey(std::string_view stageId) { return GetSaveManagerKey(stageId); }
     /// The saved record of the stage; null without a save manager, without a saved text,
     /// or (logged) when the saved text is not a record.

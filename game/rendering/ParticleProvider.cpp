@@ -134,6 +134,7 @@ void ParticleProvider::ReturnParticleSystem(ParticleEffect* particleSystem, bool
 }
 
 bool ParticleProvider::PlayParticle(std::string_view name, Engine::Vector3 position) {
+    if (m_Played.size() >= MAX_PLAYED_RECORDS) m_Played.erase(m_Played.begin());
     m_Played.push_back({std::string(name), position});
     ParticleEffect* effect = GetParticleSystem(name, -1);
     if (effect == nullptr) return false;

@@ -84,6 +84,10 @@ public:
     /// is recorded either way.
     bool PlayParticle(std::string_view name, Engine::Vector3 position);
 
+    /// How many of the latest requests are kept: the record stays this small
+    /// however long the scene runs.
+    static constexpr std::size_t MAX_PLAYED_RECORDS = 64;
+    /// The latest requests to play, oldest first (at most MAX_PLAYED_RECORDS).
     const std::vector<PlayedParticle>& PlayedParticles() const { return m_Played; }
     /// The effects of a pool set up now, in the order they were made.
     const EffectList& Effects(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "game/showroom/CarShowroomIdleState.h"
 
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -8,6 +9,8 @@
 #include "game/showroom/CarShowroomUIManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, CarShowroomIdleState::INTRO_VOICEOVER);
 
 void CarShowroomIdleState::ShowStateUI() {
     if (CarShowroomUIManager* ui = UIManager())

@@ -10,6 +10,7 @@
 #include "engine/content/FieldTable.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -28,6 +29,8 @@
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, CarShowroomUIManager::CLOSE_ACTION, CarShowroomUIManager::CUSTOMIZATION_ACTION);
 
 namespace {
 constexpr const char* kLogTag = "CarShowroomUIManager";

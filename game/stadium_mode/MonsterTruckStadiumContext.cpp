@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/audio/VOController.h"
 #include "game/audio/players/GameSFX.h"
@@ -23,6 +24,11 @@
 #include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN {
+
+RALLUX_CONTENT_FIELD(Voiceover, "RXN.MonsterTruckStadiumContext", "m_StreakVOKey");
+RALLUX_CONTENT_FIELD(Sound, "RXN.MonsterTruckStadiumContext", "m_CrowdLoopStartKey");
+RALLUX_CONTENT_FIELD(Sound, "RXN.MonsterTruckStadiumContext", "m_CrowdLoopKey");
+RALLUX_CONTENT_FIELD(Sound, "RXN.MonsterTruckStadiumContext", "m_CrowdLoopEndKey");
 
 using Tamsel::Racing::Utilities::GameEventDispatcher;
 namespace Tweening = Engine::Tweening;

@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/framework/constants/GameConstants.h"
@@ -49,6 +50,7 @@ namespace {
 constexpr std::string_view SLOW_DOWN_SFX = "RXNA_Race_BoostReady";
 constexpr std::string_view BUZZER_SFX = "RXNA_MT_Buzzer";
 constexpr std::string_view OUTRO_SFX = "RXNA_MT_Outro";
+RALLUX_CONTENT_NAMES(Sound, SLOW_DOWN_SFX, BUZZER_SFX, OUTRO_SFX);
 
 void DeactivateCharacter(Character* truck) {
     if (truck == nullptr) return;

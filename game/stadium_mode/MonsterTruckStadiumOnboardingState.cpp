@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
@@ -30,6 +31,9 @@
 #include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN {
+
+RALLUX_CONTENT_NAMES(Voiceover, MonsterTruckStadiumOnboardingState::TAP_VO,
+                     MonsterTruckStadiumOnboardingState::COUNTER_VO);
 
 using KOVA::Characters::NavigationController;
 using ModeID = eMonsterTruckStadiumModeID;

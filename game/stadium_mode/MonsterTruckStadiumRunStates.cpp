@@ -13,6 +13,7 @@
 #include "engine/motion/Director.h"
 #include "engine/render/Light.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -44,6 +45,8 @@
 #include "game/telemetry/RacingTelemetryService.h"
 
 namespace RXN {
+
+RALLUX_CONTENT_FIELD(FlowAction, "RXN.MonsterTruckStadiumPauseState", "m_BackButtonFlowAction");
 
 using KOVA::Characters::Character;
 using KOVA::Characters::eCharacterStateID;
@@ -83,7 +86,11 @@ void MonsterTruckStadiumInitializationState::StartState() {
             context->SetConfigLevelMaxScore(loader->LoadedAssetKey());
     }
     SetCharacterState(eCharacterStateID::DEACTIVATED.Value());
-    if (auto* progression = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::ChallengeProgressionManager>()) {
+    // The onboarding level hands over to the day's first level within one attempt: that attempt
+    // was recorded when the onboarding level was set up.
+    const bool afterOnboarding = context != nullptr && context->PreviousStateID() == ModeID::ONBOARDING_POPUP.Value();
+    if (auto* progression = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::ChallengeProgressionManager>();
+        progression != nullptr && !afterOnboarding) {
         using eChallengeType = Tamsel::Racing::GameEnums::eChallengeType;
         progression->OnMonsterTruckStarted(eChallengeType::RACE_CHALLENGE,
                                            progression->GetCurrentChallengeID(eChallengeType::RACE_CHALLENGE));

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/stadium/sandbox/characters/Character.h"
@@ -12,6 +13,8 @@
 #include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN::WorldObjects {
+
+RALLUX_CONTENT_FIELD(Voiceover, "RXN.WorldObjects.VOBehaviour", "m_VoiceOverToPlay");
 
 using KOVA::Characters::Character;
 using Tamsel::Racing::VOController;

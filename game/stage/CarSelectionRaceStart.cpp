@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/car_selection/CarSelectionView.h"
 #include "game/challenges/VehicleProgressionManager.h"
@@ -21,6 +22,8 @@
 #include "game/stage/status/PlayerData.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Template, RacingModeLoadingScreen::TEMPLATE_PATH);
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/audio/VOController.h"
@@ -40,6 +41,8 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(Template, "Tamsel.Racing.RaceSceneView", "m_FtuxContextAsset");
 
 namespace {
 

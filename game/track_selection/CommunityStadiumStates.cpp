@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "game/audio/VOController.h"
 #include "game/framework/services/RacingServices.h"
@@ -16,6 +17,8 @@
 #include "game/track_selection/StadiumUIManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, CommunityStadiumIdleState::HOLIDAYS_ENTRY_VO, CommunityStadiumIdleState::ENTRY_VO);
 
 // --- IDLE ---
 

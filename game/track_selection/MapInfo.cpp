@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/render/Texture2D.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
@@ -24,6 +25,8 @@
 #include "game/track_selection/eStadiumStateID.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, MapInfo::PLACE_HOLDER_CARD_VO);
 
 namespace {
 StadiumView* CurrentStadiumView() {

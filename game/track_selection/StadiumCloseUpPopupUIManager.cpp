@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -34,6 +35,10 @@
 #include "game/track_selection/TrackDeletion.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, StadiumCloseUpPopupUIManager::FIRST_ENTRY_VO,
+                     StadiumCloseUpPopupUIManager::DELETE_INTRO_VO,
+                     StadiumCloseUpPopupUIManager::MULTIPLAYER_UPSELL_VO);
 
 namespace {
 using TrackSound = Audio::TrackSelectionAudioEvents;

@@ -1,5 +1,6 @@
 #include "game/track_selection/StadiumStates.h"
 
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/meta/rating/RateThisAppManager.h"
@@ -19,6 +20,8 @@
 #include "game/track_selection/StadiumUIManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, StadiumFtuxState::FTUX_VO, StadiumIdleState::IDLE_VO);
 
 namespace {
 bool IsFtuxCompleted(const StadiumContext* context) {

@@ -11,6 +11,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
 #include "engine/text/TextMesh.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -29,6 +30,10 @@
 #include "game/track_selection/MapVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, StadiumGoToUploadState::COMMUNITY_TRACKS_ACTION);
+
+RALLUX_CONTENT_NAMES(Voiceover, StadiumUploadMapState::FIRST_SHARE_VO, StadiumUploadMapState::LATER_SHARE_VO);
 
 namespace {
 using TrackSound = Audio::TrackSelectionAudioEvents;

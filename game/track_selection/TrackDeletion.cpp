@@ -12,6 +12,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/GameAudioEvents.h"
@@ -23,6 +24,8 @@
 #include "game/menus/StadiumCloseUpPopupView.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, TrackDeletion::HOLD_VO, TrackDeletion::DELETED_VO);
 
 namespace {
 using TrackSound = Audio::TrackSelectionAudioEvents;

@@ -5,12 +5,15 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, TrackIsOnlinePopupView::ONLINE_VO);
 
 namespace Tw = Engine::Tweening;
 

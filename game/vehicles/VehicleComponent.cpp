@@ -604,6 +604,7 @@ bool VehicleComponent::AttachToTrackPiece(Engine::Component* trackPiece, Engine:
     }
     if (best == nullptr) return false;
     const Engine::Vector3 at = snapToTrackPath ? nearest : position;
+    if (m_AttachRequests.size() >= MAX_ATTACH_REQUESTS) m_AttachRequests.erase(m_AttachRequests.begin());
     m_AttachRequests.push_back({trackPiece, at, snapToTrackPath});
     m_IsAttachedToTrack = true;
     if (TRVehicleBase* follower = VehicleBase()) {

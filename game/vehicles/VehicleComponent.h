@@ -251,7 +251,10 @@ public:
 
     // --- What tests read: the vignettes shown now and the attach requests, in order.
     bool IsCameraVignetteShown(eTrackEffectVignette vignette) const;
+    /// The latest attach requests, oldest first: at most MAX_ATTACH_REQUESTS are
+    /// kept, however long the car lives.
     const std::vector<VehicleAttachRequest>& AttachRequests() const { return m_AttachRequests; }
+    static constexpr std::size_t MAX_ATTACH_REQUESTS = 16;
 
     // --- The car's definition and motion: set by its driving, its stats, the race's set-up
     // and the pieces it crosses.

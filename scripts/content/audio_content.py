@@ -17,7 +17,7 @@ import math
 import struct
 
 from . import vehicle_content
-from .helpers import RESOURCES, Output
+from .helpers import RESOURCES, SOURCE, Output
 
 # Music: long stereo pieces (seconds).
 MUSIC = [
@@ -28,7 +28,9 @@ MUSIC = [
 ]
 # The endless score screen's jingle.
 MUSIC += ['RXNA_Jingle_EOCPayoff_Intro']
-MUSIC_SECONDS = {"_Main": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
+# The jingle a puzzle's challenge starts with.
+MUSIC += ['RXNA_Jingle_Challenge']
+MUSIC_SECONDS = {"_Main": 6.0, "_Challenge": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
 MUSIC_DEFAULT_SECONDS = 120.0
 
 # Sound effects: short mono sounds; the loop parts of looping sounds a little longer.
@@ -97,6 +99,8 @@ SFX = [
 ]
 # The stadium's run: its intro, crowd cheers, finish buzzer and outro.
 SFX += ['RXNA_MT_Intro', 'RXNA_MT_Crowd_Cheer_1', 'RXNA_MT_Crowd_Cheer_2', 'RXNA_MT_Buzzer', 'RXNA_MT_Outro']
+# The stadium crowd's loop: its start, the loop itself and its end.
+SFX += ['RXNA_MT_CROWD_START', 'RXNA_MT_CROWD_LOOP', 'RXNA_MT_CROWD_END']
 
 # Interface sounds: very short mono clicks (seconds): the buttons' press and fire sounds, the
 # panels' slides in and out, the toggles' on and off, and the touch sounds of list entries and
@@ -135,9 +139,11 @@ SFX_PLAYERS = [
     'RXNA_Race_Engine_Slowed_HR', 'RXNA_Race_Engine_Slowed_V8',
 ]
 
-# Voice-over lines (English).
+# The endless run's ramp jump.
+SFX += ['RXNA_ELD_Jump']
+
 # Voice-over lines: the clips of the single lines under "Voiceovers/", in
-# English and French (the locale folders of "Audio/VO/").
+# every locale the game ships (the locale folders of "Audio/VO/").
 VO = [
     'BUILDERMODE_IDLE_1', 'BUILDERMODE_IDLE_2', 'CHALLENGE_ACCEPTED', 'CHALLENGEZONE_CTA_1', 'CHALLENGEZONE_CTA_2',
     'CHALLENGEZONE_CTA_3', 'CHALLENGEZONE_INTRO', 'MAINMENU_IDLE_1', 'MAINMENU_IDLE_2', 'MAINMENU_IDLE_3',
@@ -201,9 +207,40 @@ VO += ['RX_VO_ENDLESS_ONBOARDING_SWIPE_LEFT', 'RX_VO_ENDLESS_ONBOARDING_SWIPE_RI
 # The showroom's engine roars: one a car of the catalogue, named after the car ("<car>_EngineRoar").
 ENGINE_ROARS = [car + '_EngineRoar' for car in vehicle_content.HAND_WRITTEN_CARS] + [
     extra[0] + '_EngineRoar' for extra in vehicle_content.EXTRA_CARS]
-VO_LOCALES = ["en", "fr"]
-# Seconds per locale: the French lines run a little longer, so a test can tell them apart.
-VO_SECONDS = {"en": 2.5, "fr": 3.0}
+# Voice-over lines whose resources this writer writes as well ("Voiceovers/<name>", one single line
+# each, its clip among the ones above): the lines the onboarding, car selection, garage, showroom,
+# puzzles, race controls, track screens and the stadium play, and every car's name, car-of-the-day,
+# unlock and versus lines (the keys its definition gives).
+SPOKEN = [
+    'CAR_SELECTION_1P_ENTRANCE_RANDOM', 'CAR_SELECTION_2P_ENTRANCE_RANDOM', 'CONTROLS_NAME_ARCADE',
+    'CONTROLS_NAME_TWO_FINGER', 'CONTROLS_ONBOARDING_ARCADE', 'CONTROLS_ONBOARDING_TWO_FINGER',
+    'GENERIC_PUZZLE_HANDOVER_RANDOM', 'GENERIC_PUZZLE_WELCOME_RANDOM', 'GENERIC_REWARD_RANDOM',
+    'NAME_YOUR_TRACK', 'NEW_PIECE_IN_THE_TRAY_RANDOM', 'OBOARDING_2P_POPUP',
+    'ONBOARDING_1ST_PUZZLE_CAR_CRASH_SEQUENCE', 'ONBOARDING_1ST_PUZZLE_INTRO_3',
+    'ONBOARDING_1ST_PUZZLE_INTRO_SEQUENCE', 'ONBOARDING_1ST_PUZZLE_PLAY_CTA',
+    'ONBOARDING_1ST_RACE_CHALLENGE_STEERING_REACTION', 'ONBOARDING_2ND_PUZZLE_COMPLETE_CTA',
+    'ONBOARDING_2ND_PUZZLE_INTRO_1', 'ONBOARDING_3RD_PUZZLE_COMPLETE_CTA', 'ONBOARDING_3RD_PUZZLE_INTRO_1',
+    'ONBOARDING_CARSELECT_GO_CTA', 'ONBOARDING_CHALLENGEZONE_INTRO_1', 'ONBOARDING_CHALLENGEZONE_RETURN1_1',
+    'ONBOARDING_HELPBTN_CTA', 'ONBOARDING_HELPBTN_REACTION', 'ONBOARDING_MAINMENU_BUILDERZONE_CTA',
+    'ONBOARDING_NAME_YOUR_TRACK', 'ONBOARDING_PRESENTING_CLASSIC_QUINTREL_1',
+    'ONBOARDING_SHOWROOM_INTRO_SEQUENCE', 'ONBOARDING_VANTORIA_INTRO_1', 'ONBOARDING_VANTORIA_INTRO_4',
+    'ONBOARDING_VANTORIA_INTRO_SKIP_SEQUENCE', 'ONBOARDING_WELCOME_ALT', 'PRIZE_DECO_UNLOCK_GENERIC_RANDOM',
+    'PRIZE_UNLOCK_GENERIC_RANDOM', 'RACELASTROUND_01', 'RX_VO_MONSTER_STADIUM_FTUX_SEQUENCE_1',
+    'RX_VO_MONSTER_STADIUM_FTUX_SEQUENCE_2', 'RX_VO_ONBOARDING_CHALLENGE_COMPLETE_SEQUENCE',
+    'RX_VO_ONBOARDING_FREEBUILDER_CAR_THEME_BUTTON_INTRO_02',
+    'RX_VO_ONBOARDING_FREEBUILDER_CAR_THEME_BUTTON_INTRO_03',
+    'RX_VO_ONBOARDING_FREEBUILDER_CAR_THEME_BUTTON_INTRO_04', 'RX_VO_ONBOARDING_WORLDWIDE_SEQUENCE',
+    'MT_STADIUM_STREAK_RANDOM',
+]
+CARS = vehicle_content.HAND_WRITTEN_CARS + [extra[0] for extra in vehicle_content.EXTRA_CARS]
+SPOKEN += [prefix + car.upper() for car in CARS
+           for prefix in ('VO_CAR_NAME_', 'VO_CAR_OF_DAY_', 'VO_CAR_UNLOCK_', 'VO_CAR_NAME_VERSUS_')]
+VO += [name for name in SPOKEN if name not in VO]
+# The locales the game ships: the localisation configuration's list.
+VO_LOCALES = json.loads((SOURCE / "Configs/Localization.json").read_text(encoding="utf-8"))["SupportedLocales"]
+# Seconds per locale: the French lines run a little longer, so a test can tell them apart; a locale
+# not named here speaks for the English length.
+VO_SECONDS = {"en": 2.5, "fr": 3.0, "ru": 2.75, "ja": 2.25, "zh-Hans": 2.0}
 
 # name: (frequency Hz, seconds, amplitude, Ogg stream serial number); each a plain sine with short fades.
 TONES = {
@@ -304,9 +341,11 @@ def write(root=RESOURCES):
         out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, sfx_seconds(name)))
     for name, seconds in UI_SFX.items():
         out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, seconds))
+    for name in SPOKEN:
+        out.json("Voiceovers/" + name + ".json", {"type": "Tamsel.Audio.Voiceovers.Assets.Voiceover", "fields": {}})
     for locale in VO_LOCALES:
         for name in VO:
-            out.text("Audio/VO/" + locale + "/" + name + ".json", descriptor(48000, 1, VO_SECONDS[locale]))
+            out.text("Audio/VO/" + locale + "/" + name + ".json", descriptor(48000, 1, VO_SECONDS.get(locale, VO_SECONDS["en"])))
     for name, (hertz, seconds, amplitude, serial) in TONES.items():
         relative = "Audio/Tones/" + name + ".ogg"
         encoded = out.path(relative).with_suffix(".encoding")

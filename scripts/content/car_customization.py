@@ -22,6 +22,9 @@ TEMPLATES = "GameScene/Prefabs/Vehicles/Custom/"
 DEFINITIONS = "DataAssets/CarCustomization/Cars/"
 DATA = "DataAssets/CarCustomization/"
 UI_LAYER = 8
+# A car card's face, in the list's units. The car list spaces its cards by this size: it measures an
+# entry by the node the entry shows, and a card's collider sits on the pooled visual under that node.
+CARD_SIZE = (160, 110)
 # The customisable cars: (base id, type name, custom id value, monster truck, default body ramp, decals).
 CARS = [
     ("Pelmaro", "Pelmaro", True, False, 0.70, True),
@@ -191,7 +194,7 @@ def card_templates():
     base = ROOT + "/CarList/Templates"
     visual = base + "/CardVisual"
     card_visual = node("CardVisual", layer=UI_LAYER, components=[
-        {"type": "BoxCollider", "fields": {"size": [160, 110, 1]}},
+        {"type": "BoxCollider", "fields": {"size": [CARD_SIZE[0], CARD_SIZE[1], 1]}},
         {"type": "Tamsel.UI.UIButton"},
         {"type": T + "CarCustomizationCardVisual", "fields": {
             "_cardBackground": ref(visual + "/Background", "Tamsel.Sprites.TamselSprite"),
@@ -315,6 +318,8 @@ def scene():
             "BeginClippingPoint": ref(ROOT + "/CarList/Begin", "Transform"),
             "EndClippingPoint": ref(ROOT + "/CarList/End", "Transform"),
             "IsVertical": False, "IsLoopable": False, "NbItemContainer": 7, "SnapItems": True,
+            # A card is a button: its container lets the tap through to it (and holds it while the list moves).
+            "FixedColliderSize": list(CARD_SIZE), "DetectButtonsInItemContainer": True,
             "_snapSpeed": 600, "_scrollVelocity": 600}}])])
     dots = node("Dots", (0, 330, -40), components=[{"type": T + "StepsDots", "fields": {
         "_dot": ref(ROOT + "/Dots/Dot", "Tamsel.Sprites.TamselSprite"), "_stepsCount": len(STEPS) - 1,

@@ -31,19 +31,22 @@ def gui(node):
     return node
 
 
-def text(name, key, position, size=32):
-    return {"name": name, "transform": {"localPosition": list(position)}, "components": [
-        {"type": "TextMesh", "fields": {"m_FontSize": size, "m_CharacterSize": 10, "m_Text": key,
-                                        "m_Anchor": "MiddleCenter"}},
-        {"type": "Tamsel.UI.Components.Text.LocalizedText", "fields": {"LocalizedKey": key,
-                                                                      "TextColor": [1, 1, 1, 1]}}]}
+def text(name, key, position, size=32, localized=True):
+    """A label: the text of a localisation key, or (not localized) a sign that reads the same in every
+    locale, shown as it stands."""
+    components = [{"type": "TextMesh", "fields": {"m_FontSize": size, "m_CharacterSize": 10, "m_Text": key,
+                                                  "m_Anchor": "MiddleCenter"}}]
+    if localized:
+        components.append({"type": "Tamsel.UI.Components.Text.LocalizedText",
+                           "fields": {"LocalizedKey": key, "TextColor": [1, 1, 1, 1]}})
+    return {"name": name, "transform": {"localPosition": list(position)}, "components": components}
 
 
-def button(name, position, size, label):
+def button(name, position, size, label, localized=True):
     return {"name": name, "transform": {"localPosition": list(position)}, "components": [
         {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
         {"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Interface2"}}],
-        "children": [text("Label", label, (0, 0, -1))]}
+        "children": [text("Label", label, (0, 0, -1), localized=localized)]}
 
 
 def panel(name, position, hidden_offset, child, button_path):
@@ -204,7 +207,7 @@ RIGHT = ("PlayerTwo", "PLAYER_TWO", (-250, 40, 640, (330, 20, 0)), (520, 300, 0)
 
 
 def multiplayer_help(root):
-    return [button("MultiplayerHelpButton", (0, 200, 0), (96, 64), "?")]
+    return [button("MultiplayerHelpButton", (0, 200, 0), (96, 64), "?", localized=False)]
 
 
 def edge_banner(root):

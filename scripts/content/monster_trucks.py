@@ -49,6 +49,10 @@ ZONE_RADIUS = 15.0
 
 WHEELS = [("WheelFL", (-0.55, 0.45, 0.6)), ("WheelFR", (0.55, 0.45, 0.6)),
           ("WheelRL", (-0.55, 0.45, -0.6)), ("WheelRR", (0.55, 0.45, -0.6))]
+# The turning radius (world units) from which the front wheels stand straight; tighter turns steer them up to full
+# lock. It keeps the wheels' steering of the trucks' first tuning, whose radius took the turn's half-angle in degrees
+# as radians: for a frame's small turn that radius was the true one times pi / 180, against a limit of 0.2.
+MAX_TURN_RADIUS = round(0.2 * 180.0 / math.pi, 4)
 CONTROLLERS = ["KOVA.Characters.NavigationController", "KOVA.Characters.CharacterSpeedController",
                "KOVA.Characters.LocalTransformController", "KOVA.Characters.WheelsController",
                "KOVA.Characters.FacingTargetController", "KOVA.Characters.CharacterLineOfSightController",
@@ -272,7 +276,8 @@ def template(index, name):
     controllers[2]["fields"] = {"m_LocalTransform": ref("Body", "Transform"),
                                 "m_GroundCastPoints": [ref("Body/GroundCast" + w[5:], "Transform") for w, _ in WHEELS]}
     controllers[3]["fields"] = {"m_Wheels": [ref("Body/" + w, "Transform") for w, _ in WHEELS],
-                                "m_FrontWheels": [ref("Body/WheelFL", "Transform"), ref("Body/WheelFR", "Transform")]}
+                                "m_FrontWheels": [ref("Body/WheelFL", "Transform"), ref("Body/WheelFR", "Transform")],
+                                "m_MaxTurnRadius": MAX_TURN_RADIUS}
     controllers[5]["fields"] = {"m_LineOfSightAnchor": ref("SightAnchor", "Transform")}
     controllers[6]["fields"] = {"m_CapsuleCollider": ref("", "CapsuleCollider")}
     controllers[7]["fields"] = {"m_Radius": ZONE_RADIUS}

@@ -524,6 +524,8 @@ EXTRA_CARS = [
     # (id, the car it copies, collection, edges, colour ramp index)
     ("PelmaroGreen", "Pelmaro", "V8", ["TRACTION", "STURDY"], 5),
     ("QuintrelRacingRed", "Quintrel", "HR", ["TOP_SPEED"], 0),
+    # The onboarding's car: the puzzle and the challenge zone's onboarding card seat it.
+    ("QuintrelCrossbones", "Quintrel", "HR", ["TRACTION"], 1),
     ("Corvane3Cobalt", "Corvane3", "HR", ["BOOST_SPEED"], 2),
     ("AmbrakDarkBlue", "Ambrak", "Future", ["LIGHTWEIGHT"], 2),
     ("Kelvox", "Zantor", "RC", ["TRICKSTER"], 4),

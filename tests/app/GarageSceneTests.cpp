@@ -1,4 +1,6 @@
-// The garage opened through the app ("--scene GARAGE") by a returning
+// The garage opened through the app ("--scene GARAGE") by a new player: the
+// introduction speaks its sweep line and its first-car line, each for the
+// length of its clip, before the challenge zone opens. By a returning
 // player (the onboarding done, the first car won): the list starts four
 // floors past the default car's floor and sweeps back to it; once still, the
 // floor of the first car family shows the won car in its own colours beside
@@ -14,6 +16,10 @@
 
 #include "app/runner/HeadlessRunner.h"
 #include "engine/math/Color32.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/audio/VOController.h"
+#include "game/garage/GarageFtuxShowCarState.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
@@ -68,6 +74,58 @@ TEST_F(GarageSceneTest, TheFirstFamilysFloorShowsTheWonCarInColourAndLockedOnesA
     EXPECT_TRUE(lockedBody.r < 50 && lockedBody.g < 50 && lockedBody.b < 70) << "a locked car is a dark silhouette";
     EXPECT_EQ(Show(lockedBody), Show(lockedCabin)) << "a silhouette is one colour";
     EXPECT_GT(wonBody.r, lockedBody.r + 100);
+}
+
+TEST_F(GarageSceneTest, AFirstVisitSpeaksTheIntroductionsLinesForTheirLengthBeforeMovingOn) {
+    using Tamsel::Racing::GarageFtuxShowCarState;
+    using Tamsel::Racing::VOController;
+    Tamsel::Racing::RunnerOptions options;
+    options.dataDir = dataDir().string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.scene = "GARAGE";
+    options.frames = 900;
+    const double frameTime = options.frameTime;
+    // The frame each line started in, and the first frame the garage was no longer the top view.
+    long introAt = 0, showCarAt = 0, leftAt = 0;
+    float introLength = 0.0f, showCarLength = 0.0f;
+    bool sawGarage = false;
+    std::string lastLine;
+    Tamsel::Racing::RunnerStep watch;
+    watch.afterFrame = [&](long frame) {
+        const std::string& line = VOController::CurrentVoiceOver();
+        if (VOController::IsPlaying() && line != lastLine) {
+            if (line == GarageFtuxShowCarState::INTRO_VOICE_OVER && introAt == 0) {
+                introAt = frame;
+                introLength = VOController::GetClipLength(line);
+            }
+            if (line == GarageFtuxShowCarState::SHOW_CAR_VOICE_OVER && showCarAt == 0) {
+                showCarAt = frame;
+                showCarLength = VOController::GetClipLength(line);
+            }
+        }
+        lastLine = VOController::IsPlaying() ? line : std::string();
+        const Tamsel::Flow::FlowManager* flow = Tamsel::Flow::FlowManager::Instance();
+        const Tamsel::Flow::View* top = flow != nullptr ? flow->CurrentView() : nullptr;
+        const bool garage = top != nullptr && top->Key() == "GARAGE";
+        sawGarage = sawGarage || garage;
+        if (sawGarage && !garage && top != nullptr && leftAt == 0) leftAt = frame;
+        return Tamsel::Racing::RunExitCode::Ok;
+    };
+    std::ostringstream out, log;
+    Tamsel::Racing::HeadlessRunner runner(options, {&out, &log, false});
+    runner.AddStep(std::move(watch));
+    ASSERT_EQ(runner.Run(), Tamsel::Racing::RunExitCode::Ok) << out.str() << log.str();
+
+    ASSERT_TRUE(sawGarage) << out.str();
+    ASSERT_GT(introAt, 0) << "the sweep line is spoken\n" << log.str();
+    ASSERT_GT(showCarAt, introAt) << "then the first car's line\n" << log.str();
+    ASSERT_GT(leftAt, showCarAt) << "then the garage gives way\n" << out.str();
+    EXPECT_GT(introLength, 1.0f) << "a real clip's length, not 0";
+    EXPECT_GT(showCarLength, 1.0f);
+    // Each line runs its clip's length before the next step (a frame either way for the timers' ticks).
+    EXPECT_GE((showCarAt - introAt) * frameTime, introLength - 2 * frameTime);
+    EXPECT_GE((leftAt - showCarAt) * frameTime, showCarLength - 2 * frameTime);
+    EXPECT_NE(out.str().find("CHALLENGE_ZONE"), std::string::npos) << "the challenge zone opens\n" << out.str();
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ protected:
 TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
     WriteFile(dataDir() / "broken-input.json", "{\"frames\": [ not json");
     WriteFile(dataDir() / "a-file", "not a folder");
+    WriteFile(dataDir() / "no-track.json", "{\"hello\": 1}");
     const fs::path pipe = dataDir() / "a-pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     fs::create_directories(dataDir() / "a-folder");
@@ -215,6 +216,11 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          RunExitCode::BadInput,
          "a-pipe is not a track file",
          Err},
+        {"a JSON object that holds no track",
+         {"--stage", (dataDir() / "no-track.json").string()},
+         RunExitCode::BadInput,
+         "no-track.json is not a track file: it holds no SnappingGridObjects",
+         Err},
         {"a track and a scene",
          {"--stage", "ClosedCircuit", "--scene", "SPLASH"},
          RunExitCode::BadCommandLine,
@@ -259,6 +265,21 @@ TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
     EXPECT_EQ(std::count(result.log.begin(), result.log.end(), '\n'), 1) << "one message and nothing else";
     EXPECT_TRUE(result.out.empty()) << result.out;
     fs::permissions(folder, fs::perms::owner_all);
+}
+
+// A run's own input gone wrong is said by its own message: no set-up check
+// of resources that are not there, no JSON error for a folder.
+TEST_F(HeadlessRunnerTest, AMissingResourcesFolderOrAnInputFolderIsSaidByItsOwnMessage) {
+    fs::create_directories(dataDir() / "a-folder");
+    const RunResult missing = Run({"--resources", (dataDir() / "missing").string()});
+    EXPECT_EQ(missing.code, static_cast<int>(RunExitCode::StartUpFailed)) << missing.log;
+    EXPECT_EQ(missing.log.rfind("rallux: there is no resources folder at ", 0), 0u) << missing.log;
+    EXPECT_EQ(std::count(missing.log.begin(), missing.log.end(), '\n'), 1) << missing.log;
+
+    const RunResult folder = Run({"--frames", "15", "--input", (dataDir() / "a-folder").string()});
+    EXPECT_EQ(folder.code, static_cast<int>(RunExitCode::BadInput)) << folder.log;
+    EXPECT_NE(folder.log.find("a-folder\" is a folder, not an input document"), std::string::npos) << folder.log;
+    EXPECT_EQ(folder.log.find("not valid JSON"), std::string::npos) << folder.log;
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
@@ -770,9 +791,10 @@ TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamer
         const char* players;
         int cars;
         bool sky;
-        int frames;  // about a second into the race: racers open it behind the versus screen
+        int frames;  // about a second into the race: racers open it behind the versus screen, which speaks
+                     // each human car's versus line first
     };
-    for (const Case& c : {Case{"0", 0, false, 120}, Case{"1", 6, true, 260}, Case{"2", 2, true, 140}}) {
+    for (const Case& c : {Case{"0", 0, false, 120}, Case{"1", 6, true, 260}, Case{"2", 2, true, 400}}) {
         SCOPED_TRACE(std::string("players ").append(c.players));
         const std::string frames = std::to_string(c.frames);
         const RunResult result =

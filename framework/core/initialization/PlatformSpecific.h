@@ -4,8 +4,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Tamsel::Initialization {
+
+/// The store this build is for: the platform documents' suffix and the name
+/// its logs give (Value answers this store's value).
+inline constexpr std::string_view kBuildStore = "GooglePlay";
 
 template <typename T>
 class PlatformSpecific {

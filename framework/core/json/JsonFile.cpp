@@ -11,6 +11,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/extensions/Utf8.h"
+#include "framework/core/initialization/PlatformSpecific.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/json/TamselJsonExtensions.h"
 #include "framework/core/json/ValueConversion.h"
@@ -209,7 +210,7 @@ double RequireNumber(const JsonValue& value) {
 }  // namespace
 
 std::optional<std::string> JsonFile::DefaultPathWithKey(std::string_view key, bool appendPlatform) {
-    std::string suffix = "_GooglePlay";
+    std::string suffix = "_" + std::string(Initialization::kBuildStore);
     const std::string identifier = Projects::UniqueProjectIdentifier::GlobalIdentifier();
     if (!identifier.empty()) suffix += "_" + identifier;
     const std::string plain = std::string(ResourcesFilePath) + std::string(key);
@@ -217,7 +218,8 @@ std::optional<std::string> JsonFile::DefaultPathWithKey(std::string_view key, bo
     if (!CheckResourcesFileExists(plain)) return std::nullopt;
     if (appendPlatform) {
         Debugging::Detamsel::Log(kJsonFileLogTag, "Could not find file for " + std::string(key) +
-                                                      " at default path for " + suffix + ". Using default. (iOS).");
+                                                      " at default path for " + suffix + ". Using default. (" +
+                                                      std::string(Initialization::kBuildStore) + ").");
     }
     return plain;
 }

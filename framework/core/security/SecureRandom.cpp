@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "engine/Random.h"
+
 namespace Tamsel::Security {
 
 std::vector<std::uint8_t> SecureRandom::Bytes(std::size_t count) {
@@ -41,18 +43,8 @@ std::string SecureRandom::Token(std::size_t length, std::string_view alphabet) {
 }
 
 std::string SecureRandom::NewGuid() {
-    std::vector<std::uint8_t> bytes = Bytes(16);
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // the standard variant
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
-    for (std::size_t i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(HEX[bytes[i] >> 4]);
-        text.push_back(HEX[bytes[i] & 15]);
-    }
-    return text;
+    const std::vector<std::uint8_t> bytes = Bytes(16);
+    return Engine::Random::IdText(bytes.data());
 }
 
 }  // namespace Tamsel::Security

@@ -1,9 +1,12 @@
 #include "framework/flow_ui/text/LocalizedText.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
 
 namespace Tamsel::UI::Components::Text {
+
+RALLUX_CONTENT_FIELD(Text, "Tamsel.UI.Components.Text.LocalizedText", "LocalizedKey");
 
 void LocalizedText::DescribeFields(Engine::FieldTable<LocalizedText>& f) {
     f.Field("DefaultText", &LocalizedText::DefaultText);

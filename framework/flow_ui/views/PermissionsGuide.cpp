@@ -7,11 +7,14 @@
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/Camera.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/device/platform/Permissions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace Tamsel::Flow {
+
+RALLUX_CONTENT_NAMES(FlowAction, PermissionsGuide::CloseAction);
 
 namespace {
 

@@ -5,10 +5,13 @@
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace Tamsel::Flow {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Flow.VideoView", "m_FlowActionOnClosed");
 
 void VideoView::DescribeFields(Engine::FieldTable<VideoView>& fields) {
     fields.Field("m_VideoPlayer", &VideoView::m_VideoPlayer);

@@ -3,11 +3,14 @@
 #include <exception>
 
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/device/platform/AndroidActivity.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace Tamsel::Dialogs {
+
+RALLUX_CONTENT_NAMES(FlowAction, AppQuitConfirmationDialog::CloseAction, AppQuitConfirmationDialog::DialogAction);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/content/configurations/DataServerClient.h"
+#include "framework/content/configurations/DataServerRequest.h"
 #include "framework/content/localization/ILocalizationService.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/json/IDictionaryExtensions.h"
@@ -155,8 +156,15 @@ void ABTestConfiguration::OnAuthenticationUpdated(Authentication::Services::IAut
 
 void ABTestConfiguration::OnServerResponseError(Tamsel::Configurations::DataServerRequest& request) {
     FilterableConfiguration::OnServerResponseError(request);
+    if (m_InitialDataServerRequestReceived) return;
+    // Only the server's own answer (an error for the key, or nothing for it) decides. A request
+    // that got no answer (no internet, a time-out, an HTTP failure, a payload that fails its
+    // check) leaves the player's eligibility as it was; the request goes out again later.
+    using Tamsel::Configurations::DataServerRequestError;
+    const DataServerRequestError error = request.Error();
+    if (error != DataServerRequestError::Ok && error != DataServerRequestError::Invalid) return;
     // Only a server "false" is ever applied to eligibility, so this lasts.
-    if (!m_InitialDataServerRequestReceived) SetIsUserEligible(false);
+    SetIsUserEligible(false);
 }
 
 std::optional<std::string> ABTestConfiguration::ReadText(const Json::JsonValue& value, std::string_view key) {

@@ -82,7 +82,8 @@ public:
     std::string_view Key() const override { return ConfigurationKey; }
     bool IsCacheEnabled() const override { return false; }
     void LoadFromJsonFile(Tamsel::Json::JsonFile& jsonFile) override;
-    /// After the base handling: an error before any server answer makes the player ineligible (saved).
+    /// After the base handling: before any server answer, the server's answer of an error for the key
+    /// makes the player ineligible (saved); a request that got no answer decides nothing.
     void OnServerResponseError(Tamsel::Configurations::DataServerRequest& request) override;
 
     /// Reads the local values once, before the first load.

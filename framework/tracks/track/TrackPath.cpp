@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Random.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "framework/core/security/SecureRandom.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
 
@@ -60,7 +60,7 @@ void TrackPath::Awake() {
     // are on its anchors.
     const bool measure = !(Length() > 0.0f) && Points().size() >= static_cast<std::size_t>(MinPointCount);
     TrackController* controller = TrackController::Instance();
-    if (ID.empty() || controller->GetTrackPath(ID) != nullptr) ID = Security::SecureRandom::NewGuid();
+    if (ID.empty() || controller->GetTrackPath(ID) != nullptr) ID = Engine::Random::NewId();
     controller->RegisterPath(this);
     AssignAnchorsToPath();
     if (measure) {

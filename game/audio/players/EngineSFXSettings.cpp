@@ -4,9 +4,12 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/RXAudioManager.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(DataAsset, EngineSFXSettings::RESOURCE_PATH);
 
 std::shared_ptr<Engine::AudioClip> EngineSFXSettings::ClipData::GetAudioClip(
     GameEnums::eVehicleSFXCollection vehicleCollection) const {

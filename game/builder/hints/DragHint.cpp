@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/extensions/SceneNodeExtensions.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/builder/GridItemLoader.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItem.h"
@@ -26,6 +27,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_PATTERN(Template, std::string(DragHint::VEHICLES_FOLDER_PATH) + "{}", CarId);
 
 DragHint::DragHint() = default;
 DragHint::~DragHint() = default;

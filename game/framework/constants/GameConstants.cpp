@@ -4,8 +4,39 @@
 
 #include "engine/Application.h"
 #include "engine/LayerMask.h"
+#include "framework/core/naming/ContentNames.h"
 
 namespace Tamsel::Racing {
+
+// The flow keys of this table that the game's code triggers or opens; each
+// key a subsystem adds to its code joins this list.
+RALLUX_CONTENT_NAMES(FlowAction, GameConstants::FlowManagerConstants::Actions::CLOSE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_RX_MAIN_MENU,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_PAUSE_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_CAR_SELECTION,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_STEERING_WHEEL_HINT_MULTIPLAYER_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_CHALLENGE_ZONE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_CAR_SELECTION_MULTIPLAYER,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_BUILDER_SCENE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_STEERING_WHEEL_ONBOARDING_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_STEERING_WHEEL_HINT_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_PAYOFF_SCENE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_CONTROLS_MENU_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_MEMORY_WARNING_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_GENERIC_MESSAGE_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_ENDLESS_RUNNER_SCORE,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_ENDLESS_RUNNER_ONBOARDING_POPUP,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_COMMUNITY_TRACKS,
+                     GameConstants::FlowManagerConstants::Actions::GO_TO_BENCHMARKING);
+RALLUX_CONTENT_NAMES(FlowView, GameConstants::FlowManagerConstants::Views::RACE_CHALLENGE_SCENE,
+                     GameConstants::FlowManagerConstants::Views::PUZZLE_RACE_SCENE,
+                     GameConstants::FlowManagerConstants::Views::PAUSE_POPUP,
+                     GameConstants::FlowManagerConstants::Views::GAME_SCENE,
+                     GameConstants::FlowManagerConstants::Views::ENDLESS_RUNNER_SCENE,
+                     GameConstants::FlowManagerConstants::Views::ENDLESS_RUNNER_PAUSE_POPUP);
 
 namespace {
 

@@ -4,8 +4,14 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(Voiceover, "VehicleDefinition", "m_CarNameVoiceOver");
+RALLUX_CONTENT_FIELD(Voiceover, "VehicleDefinition", "m_CarOfDayPresentationVoiceOver");
+RALLUX_CONTENT_FIELD(Voiceover, "VehicleDefinition", "m_CarUnlockVoiceOver");
+RALLUX_CONTENT_FIELD(Voiceover, "VehicleDefinition", "m_CarNameVersusVoiceOver");
 
 std::string VehicleDefinition::ID() const { return std::string(Engine::EnumName(m_ID)); }
 

@@ -26,6 +26,13 @@ public:
     static constexpr std::string_view BOOST_ENDED = "BoostEnded";
     static constexpr std::string_view BOOST_UPDATE = "BoostUpdate";
     static constexpr std::string_view BOOST_ENABLE = "BoostEnable";
+    /// A reused message lets go of its car after each dispatch.
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        m_VehicleComponent = nullptr;
+        m_VehicleContext = nullptr;
+    }
+
     VehicleComponent* m_VehicleComponent = nullptr;
     float m_UpdateValue = 0.0f;
     VehicleContext* m_VehicleContext = nullptr;

@@ -14,6 +14,11 @@ class RacingCameraContextChangeStateEvent final : public Utilities::BaseGameEven
 public:
     RacingCameraContextChangeStateEvent(std::string newStateID, VehicleComponent* vehicleComponent)
         : m_NewStateID(std::move(newStateID)), m_VehicleComponent(vehicleComponent) {}
+    /// The car is let go of after a dispatch; the state's name stays.
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        m_VehicleComponent = nullptr;
+    }
 
     std::string m_NewStateID;
     VehicleComponent* m_VehicleComponent = nullptr;

@@ -19,6 +19,11 @@ public:
         : m_VehicleComponent(vehicle),
           m_NewStateID(std::move(newStateID)),
           m_HasStateSpecificLogicActivated(hasStateSpecificLogicActivated) {}
+    /// The car is let go of after a dispatch; the state's name stays.
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        m_VehicleComponent = nullptr;
+    }
 
     VehicleComponent* m_VehicleComponent = nullptr;
     std::string m_NewStateID;

@@ -41,6 +41,11 @@ public:
 
     VehicleCameraChangeStateEvent(VehicleComponent* vehicleComponent, eEventType eventType)
         : m_VehicleComponent(vehicleComponent), m_EventType(eventType) {}
+    /// The car is let go of after a dispatch; the kind stays.
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        m_VehicleComponent = nullptr;
+    }
 
     VehicleComponent* m_VehicleComponent = nullptr;
     eEventType m_EventType = eEventType::JUMP_ANTICIPATION_ENTER;

@@ -7,11 +7,14 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/flow/FlowTypes.h"
 #include "game/framework/constants/GameConstants.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, NativeMemoryWarning::MEMORY_WARNING_ACTION);
 
 static_assert(NativeMemoryWarning::MEMORY_WARNING_ACTION ==
               GameConstants::FlowManagerConstants::Actions::GO_TO_MEMORY_WARNING_POPUP);

@@ -13,6 +13,7 @@
 #include "framework/content/assets/catalog/CatalogAssetHandle.h"
 #include "framework/content/assets/catalog/CatalogResources.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "game/framework/definitions/NewGridSetupDataAsset.h"
 #include "game/framework/services/RacingServices.h"
@@ -31,6 +32,8 @@
 #include "game/grid/files/IGridStage.h"
 
 namespace Tamsel::Racing::Grids {
+
+RALLUX_CONTENT_NAMES(CatalogKey, GridLoader::RACE_START_ITEM_ID);
 
 using Debugging::Detamsel;
 
@@ -163,6 +166,7 @@ void GridLoader::LoadSavedGrid(const Json::JsonObject& table) {
     LoadTileData(table);
     LoadTrayItemLimits(table);
     m_ObjectLoadsStarted = true;
+    m_HasSavedObjects = !m_PendingObjectRecords.empty();
     for (const std::string& id : m_ItemsToLoad) StartLoad(m_ObjectLoads, id);
     m_ItemsToLoad.clear();
     LoadVehicleGridObjects(table, tiles * MAX_VEHICLES_PER_TILE);
@@ -278,6 +282,7 @@ void GridLoader::LoadDefaultGrid() {
     DisposeLoads(m_ObjectLoads);
     m_PendingObjectRecords.clear();
     m_PendingTileRecords.clear();
+    m_HasSavedObjects = false;
     m_ObjectLoadsStarted = true;
     StartLoad(m_ObjectLoads, RACE_START_ITEM_ID);
     TryTriggerGridReady();
@@ -298,6 +303,13 @@ GridLoader::AssetLoad& GridLoader::StartLoad(std::vector<std::unique_ptr<AssetLo
     loads.push_back(std::make_unique<AssetLoad>());
     AssetLoad& load = *loads.back();
     load.key = std::string(key);
+    // A key no catalog knows is refused here, with the records that name it, rather than by the handle's load.
+    std::vector<Engine::AssetCatalog::ResourceLocation> locations;
+    Engine::AssetCatalog::Catalogs::Locate(load.key, locations);
+    if (locations.empty()) {
+        OnLoadFinished(load, true);
+        return load;
+    }
     if (!m_Resources) m_Resources = std::make_shared<Assets::Catalog::CatalogResources>();
     load.handle = m_Resources->GetHandle<Engine::GameObject>(key);
     if (!load.handle) {
@@ -327,11 +339,27 @@ void GridLoader::OnLoadFinished(AssetLoad& load, bool failed) {
     load.finished = true;
     load.failed = failed || !load.handle || load.handle->Asset() == nullptr;
     if (load.failed) {
+        // Each saved piece of an id nothing answers is refused on its own, by its id and where it stood.
         const auto pending = m_PendingObjectRecords.find(load.key);
-        const std::size_t records = pending != m_PendingObjectRecords.end() ? pending->second.size() : 0;
-        if (pending != m_PendingObjectRecords.end()) m_PendingObjectRecords.erase(pending);
-        Detamsel::LogErrorFormat(LOG_TAG, "The grid item {0} has no asset to load; its {1} records are skipped.",
-                                 load.key.substr(0, 128), records);
+        if (pending != m_PendingObjectRecords.end()) {
+            for (const auto& record : pending->second) {
+                const Json::JsonValue* offset =
+                    record ? record->Find(GridObjectSaveLoadHandler::GRID_OBJECT_OFFSET_POSITION_KEY) : nullptr;
+                const std::optional<Engine::Vector3> at =
+                    offset != nullptr ? GridObjectSaveLoadHandler::ReadVector(*offset, "position") : std::nullopt;
+                if (at)
+                    Detamsel::LogErrorFormat(
+                        LOG_TAG, "The track's piece {0} at ({1}, {2}, {3}) is no piece the game has; it is left out.",
+                        load.key.substr(0, 128), at->x, at->y, at->z);
+                else
+                    Detamsel::LogErrorFormat(
+                        LOG_TAG, "The track's piece {0} (no position) is no piece the game has; it is left out.",
+                        load.key.substr(0, 128));
+            }
+            m_PendingObjectRecords.erase(pending);
+        } else {
+            Detamsel::LogErrorFormat(LOG_TAG, "The grid item {0} has no asset to load.", load.key.substr(0, 128));
+        }
     }
     const Assets::AssetHandlePtr handle = load.failed ? nullptr : load.handle;
     std::vector<HandleCallback> callbacks;
@@ -346,6 +374,12 @@ void GridLoader::TryTriggerGridReady() {
     for (const auto* list : {&m_ObjectLoads, &m_VehicleLoads})
         for (const auto& load : *list)
             if (!load->finished) return;
+    if (m_HasSavedObjects && m_PendingObjectRecords.empty()) {
+        // Every saved piece was refused: what is left is no track, so the stage opens as a new one.
+        Detamsel::LogError(LOG_TAG, "No piece of the saved track can be placed; the stage opens as a new track.");
+        LoadDefaultGrid();
+        return;
+    }
     ReportGridReady();
 }
 

@@ -158,6 +158,7 @@ private:
     bool m_Initializing = false;
     bool m_IsRacingMode = false;
     bool m_AllMechanicsInitialized = false;
+    bool m_HasSavedObjects = false;  // the saved track filed object records, so losing them all leaves no track
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // watched by the handles' callbacks
 };
 

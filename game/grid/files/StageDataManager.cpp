@@ -326,7 +326,8 @@ StageData* StageDataManager::CreateTempStageData(std::string_view newStageName, 
     auto record = std::make_shared<StageData>();
     record->IsEmpty = false;
     record->IsPuzzleChallenge = true;
-    record->StageName = std::string(TEMP_STAGE_ID);
+    // The name tells which stage's layout is raced, as a renamed record does.
+    record->StageName = std::string(newStageName.empty() ? TEMP_STAGE_ID : newStageName);
     record->StageId = std::string(TEMP_STAGE_ID);
     record->StageCreatedDate = Platform::DateTime::Now();
     record->HasDisconnectedStartTrack = false;
@@ -334,6 +335,12 @@ StageData* StageDataManager::CreateTempStageData(std::string_view newStageName, 
     AddStageData(record, true);
     SaveDatasToFile();
     return record.get();
+}
+
+std::string StageDataManager::TempStageSourceId() const {
+    const StageData* record = GetDataById(TEMP_STAGE_ID);
+    if (record == nullptr || record->StageName == TEMP_STAGE_ID) return {};
+    return record->StageName;
 }
 
 void StageDataManager::OnNextHourButtonTrigger() {

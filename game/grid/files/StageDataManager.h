@@ -84,6 +84,9 @@ public:
     void IncreaseLapsCount(std::string_view stageId);
     /// The record under which a puzzle layout is raced.
     StageData* CreateTempStageData(std::string_view newStageName, int lapsCount);
+    /// The stage whose layout the temporary stage races (the name the temporary
+    /// record was last given), or "" when it names none.
+    std::string TempStageSourceId() const;
     /// Debug: every shared track's like refresh one hour earlier.
     void OnNextHourButtonTrigger();
     void CleanUp() {}

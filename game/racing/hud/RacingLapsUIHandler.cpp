@@ -8,6 +8,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
 #include "framework/core/extensions/Unicode.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/text/LocalizedText.h"
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
@@ -24,6 +25,8 @@
 #include "game/framework/utilities/TRUtilities.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, RacingLapsUIHandler::FINAL_LAP_VOICE_OVER);
 
 using Utilities::GameEventDispatcher;
 namespace Tw = Engine::Tweening;

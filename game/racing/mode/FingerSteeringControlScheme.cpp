@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/audio/VOController.h"
@@ -29,6 +30,8 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, FingerSteeringControlScheme::STEERING_REACTION_VO);
 
 namespace {
 

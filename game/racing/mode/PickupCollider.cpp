@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -11,6 +12,8 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, PickupCollider::PICKUP_EXPLANATION_VO);
 
 void PickupCollider::DescribeFields(Engine::FieldTable<PickupCollider>& f) {
     f.Field("m_PickupWeightData", &PickupCollider::m_PickupWeightData);

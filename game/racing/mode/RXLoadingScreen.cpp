@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -29,6 +30,8 @@
 #include "game/rendering/CameraUtilities.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, ChallengeAcceptedLoadingScreen::CHALLENGE_ACCEPTED_VO);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -30,6 +31,8 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, RaceControlsMenu::FINGER_STEERING_VO, RaceControlsMenu::EDGE_TAP_VO);
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -38,6 +39,10 @@
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, SteeringWheelIdleUIManager::FINGER_STEERING_VO, SteeringWheelIdleUIManager::EDGE_TAP_VO,
+                     SteeringWheelOnboardingUIManager::FINGER_STEERING_VO,
+                     SteeringWheelOnboardingUIManager::EDGE_TAP_VO);
 
 namespace {
 

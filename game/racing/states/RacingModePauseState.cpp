@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/IRacingSFXPlayer.h"
 #include "game/challenges/ChallengeTimer.h"
@@ -18,6 +19,8 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.RacingModePauseState", "m_BackButtonFlowAction");
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
@@ -23,6 +24,8 @@
 #include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.RacePayoffUIManager", "m_BackButtonAction");
 
 using Actions = GameConstants::FlowManagerConstants::Actions;
 using Action = RacePayoffTelemetry::RacePayoffAction;

@@ -10,6 +10,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
@@ -23,6 +24,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(DataAsset, FinishLineManagerSettings::DATA_PATH);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/motion/Director.h"
 #include "engine/motion/Ease.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
@@ -25,6 +26,8 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_FIELD(Template, "Tamsel.Racing.RaceFinishLineComponent", "m_CheckeredFlagTimeline");
 
 namespace {
 

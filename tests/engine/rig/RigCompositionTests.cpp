@@ -178,6 +178,21 @@ TEST_F(RigCompositionTest, ATargetGroupWithNothingToFollowKeepsItsPlace) {
     EXPECT_EQ(group->transform()->position(), Vector3(3, 0, 0)) << "members gone";
 }
 
+TEST_F(RigCompositionTest, TargetsLetGoOfByHandAreNoLossToReport) {
+    ScopedLogCapture log;
+    Transform* target = MakeTarget("Target", Vector3(0, 0, 0));
+    VirtualCamera* v = MakeCamera("Follow", 15, Vector3(0, 0, -3));
+    v->SetFollow(target);
+    v->SetLookAt(target);
+    Update();
+    v->SetFollow(nullptr);
+    v->SetLookAt(nullptr);
+    Object::DestroyImmediate(target->gameObject());
+    Update(2);
+    EXPECT_FALSE(log->Contains("[Rig]")) << "nothing was lost under the camera";
+    Object::DestroyImmediate(v->gameObject());
+}
+
 TEST_F(RigCompositionTest, BadInputIsLoggedAndThePoseHeld) {
     struct Case {
         const char* name;

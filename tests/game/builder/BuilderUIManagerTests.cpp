@@ -18,10 +18,12 @@
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/builder/BuilderFtuxContext.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeRacingSelectionState.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/ManualRotationTutorialContext.h"
 #include "game/builder/UndoButton.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/stage/IModeStage.h"
@@ -47,10 +49,38 @@ using UITestStage = ModeStageTesting::RecordingModeStage;
 /// A builder state that only answers to its id.
 class UITestBuilderState : public BuilderModeState {};
 
-/// The free-play context with its camera controller settable.
+/// The free-play context with its camera controller and its onboarding flag settable.
 class UITestBuilderContext : public FreePlayBuilderModeContext {
 public:
     using BuilderModeContext::m_BuilderModeCameraController;
+    using BuilderModeContext::m_OnboardingInitialized;
+};
+
+/// The parts whose clean-up order counts, each noting its clean-up in a shared log.
+using CleanUpLog = std::shared_ptr<std::vector<std::string>>;
+class UITestLoggingUIManager final : public FreePlayBuilderModeUIManager {
+public:
+    void CleanUp() override {
+        if (log) log->push_back("interface");
+        FreePlayBuilderModeUIManager::CleanUp();
+    }
+    CleanUpLog log;
+};
+class UITestLoggingOnboarding final : public BuilderFtuxContext {
+public:
+    void Cleanup() override {
+        if (log) log->push_back("onboarding");
+        BuilderFtuxContext::Cleanup();
+    }
+    CleanUpLog log;
+};
+class UITestLoggingTutorial final : public ManualRotationTutorialContext {
+public:
+    void Cleanup() override {
+        if (log) log->push_back("tutorial");
+        ManualRotationTutorialContext::Cleanup();
+    }
+    CleanUpLog log;
 };
 
 /// The race validation: validity as the test sets it, announced as the real one does.
@@ -381,6 +411,26 @@ TEST_F(BuilderUIManagerTest, TheUndoButtonLightsOneSlotPerActionUpToFive) {
     manager->Initialize(context);
     undo->CleanUp();
     RacingServices::Remove<UndoRedoManager>();
+}
+
+TEST_F(BuilderUIManagerTest, TheOnboardingAndItsTutorialAreCleanedUpAfterTheInterface) {
+    const auto log = std::make_shared<std::vector<std::string>>();
+    manager->CleanUp();
+    auto* logged = Engine::GameObject::Create("LoggedUI", context->transform())->AddComponent<UITestLoggingUIManager>();
+    logged->log = log;
+    context->m_BuilderModeUIManager = logged;
+    auto* tutorial =
+        Engine::GameObject::Create("Tutorial", context->transform())->AddComponent<UITestLoggingTutorial>();
+    tutorial->log = log;
+    context->m_ManualRotationTutorial = tutorial;
+    auto* onboarding =
+        Engine::GameObject::Create("Onboarding", context->transform())->AddComponent<UITestLoggingOnboarding>();
+    onboarding->log = log;
+    context->m_BuilderFtuxContext = onboarding;
+    context->m_OnboardingInitialized = true;  // the builder was entered through its menu entry
+    context->Cleanup();
+    EXPECT_EQ(*log, (std::vector<std::string>{"interface", "onboarding", "tutorial"}));
+    context->m_BuilderModeUIManager = manager;
 }
 
 TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderCameraAndBillboardsBack) {

@@ -2,7 +2,8 @@
 // exactly while a car is on the track, the car camera's arrows wrapping at
 // both ends, a car camera with no car or whose car leaves, and the track
 // camera's flat path around the start piece when the race is not valid,
-// with the builder's panels and touches given back on leaving.
+// with the builder's panels, the tray and its tabs and touches given back on
+// leaving.
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,10 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/ui/EliteUIButton.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -36,6 +40,12 @@ using Status = EliteUIPanel::ePanelStatus;
 
 class PlainState : public BuilderModeState {};
 
+/// The free-play context with its tray controller settable.
+class CameraTestBuilderContext : public FreePlayBuilderModeContext {
+public:
+    using BuilderModeContext::m_GridTrayController;
+};
+
 class CameraStateTest : public GridTest {
 protected:
     void SetUp() override {
@@ -49,7 +59,7 @@ protected:
         RacingServices::Set(ftux);
 
         Engine::GameObject* root = Engine::GameObject::Create("Builder");
-        context = root->AddComponent<FreePlayBuilderModeContext>();
+        context = root->AddComponent<CameraTestBuilderContext>();
         context->SetUseEngineUpdate(false);
         Engine::GameObject* ui = Engine::GameObject::Create("UI", root->transform());
         manager = ui->AddComponent<FreePlayBuilderModeUIManager>();
@@ -103,7 +113,7 @@ protected:
 
     GridObjectManager* objects = nullptr;
     std::shared_ptr<VehicleManager> vehicles;
-    FreePlayBuilderModeContext* context = nullptr;
+    CameraTestBuilderContext* context = nullptr;
     FreePlayBuilderModeUIManager* manager = nullptr;
     PlainState* play = nullptr;
     BuilderModeCarTrayState* carTray = nullptr;
@@ -156,6 +166,37 @@ TEST_F(CameraStateTest, TheCarTraysCameraButtonFollowsTheCarsAndTheCarCameraWrap
     context->SetState(eBuilderModeStateID::PLAY);
     EXPECT_FALSE(objects->DisableTouches()) << "grid objects take touches again";
     EXPECT_EQ(carTray->m_CameraModePanel->CurrentStatus(), Status::HIDDEN);
+}
+
+TEST_F(CameraStateTest, TheTrayAndItsTabsGiveWayToTheCarCameraAndComeBackAfterIt) {
+    Engine::GameObject* trayNode = Engine::GameObject::Create("Tray", context->transform());
+    auto* tray = Engine::GameObject::Create("Panel", trayNode->transform())->AddComponent<GridTray>();
+    auto* tabs = Engine::GameObject::Create("Tabs", trayNode->transform())->AddComponent<TrayTabPanel>();
+    auto* controller = trayNode->AddComponent<GridTrayController>();
+    controller->SetParts(tray, tabs, nullptr, nullptr);
+    context->m_GridTrayController = controller;
+    Frame();  // the panels start
+    Car(GameEnums::eVehicleID::Pelmaro);
+    context->SetState(eBuilderModeStateID::CAR_TRAY);
+
+    struct Case {
+        const char* what;
+        bool tabsShown;  // before the camera
+    };
+    for (const Case& c : {Case{"tabs shown", true}, Case{"tabs hidden", false}}) {
+        SCOPED_TRACE(c.what);
+        if (c.tabsShown)
+            tabs->Show(0.0f, false, true);
+        else
+            tabs->Hide(0.0f, false, true);
+        button->OnButtonFire();
+        ASSERT_EQ(Current(), "CAR_CAMERA");
+        EXPECT_TRUE(tray->IsCollapsed());
+        EXPECT_EQ(tabs->CurrentStatus(), Status::HIDDEN) << "nothing of the tray over the camera's view";
+        context->SetState(eBuilderModeStateID::CAR_TRAY);
+        EXPECT_FALSE(tray->IsCollapsed());
+        EXPECT_EQ(tabs->CurrentStatus(), c.tabsShown ? Status::SHOWN : Status::HIDDEN) << "as before the camera";
+    }
 }
 
 TEST_F(CameraStateTest, TheTrackCameraCirclesTheStartPieceFlatWhenTheRaceIsNotValid) {

@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -21,6 +22,7 @@
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/customization/CarCustomizationBaseColorSelectionState.h"
 #include "game/customization/CarCustomizationCardInfo.h"
+#include "game/customization/CarCustomizationCardVisual.h"
 #include "game/customization/CarCustomizationContext.h"
 #include "game/customization/CarCustomizationSteps.h"
 #include "game/customization/CarCustomizationUIManager.h"
@@ -96,13 +98,23 @@ protected:
 TEST_F(CarCustomizationSceneTest, APickedCarIsPaintedAndSavedAsASnapshotPairAndFile) {
     ASSERT_NE(context->CarList(), nullptr);
     ASSERT_GE(context->CarList()->ScrollItemList().size(), 12u);
-    // The opened list lays its containers out along the list, each showing a card.
+    // The opened list lays its containers out along the list, each showing a card, and side by side: a
+    // card's width or more from centre to centre, however many cards the list holds.
     auto* controller = context->GetScrollItemController();
     ASSERT_GT(controller->ItemContainerCount(), 1);
-    EXPECT_NE(controller->ItemContainers[0]->transform()->position().x,
-              controller->ItemContainers[1]->transform()->position().x);
     for (int i = 0; i < controller->ItemContainerCount(); ++i)
         EXPECT_GT(controller->ItemContainers[static_cast<std::size_t>(i)]->transform()->childCount(), 0) << i;
+    const auto* card = controller->ItemContainers[0]->GetComponentInChildren<CarCustomizationCardVisual>();
+    ASSERT_NE(card, nullptr);
+    const auto* face = card->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(face, nullptr);
+    const float width = face->bounds().size().x;
+    ASSERT_GT(width, 0.0f);
+    for (int i = 1; i < controller->ItemContainerCount(); ++i) {
+        const float previous = controller->ItemContainers[static_cast<std::size_t>(i - 1)]->transform()->position().x;
+        const float own = controller->ItemContainers[static_cast<std::size_t>(i)]->transform()->position().x;
+        EXPECT_GE(own - previous, width - 0.01f) << "container " << i << " of cards " << width << " wide";
+    }
     CustomVehicleVisuals* car = Pick("PelmaroCustom");
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(ui->LoadedVehicleDefinition()->ID(), "PelmaroCustom");

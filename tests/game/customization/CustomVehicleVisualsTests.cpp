@@ -54,6 +54,24 @@ TEST_F(CustomVehicleVisualsTest, RevertsShowTheDataDefaultsAndStoreMinusOne) {
     EXPECT_EQ(car->RimColor(), -1.0f);
 }
 
+TEST_F(CustomVehicleVisualsTest, SecondaryColoursWithoutAChosenBodyColourKeepTheDefaultBody) {
+    CustomVehicleVisuals* car = MakeVisuals(Data());
+    car->RevertPrimaryColors();  // no body colour chosen: -1 stored
+    car->UpdateSecondaryColors(0.3f);
+    EXPECT_FLOAT_EQ(Ramp(car->_primaryRenderers[0].get()), 0.7f) << "the data's default, not -1";
+    EXPECT_FLOAT_EQ(Ramp(car->_primaryRenderers[0].get(), CustomVehicleVisuals::ColorRampAltValue), 0.3f);
+    car->RevertSecondaryColors();
+    EXPECT_FLOAT_EQ(Ramp(car->_primaryRenderers[0].get()), 0.7f);
+    EXPECT_FLOAT_EQ(Ramp(car->_primaryRenderers[0].get(), CustomVehicleVisuals::ColorRampAltValue), 0.7f);
+    EXPECT_EQ(car->PrimaryColor(), -1.0f) << "still none chosen";
+
+    car->UpdatePrimaryColors(0.9f);
+    car->UpdateSecondaryColors(0.3f);
+    EXPECT_FLOAT_EQ(Ramp(car->_primaryRenderers[0].get()), 0.9f) << "a chosen body colour stays";
+    car->RevertSecondaryColors();
+    EXPECT_FLOAT_EQ(Ramp(car->_primaryRenderers[0].get(), CustomVehicleVisuals::ColorRampAltValue), 0.9f);
+}
+
 TEST_F(CustomVehicleVisualsTest, PulseStartsAndEndsOnItsPartOnly) {
     CustomVehicleVisuals* car = MakeVisuals(Data());
     car->StartRimPulse();

@@ -356,6 +356,18 @@ TEST_F(EndlessPlayTest, PauseAndResumeKeepTheScoreAndARunningCloseCall) {
     EXPECT_EQ(play->PlayerState(), PlayerState::GAME_OVER) << "the close call went on";
 }
 
+TEST_F(EndlessPlayTest, TheRunsPlayTimeCountsEveryStretchOfPlayAndNoPause) {
+    Frames(135);  // 2.25 s
+    play->DeviceBackButtonPause();
+    ASSERT_EQ(Current(), eEndlessRunnerModeID::PAUSE);
+    Frames(300);
+    pause->ResumePressed();
+    ASSERT_EQ(Current(), eEndlessRunnerModeID::PLAY);
+    Frames(90);
+    Hit(Direction::FRONT);
+    EXPECT_EQ(context->PlayDuration(), 3) << "2.25 seconds before the pause, 1.5 after it";
+}
+
 TEST_F(EndlessPlayTest, LosingLeadsThroughTheGameOverToTheScoreScreen) {
     Hit(Direction::FRONT);
     EXPECT_EQ(Current(), eEndlessRunnerModeID::GAME_OVER) << "no fader: the fade is done at once";

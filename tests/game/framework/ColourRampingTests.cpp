@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -89,6 +90,7 @@ TEST_F(ColourRampingTest, EntriesGetTheMiddleOfTheirBandFromTheTop) {
 }
 
 TEST_F(ColourRampingTest, RegistrationRefusesWhatIsNoRampAndRegistersOnce) {
+    Engine::Application::setIsDevelopmentBuild(true);  // the messages read are a development build's
     Engine::ScopedLogCapture capture;
     ColourRampingUtilities::AddColourRamp<GameEnums::eTerrainTypes>();
     ColourRampingUtilities::AddColourRamp<GameEnums::eTerrainTypes>();

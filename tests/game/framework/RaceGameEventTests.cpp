@@ -7,6 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/PowerUpEvents.h"
+#include "game/framework/events/RacingCameraContextChangeStateEvent.h"
+#include "game/framework/events/VehicleContextChangeStateEvent.h"
 #include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/events/VehicleRacingEvents.h"
 #include "game/framework/events/VehicleTrackEvents.h"
@@ -60,6 +62,32 @@ TEST_F(RaceGameEventTest, EachCleanUpClearsWhatItAnnounced) {
     EXPECT_EQ(respawn.m_PlayerId, ePlayerID::NONE);
     EXPECT_EQ(wrongWay.PlayerID(), ePlayerID::NONE);
     EXPECT_TRUE(crash.Key().empty() && respawn.Key().empty() && wrongWay.Key().empty());
+}
+
+TEST_F(RaceGameEventTest, TheBoostStateAndCameraEventsLetGoOfTheirCarAfterADispatch) {
+    BoostEvent boost;
+    boost.m_VehicleComponent = kCar;
+    boost.m_VehicleContext = reinterpret_cast<VehicleContext*>(alignof(void*) * 256);
+    boost.m_UpdateValue = 0.5f;
+    Dispatch(boost);
+    EXPECT_EQ(boost.m_VehicleComponent, nullptr);
+    EXPECT_EQ(boost.m_VehicleContext, nullptr);
+    EXPECT_TRUE(boost.Key().empty());
+
+    VehicleContextChangeStateEvent state(kCar, "CRASH", true);
+    Dispatch(state);
+    EXPECT_EQ(state.m_VehicleComponent, nullptr);
+    EXPECT_EQ(state.m_NewStateID, "CRASH") << "the state's name stays";
+
+    VehicleCameraChangeStateEvent camera(kCar, VehicleCameraChangeStateEvent::eEventType::BARREL_ROLL_ENTER);
+    Dispatch(camera);
+    EXPECT_EQ(camera.m_VehicleComponent, nullptr);
+    EXPECT_EQ(camera.m_EventType, VehicleCameraChangeStateEvent::eEventType::BARREL_ROLL_ENTER);
+
+    RacingCameraContextChangeStateEvent racingCamera("FOLLOW", kCar);
+    Dispatch(racingCamera);
+    EXPECT_EQ(racingCamera.m_VehicleComponent, nullptr);
+    EXPECT_EQ(racingCamera.m_NewStateID, "FOLLOW");
 }
 
 TEST_F(RaceGameEventTest, CameraAdjustmentsReuseOneSharedInstance) {

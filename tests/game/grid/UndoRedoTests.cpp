@@ -226,6 +226,40 @@ TEST_F(UndoRedoTest, ADeletedPieceComesBackAndANeverPlacedOneRecordsNothing) {
     EXPECT_EQ(undo->RedoCount(), 1);
 }
 
+TEST_F(UndoRedoTest, UndoWhileAPieceThrownOffTheGridIsGoingBringsItBackAndKeepsTheMoveBefore) {
+    // A piece let go off the grid is queued, then shrinks before it is parked:
+    // an undo pressed at either moment undoes that deletion, not the move before it.
+    for (const bool shrinking : {false, true}) {
+        SCOPED_TRACE(shrinking ? "while it shrinks" : "queued for its shrink");
+        GridObject* piece = Piece("Piece", TileAt(3));
+        Move(piece, 9);
+        ASSERT_EQ(undo->UndoCount(), 1);
+
+        objects->RegisterGridObjectToBeDestroyed(piece);  // as a drop off the grid does
+        if (shrinking) {
+            objects->LateUpdateManager(0.0f);
+            Frame();
+            ASSERT_TRUE(objects->IsBeingDestroyed(piece));
+        }
+        undo->Undo();
+        EXPECT_TRUE(piece->gameObject()->activeInHierarchy());
+        EXPECT_EQ(TileAt(9)->SnappingGridObject(), piece) << "back where it was thrown from";
+        EXPECT_EQ(piece->transform()->localScale(), Engine::Vector3::one);
+        EXPECT_EQ(undo->UndoCount(), 1) << "the move before is still there to undo";
+        EXPECT_EQ(undo->RedoCount(), 1);
+
+        objects->LateUpdateManager(0.0f);
+        Frames(40);
+        EXPECT_EQ(TileAt(9)->SnappingGridObject(), piece) << "nothing is left to finish the deletion later";
+        EXPECT_EQ(undo->UndoCount(), 1);
+        undo->Undo();
+        EXPECT_EQ(TileAt(3)->SnappingGridObject(), piece);
+        GridObjectPlacement::TryDestroyGridObject(piece, true);
+        undo->CleanUp();
+        undo->Initialize();
+    }
+}
+
 TEST_F(UndoRedoTest, TheSelectionMachineRecordsADropAndNothingForAPieceLiftedAndPutBack) {
     GridObject* piece = Piece("Piece", TileAt(3));
     GridObjectManagerContext* selection = objects->Context();

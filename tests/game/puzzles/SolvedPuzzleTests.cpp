@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "game/puzzles/PathfindingBehaviours.h"
 #include "game/puzzles/SolvedPuzzle.h"
@@ -168,8 +169,11 @@ TEST(SolvedPuzzleStoredForm, ReadsLenientlyWhatOtherWritersWrite) {
     EXPECT_EQ(placement.TilePlacements, (std::vector<TilePlacement>{{4, Flag::OVERPASS}}));
 }
 
-// What does not read is logged and read as no solved puzzle; members it does not know are ignored.
+// What does not read is logged (in a release build too: the map loses its
+// solutions) and read as no solved puzzle; members it does not know are ignored.
 TEST(SolvedPuzzleStoredForm, UnreadableTextIsNone) {
+    const bool development = Engine::Application::isDevelopmentBuild();
+    Engine::Application::setIsDevelopmentBuild(false);
     const auto placeholder = SolvedPuzzle::FromJson(R"({"Solutions":[["1x1_Straight",67]]})", "Test");
     ASSERT_TRUE(placeholder.has_value());
     EXPECT_TRUE(placeholder->PuzzleSolutions().empty());
@@ -183,6 +187,7 @@ TEST(SolvedPuzzleStoredForm, UnreadableTextIsNone) {
         EXPECT_FALSE(SolvedPuzzle::FromJson(text, "Test").has_value());
         EXPECT_TRUE(log->Contains(Engine::LogType::Error, "the map is read without solutions"));
     }
+    Engine::Application::setIsDevelopmentBuild(development);
 }
 
 }  // namespace

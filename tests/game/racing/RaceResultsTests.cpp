@@ -15,8 +15,11 @@
 #include "engine/Debug.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/saving/SaveManager.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/racing/RaceResults.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/RecordingModeStage.h"
 
 namespace {
 
@@ -132,6 +135,33 @@ TEST_F(RaceResultsTest, BrokenSavedTextsAreLoggedAndReplaced) {
     ASSERT_NE(odd, nullptr);
     EXPECT_EQ(Table(*odd), (std::vector<std::pair<int, float>>{{2, 20.0f}}));
     EXPECT_TRUE(log->Contains("A saved best time is dropped"));
+}
+
+TEST_F(RaceResultsTest, EachRacedPuzzleKeepsItsOwnRecordUnderTheTemporaryStage) {
+    using Tamsel::Racing::IModeStage;
+    using Tamsel::Racing::RacingServices;
+    using Tamsel::Racing::Grids::StageDataManager;
+    const std::string temp(StageDataManager::TEMP_STAGE_ID);
+    auto stage = std::make_shared<ModeStageTesting::RecordingModeStage>(temp, true);
+    RacingServices::Set<IModeStage>(stage);
+    auto race = [](float time) {
+        auto results = std::make_shared<RaceResults>();
+        results->UpdateBestTimes(time, 1);
+        return results;
+    };
+
+    stage->records->CreateTempStageData("PuzzleA", 1);  // the first puzzle ever raced
+    RaceResults::SaveRecord(temp, race(20.0f));
+    stage->records->CreateTempStageData("PuzzleB", 1);
+    EXPECT_EQ(RaceResults::LoadRecord(temp), nullptr) << "puzzle B has raced nothing yet";
+    RaceResults::SaveRecord(temp, race(35.0f));
+
+    stage->records->CreateTempStageData("PuzzleA", 1);
+    const auto again = RaceResults::LoadRecord(temp);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->BestTimeFor(1), 20.0f) << "puzzle A's best time, not B's";
+    EXPECT_TRUE(RaceResults::HasRecord("PuzzleB"));
+    RacingServices::Remove<IModeStage>();
 }
 
 TEST_F(RaceResultsTest, WinnerAndLoser) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Catalogs.h"
@@ -137,6 +138,7 @@ TEST_F(AssetLoaderTest, OutsideKeysFailTheirHandleCleanly) {
 }
 
 TEST_F(AssetLoaderTest, InstantiationNeedsALoadedCatalogHandle) {
+    Engine::Application::setIsDevelopmentBuild(true);  // the messages read are a development build's
     auto handle = AssetLoaderExtension::Load(&ownerA, kCrate);
     std::vector<Engine::GameObject*> nodes;
     const auto collect = [&nodes](Engine::GameObject* node, const AssetLoader::HandlePtr&) { nodes.push_back(node); };
@@ -183,6 +185,7 @@ TEST_F(AssetLoaderTest, TheUploadAllowanceNeverFallsBelowTheProject) {
 }
 
 TEST_F(AssetLoaderTest, TheSanityCheckCleansUpAfterVanishedCallers) {
+    Engine::Application::setIsDevelopmentBuild(true);  // the messages read are a development build's
     Engine::GameObject* object = Engine::GameObject::Create("Owner");
     auto* owner = object->AddComponent<Engine::Behaviour>();
     auto handle = AssetLoaderExtension::Load(owner, kCrate);

@@ -136,6 +136,17 @@ TEST_F(ParticleProviderTest, ALayerMovesTheEffectAndEveryDescendant) {
     EXPECT_EQ(child->layer(), 5);
 }
 
+TEST_F(ParticleProviderTest, TheRecordOfRequestsKeepsOnlyTheLatest) {
+    provider.Initialize({{"Boom", effectTemplate, 1, true}}, root->transform());
+    const std::size_t requests = ParticleProvider::MAX_PLAYED_RECORDS * 3;
+    for (std::size_t i = 0; i < requests; ++i)
+        provider.PlayParticle("Boom", Engine::Vector3(static_cast<float>(i), 0.0f, 0.0f));
+    const auto& played = provider.PlayedParticles();
+    ASSERT_EQ(played.size(), ParticleProvider::MAX_PLAYED_RECORDS);
+    EXPECT_EQ(played.front().m_Position.x, static_cast<float>(requests - ParticleProvider::MAX_PLAYED_RECORDS));
+    EXPECT_EQ(played.back().m_Position.x, static_cast<float>(requests - 1)) << "the latest last";
+}
+
 TEST_F(ParticleProviderTest, ASecondPoolOfOneNameIsLoggedAndTheFirstKept) {
     Engine::ScopedLogCapture log;
     provider.Initialize({{"Boom", effectTemplate, 2, false}, {"Boom", effectTemplate, 5, true}}, root->transform());

@@ -115,6 +115,8 @@ TEST_F(TierManagerTest, TheMemoryThresholdsDecideTheMatrixAndTheRenderTexture) {
         Engine::Application::Reset();
         Engine::Application::setPersistentDataPath(dataDir());
         Engine::Application::Initialize({});
+        // The low-memory warning is a development build's log line, whatever this build is.
+        Engine::Application::setIsDevelopmentBuild(true);
         Tamsel::Racing::RegisterRenderingTypes();
         Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(std::make_shared<FakeHardware>(c.hardware));
         Engine::SystemInfo::setSystemMemorySize(c.system);

@@ -18,7 +18,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/framework/events/ChallengeGameEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/racing/hud/RacingCountdown.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
@@ -191,6 +194,39 @@ TEST_F(StadiumRunStatesTest, AVisitLoadsTheLevelUnderItsKeyAndPlaysItsCratesToTh
         m_Context->LevelLoader()->CleanUp(false);
         Frame();
     }
+}
+
+TEST_F(StadiumRunStatesTest, TheDaysOnboardingLevelAndTheLevelAfterItAreOneAttemptAndARestartAnother) {
+    using Tamsel::Racing::ChallengeStartedGameEvent;
+    auto challenges = std::make_shared<Tamsel::Racing::ChallengeProgressionManager>();
+    Tamsel::Racing::RacingServices::Set(challenges);
+    int attempts = 0;
+    const auto counter = [&attempts](ChallengeStartedGameEvent&) { ++attempts; };
+    GameEventDispatcher::AddEventHandler<ChallengeStartedGameEvent>({&attempts, counter});
+    const auto load = [this](const char* level) {
+        RXN::MTLevelListDataAsset::SetDebugLevel(level);
+        ASSERT_TRUE(m_Context->TrySetState("INITIALIZE"));
+        for (int i = 0; i < 60 && m_Context->LevelLoader()->Level() == nullptr; ++i) Seconds(1.0f / 30.0f);
+        ASSERT_NE(m_Context->LevelLoader()->Level(), nullptr) << level;
+    };
+
+    load("MTStadium-Ftux");
+    ASSERT_EQ(Current(), "ONBOARDING_POPUP");
+    EXPECT_EQ(attempts, 1);
+    // The onboarding's end removes its level and sets INITIALIZE, which loads the day's first level.
+    m_Context->LevelLoader()->CleanUp(false);
+    load("MTStadium-Lvl1");
+    EXPECT_EQ(attempts, 1) << "the level after the onboarding continues its attempt";
+
+    Seconds(3.6f);
+    ASSERT_EQ(Current(), "PLAY");
+    m_Context->PrepareRestart();
+    EXPECT_EQ(attempts, 2) << "a restart is a new attempt";
+
+    GameEventDispatcher::RemoveEventHandler<ChallengeStartedGameEvent>({&attempts, counter});
+    m_Context->LevelLoader()->CleanUp(false);
+    Frame();
+    Tamsel::Racing::RacingServices::Remove<Tamsel::Racing::ChallengeProgressionManager>();
 }
 
 TEST_F(StadiumRunStatesTest, TheTargetReachedInsideOneEventEndsPlayThatFrame) {

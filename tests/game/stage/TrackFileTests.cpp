@@ -433,16 +433,34 @@ TEST_F(TrackFileTest, ATrackFilePlacesNoMoreObjectsThanItsGridHoldsAndKeepsTheFi
         EXPECT_TRUE(log->Contains(Engine::LogType::Error, refusal)) << refusal;
 }
 
-TEST_F(TrackFileTest, AnItemWithoutAnAssetIsSkippedAndTheRestIsPlaced) {
+TEST_F(TrackFileTest, PiecesWithoutAnAssetAreRefusedOneByOneAndTheRestIsPlaced) {
     Engine::ScopedLogCapture log;
     ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
-        R"({"SnappingGridObjects":{"a0":{"GridObjectID":"NoSuchItem"},"b1":{"GridObjectID":"RaceStartX1_5",
-            "GridObjectOffsetPosition":[15,0,15]}},"FreeformGridObjects":{"c2":{"GridObjectID":"TreeDecoration",
+        R"({"SnappingGridObjects":{"a0":{"GridObjectID":"NoSuchItem","GridObjectOffsetPosition":[45,0,15]},
+            "b1":{"GridObjectID":"RaceStartX1_5","GridObjectOffsetPosition":[15,0,15]},
+            "d3":{"GridObjectID":"NoSuchItem","GridObjectOffsetPosition":[75,0,15]}},
+            "FreeformGridObjects":{"c2":{"GridObjectID":"TreeDecoration",
             "GridObjectOffsetPosition":[12.5,0,3],"GridObjectRotation":[1,2]}}})",
         "test")));
     EXPECT_NE(manager->GetStartPiece(), nullptr);
+    EXPECT_EQ(manager->SnappingGridObjects().size(), 1u);
     EXPECT_EQ(manager->FreeformGridObjects().size(), 1u);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NoSuchItem"));
+    std::size_t refused = 0;
+    for (const auto& entry : log.log().Entries())
+        refused += entry.type == Engine::LogType::Error && entry.message.find("NoSuchItem") != std::string::npos;
+    EXPECT_EQ(refused, 2u) << "one error for each refused piece";
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NoSuchItem at (45, 0, 15) is no piece the game has"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NoSuchItem at (75, 0, 15) is no piece the game has"));
+
+    // A track of nothing but unknown pieces leaves no track: the stage opens as a new one.
+    FreshScene();
+    log.log().Clear();
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
+        R"({"SnappingGridObjects":{"a0":{"GridObjectID":"NoSuchPiece","GridObjectOffsetPosition":[15,0,15]}}})",
+        "test")));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NoSuchPiece at (15, 0, 15) is no piece the game has"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "the stage opens as a new track"));
+    EXPECT_NE(manager->GetStartPiece(), nullptr) << "a new track's start piece";
 }
 
 TEST_F(TrackFileTest, AMissingTrackGetsTheStartPieceAndRacingScenesUseTheRacingVariant) {

@@ -4,6 +4,7 @@
 // keeps what they send.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -178,9 +179,18 @@ TEST_F(ScreenTelemetryTest, DurationsCountFromConstructionWithoutAnOpeningAndNev
 TEST_F(ScreenTelemetryTest, AReporterOfADestroyedViewHearsNothingAndCleansUpSafely) {
     View* view = MakeView();
     auto reporter = std::make_unique<HookReporter>(view);
+    view->OpenView(none);
     Engine::Object::DestroyImmediate(view->gameObject());
-    reporter.reset();  // no view left to unregister from
-    SUCCEED();
+    EXPECT_EQ(reporter->hooks, std::vector<std::string>{"opened"}) << "the view's end is no close: nothing sent";
+
+    // A view made afterwards (perhaps where the old one lay) is not the reporter's.
+    View* later = MakeView();
+    later->OpenView(none);
+    later->CloseView(none);
+    reporter->OnNotify(later, std::any(none));
+    EXPECT_EQ(reporter->hooks, std::vector<std::string>{"opened"});
+
+    reporter.reset();  // no view left to unregister from: the sanitizers see any use of the old one
 }
 
 // Garage, new-content popup, control choice.

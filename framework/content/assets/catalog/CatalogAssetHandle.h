@@ -81,6 +81,7 @@ public:
             if (instantiateComplete) instantiateComplete(nullptr);
             return {};
         }
+        // Tracked: an instance destroyed by other means gives its operation back (see DestroyAll).
         InstantiateOperation operation =
             Engine::AssetCatalog::Catalogs::InstantiateAsync(this->Key(), nullptr, false, true);
         _instantiateOperations.push_back(operation);
@@ -114,16 +115,12 @@ protected:
             AssetExceptions::Handle(ArgumentNullException("instances is null."));
             return;
         }
-        for (const auto& entry : *instances) {
-            if (auto* instance = dynamic_cast<Engine::GameObject*>(entry.get())) {
+        // An entry that reads null was destroyed by other means (with its
+        // scene, say): no leak, since every instance is made tracked and the
+        // catalog gives a tracked instance's operation back when it goes.
+        for (const auto& entry : *instances)
+            if (auto* instance = dynamic_cast<Engine::GameObject*>(entry.get()))
                 Engine::AssetCatalog::Catalogs::ReleaseInstance(instance);
-            } else if (entry.get() == nullptr) {
-                Engine::Debug::LogWarning(
-                    "An instantiated object was destroyed outside of the CatalogsAssetHandle class. If this object "
-                    "was not destroyed by using Catalogs.ReleaseInstance or AssetReference.ReleaseInstance then there "
-                    "is a memory leak.");
-            }
-        }
         instances->clear();
     }
 

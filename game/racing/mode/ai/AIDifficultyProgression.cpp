@@ -5,15 +5,28 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 
 namespace Tamsel::Rallux::GameScene::AI {
 
+namespace {
+
+constexpr std::string_view kLogTag = "AI";
+
+}  // namespace
+
 void AIDifficultyProgression::Initialize() {
-    if (Saving::SaveManager* saves = Saving::SaveManager::Instance())
-        m_CurrentDifficulty = saves->Load(SAVE_KEY, m_StartingDifficulty);
-    else
-        m_CurrentDifficulty = m_StartingDifficulty;
+    const int highest = std::max(0, m_MaxDifficulty);
+    m_CurrentDifficulty = std::clamp(m_StartingDifficulty, 0, highest);
+    if (Saving::SaveManager* saves = Saving::SaveManager::Instance()) {
+        const int saved = saves->Load(SAVE_KEY, m_CurrentDifficulty);
+        m_CurrentDifficulty = std::clamp(saved, 0, highest);
+        // The saved value stays as it is until the next race moves the level.
+        if (saved != m_CurrentDifficulty)
+            Debugging::Detamsel::LogWarningFormat(kLogTag, "The saved {0} {1} is outside 0..{2}; level {3} is used.",
+                                                  SAVE_KEY, saved, highest, m_CurrentDifficulty);
+    }
     UpdateProgressionValues();
 }
 

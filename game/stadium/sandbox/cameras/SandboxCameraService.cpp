@@ -51,6 +51,16 @@ void SandboxCameraService::Initialize() {
 }
 
 void SandboxCameraService::CleanUp() {
+    // The characters go with the scene's services: the cameras let go of them first.
+    for (Engine::Rig::VirtualCameraBase* camera : {m_DefaultVirtualCamera.get(), m_CurrentDefaultVirtualCamera.get()}) {
+        if (camera == nullptr) continue;
+        camera->SetFollow(nullptr);
+        camera->SetLookAt(nullptr);
+    }
+    if (Zones::CameraZone* zone = m_PreviousZoneCamera.get()) {
+        zone->SetFollowAtTarget(nullptr);
+        zone->SetLookAtTarget(nullptr);
+    }
     BaseCameraService::CleanUp();
     m_Colliders.fill(nullptr);
     m_CharacterService.reset();

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/math/Mathf.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
@@ -61,9 +62,10 @@ void LocalTransformController::CalculateTurningSpeed(float deltaTime) {
     const float sign = Engine::Vector3::Dot(p, body->right()) >= 0.0f ? -1.0f : 1.0f;
     m_TurningSpeed = angle / deltaTime * sign;
     const float distance = Engine::Vector3::Distance(m_PreviousPosition, body->position());
-    // The half-angle in degrees goes to the sine unconverted: the wheels compare the result as it is.
-    m_TurningRadius = angle == 0.0f || distance == 0.0f ? std::numeric_limits<float>::max()
-                                                        : distance * 0.5f / std::sin(angle * 0.5f);
+    // The chord of this frame's arc over the sine of half the turn: the arc's radius in world units.
+    m_TurningRadius = angle == 0.0f || distance == 0.0f
+                          ? std::numeric_limits<float>::max()
+                          : distance * 0.5f / std::sin(angle * 0.5f * Engine::Mathf::Deg2Rad);
     m_PreviousForward = f;
 }
 

@@ -206,7 +206,10 @@ void NavigationController::UpdateController(float deltaTime) {
 }
 
 void NavigationController::StopDetection() {
-    if (m_Agent->isStopped() && !IsAgentAnimating()) FlipMovingDirection(eMovingDirection::FORWARD);
+    // A truck that stands still ends up driving forward; one that already does keeps its agent
+    // running as it is (a restart places it on the mesh anew, every frame it stands).
+    if (m_Agent->isStopped() && !IsAgentAnimating() && m_CurrentMovingDirection != eMovingDirection::FORWARD)
+        FlipMovingDirection(eMovingDirection::FORWARD);
     if (!HasEnabledAgent() || !HasReachedDestination()) return;
     if (!m_Agent->isStopped()) {
         Stop();

@@ -98,6 +98,23 @@ TEST_F(CatalogAssetHandleTest, AnInstanceMadeAfterDisposalIsGivenBackAtOnce) {
     EXPECT_EQ(Catalogs::LiveOperationCount(), 0) << "the load and the instantiation were both given back";
 }
 
+// An instance destroyed by other means (with its scene) is no leak: the
+// catalog gives its operation back, and the handle's disposal warns of nothing.
+TEST_F(CatalogAssetHandleTest, AnInstanceDestroyedElsewhereGoesBackToTheCatalogWithoutAWarning) {
+    auto handle = Handle<Engine::GameObject>("AssetsLightCrate");
+    handle->Load();
+    ASSERT_TRUE(FramesUntil([&] { return handle->IsLoaded(); }));
+    Engine::Ref<Engine::GameObject> made;
+    handle->InstantiateAsync([&made](Engine::GameObject* instance) { made = instance; });
+    ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(made); }));
+    Engine::Object::Destroy(made.get());
+    Frame();
+    EXPECT_EQ(Catalogs::LiveOperationCount(), 1) << "only the handle's load is left";
+    handle->Dispose();
+    EXPECT_EQ(Catalogs::LiveOperationCount(), 0);
+    EXPECT_FALSE(log().Contains(Engine::LogType::Warning, "memory leak"));
+}
+
 TEST_F(CatalogAssetHandleTest, AKeyTheCatalogLacksEndsTheHandleDisposed) {
     auto handle = Handle<Engine::GameObject>("NoSuchCatalogKey");
     handle->Load();

@@ -158,7 +158,9 @@ TEST_F(JsonFileTest, DefaultPathPrefersThePlatformDocument) {
     Engine::ScopedLogCapture log;
     AddResource("Configs/Audio", "{}");
     EXPECT_EQ(JsonFile::DefaultPathWithKey("Audio", true), "Configs/Audio");
-    EXPECT_TRUE(log->Contains("Could not find file for Audio at default path for _GooglePlay. Using default. (iOS)."));
+    EXPECT_TRUE(
+        log->Contains("Could not find file for Audio at default path for _GooglePlay. Using default. (GooglePlay)."))
+        << "the store named is the one whose document was looked for";
     EXPECT_EQ(JsonFile::DefaultPathWithKey("Missing", true), std::nullopt);
     AddResource("Configs/Audio_GooglePlay", "{}");
     EXPECT_EQ(JsonFile::DefaultPathWithKey("Audio", true), "Configs/Audio_GooglePlay");

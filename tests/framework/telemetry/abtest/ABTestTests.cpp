@@ -213,9 +213,26 @@ TEST_F(ABTestTest, ASecondRunWithTheSavedGroupSendsNothing) {
     EXPECT_FALSE(ABTest::DetailsUpdatedEventRequired());
 }
 
-TEST_F(ABTestTest, AServerErrorBeforeAnyAnswerMakesThePlayerIneligibleForGood) {
-    server.ServeStatus("/query", 500);
+TEST_F(ABTestTest, AFailedQueryDecidesNothingAndTheAnswerThatFollowsDecides) {
+    server.ServeStatus("/query", 503);
     Start();
+    ASSERT_TRUE(Answered());
+    EXPECT_TRUE(Configuration()->IsUserEligible()) << "no answer yet";
+    EXPECT_TRUE(SaveManager::Instance()->Load(ABTestConfiguration::IsUserEligibleSaveKey, false));
+    EXPECT_FALSE(ABTest::InitialDataServerRequestReceived());
+
+    // The request goes out again with the next query; the server's answer places the player.
+    server.ServeBody("/query", Answer(GroupT1));
+    AskAgain("Other");
+    ASSERT_TRUE(Answered(2));
+    EXPECT_TRUE(ABTest::InitialDataServerRequestReceived());
+    EXPECT_TRUE(Configuration()->IsUserEligible());
+    ASSERT_EQ(Configuration()->UserGroups().size(), 1u);
+    EXPECT_EQ(Count("ABTest_JoinedWhileNotEligible"), 0);
+}
+
+TEST_F(ABTestTest, AServersAnswerWithoutTheDocumentMakesThePlayerIneligibleForGood) {
+    Start();  // the server answers with nothing for the key
     ASSERT_TRUE(FramesUntil([] { return !Configuration()->IsUserEligible(); }));
     EXPECT_FALSE(SaveManager::Instance()->Load(ABTestConfiguration::IsUserEligibleSaveKey, true));
     EXPECT_EQ(Property("ABTEST_IS_USER_ELIGIBLE"), "False");

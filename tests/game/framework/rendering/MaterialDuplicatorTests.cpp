@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/render/Material.h"
@@ -91,6 +92,7 @@ TEST_F(MaterialDuplicatorTest, EverySlotIsCountedSoAnotherSlotKeepsTheDuplicateA
 }
 
 TEST_F(MaterialDuplicatorTest, AskingTwiceForTheSameRendererCountsItOnce) {
+    Engine::Application::setIsDevelopmentBuild(true);  // the messages read are a development build's
     MeshRenderer* renderer = NewRenderer({track});
     duplicator.DuplicateRendererMaterials(renderer);
     Engine::ScopedLogCapture capture;

@@ -154,6 +154,14 @@ TEST_F(SpecialPieceMachineTest, TheTrampolineThrowsOnlyTheFirstCarAndReArmsWhenI
 
     Hit(trampoline, second);
     EXPECT_EQ(trampoline->ThrownVehicle(), second.car) << "armed again: the next car flies";
+
+    // A car that lives long keeps only its latest attach requests.
+    const std::size_t attaches = VehicleComponent::MAX_ATTACH_REQUESTS * 2;
+    for (std::size_t i = 0; i < attaches; ++i)
+        ASSERT_TRUE(first.car->AttachToTrackPiece(jump, first.car->transform()->position(), i + 1 == attaches));
+    ASSERT_EQ(first.car->AttachRequests().size(), VehicleComponent::MAX_ATTACH_REQUESTS);
+    EXPECT_EQ(first.car->AttachRequests().front().m_TrackPiece.get(), jump) << "the earlier ones are dropped";
+    EXPECT_TRUE(first.car->AttachRequests().back().m_SnapToTrackPath) << "the latest last";
 }
 
 TEST_F(SpecialPieceMachineTest, ATrampolineReArmsWhenItsCarNeverLandsAndThrowsBackwardsOnAReversedPiece) {

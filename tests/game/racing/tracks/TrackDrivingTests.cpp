@@ -239,6 +239,24 @@ TEST_F(TrackDrivingTest, ASidewaysPushMovesAStandingCarWithoutTurningIt) {
     EXPECT_FLOAT_EQ(c.follower->CurrentRotationSpeed(), 40.0f);
 }
 
+TEST_F(TrackDrivingTest, AStandingCarTurnedByTheGuardrailKeepsItsTopSpeed) {
+    BuildOpenRoad();
+    DrivenCar c = MakeCar();
+    PutOn(c, road[2], 0.5f);
+    c.follower->transform()->Rotate({0, 25, 0});
+    const Vector3 forward = c.follower->transform()->forward();
+    // Pushed into the guardrail without moving forward: the move takes no time, yet the
+    // guardrail turns the car back toward the road.
+    c.follower->AddLateralVelocity(3.0f);
+    c.controller->CurrentVelocity = 0.0f;
+    Frame(kFrame);
+    c.controller->UpdateVehicleController(kFrame);
+    ASSERT_GT(Vector3::Angle(forward, c.follower->transform()->forward()), 0.05f);
+    // The top speed the stats give (with the guardrail's slow-down), not cut by a turn rate.
+    EXPECT_FLOAT_EQ(c.car->GetVehicleSimulationController().GetVehicleSimulationData().m_MaxVelocity,
+                    c.car->GetVehicleStatsHandler().GetMaxVelocity());
+}
+
 TEST_F(TrackDrivingTest, TrackDistancesOnOnePieceRoundTheLoopAndBehind) {
     BuildClosedCircuit();
     DrivenCar a = MakeCar(), b = MakeCar(GameEnums::ePlayerID::PLAYER_TWO);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/SceneManager.h"
@@ -195,6 +196,20 @@ TEST_F(SandboxCameraTest, APriorityZoneKeepsTheViewAfterTheTruckLeavesEveryZone)
     EXPECT_EQ(m_Default->Priority(), BaseCameraService::NO_PRIORITY);
     EXPECT_EQ(m_Brain->ActiveVirtualCamera(), sticky->VirtualCamera());
     service->CleanUp();
+}
+
+TEST_F(SandboxCameraTest, CleanedUpTheCamerasLetGoOfTheTruckBeforeItGoes) {
+    SandboxCameraService* service = StartService();
+    CameraZone* zone = MakeZone("Zone", 1, {10, 0, 0});
+    Step(service, {10, 0, 0});
+    ASSERT_EQ(service->LiveZone(), zone);
+    ASSERT_EQ(zone->VirtualCamera()->Follow(), m_Truck->LookAtAnchor());
+    Engine::ScopedLogCapture log;
+    service->CleanUp();
+    Engine::Object::DestroyImmediate(m_Truck->LookAtAnchor()->gameObject());  // the scene's trucks are unloaded
+    m_Brain->ManualUpdate(kCameraFrame);
+    m_Brain->ManualUpdate(kCameraFrame);
+    EXPECT_FALSE(log->Contains("[Rig]")) << "no target lost under a camera";
 }
 
 TEST_F(SandboxCameraTest, ADisabledLiveZoneHandsTheViewBackInTheNextUpdate) {

@@ -1,21 +1,26 @@
 // The sandbox's presentation components: the bounce every five seconds with
 // its shine, the aspect-ratio layout's ranges in thousandths, and the
-// authoring aids.
+// note left on a scene object.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/content/TypeRegistry.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stadium/sandbox/presentation/BounceFXTweener.h"
-#include "game/stadium/sandbox/presentation/EditorUtility.h"
+#include "game/stadium/sandbox/presentation/CommentScript.h"
 #include "game/stadium/sandbox/presentation/SelectableStoreAspectRatioTransform.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -24,6 +29,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 using KOVA::UI::BounceFXTweener;
+using KOVA::Utilities::CommentScript;
 using KOVA::Utilities::SelectableStoreAspectRatioTransform;
 
 class SandboxPresentationTest : public EngineTesting::EngineTest {
@@ -118,9 +124,32 @@ TEST_F(SandboxPresentationTest, TheLayoutAppliesTheRangesHoldingTheCeilingOfTheA
     }
 }
 
-TEST_F(SandboxPresentationTest, TheAuthoringAidsAreThereForTheScenes) {
-    EXPECT_TRUE(Engine::TypeRegistry::Find("KOVA.Utilities.CommentScript") != nullptr);
-    EXPECT_EQ(KOVA::Utilities::EditorUtility::SUB_FOLDERS().size(), 7u);
+// A note on a scene object: read from the scene's document, taken along by a
+// copy and written back as it was read.
+TEST_F(SandboxPresentationTest, ANoteOnASceneObjectIsReadCopiedAndWrittenBack) {
+    const std::string text = "The gate opens when its state begins; the mover follows the bent path.";
+    const auto document = nlohmann::json::parse(R"({"name": "Arena", "components": [
+        {"type": "KOVA.Utilities.CommentScript", "fields": {"m_Comment": ")" +
+                                                text + R"("}}]})");
+    std::vector<Engine::ContentIssue> issues;
+    std::unique_ptr<GameObject> root = Engine::Content::BuildTemplate(document, "Arena", &issues);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(issues.empty());
+    const auto* note = root->GetComponent<CommentScript>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Comment(), text);
+
+    GameObject* copy = Engine::Instantiate(root.get());
+    ASSERT_NE(copy->GetComponent<CommentScript>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<CommentScript>()->Comment(), text);
+
+    const nlohmann::json written = Engine::Content::WriteTemplate(*copy);
+    const auto& components = written.at("components");
+    const auto found = std::find_if(components.begin(), components.end(), [](const nlohmann::json& component) {
+        return component.value("type", "") == "KOVA.Utilities.CommentScript";
+    });
+    ASSERT_NE(found, components.end());
+    EXPECT_EQ(found->at("fields").at("m_Comment"), text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -36,6 +37,16 @@ using KOVA::Characters::WheelsController;
 using Direction = NavigationController::eMovingDirection;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+/// An agent that counts its starts (each restart of the navigation starts it again).
+class TruckTestCountingAgent final : public Engine::NavMeshAgent {
+public:
+    void OnEnable() override {
+        ++starts;
+        NavMeshAgent::OnEnable();
+    }
+    int starts = 0;
+};
 
 class TruckDrivingTest : public CharacterTest {
 protected:
@@ -106,6 +117,31 @@ TEST_F(TruckDrivingTest, ATapDrivesTheTruckThereAndTheMovementEndsOnce) {
     EXPECT_TRUE(m_Navigation->HasReachedDestination());
     EXPECT_NEAR(m_Wheels->SteeringAngle(), 0.0f, 1.0f) << "straight driving leaves the front wheels straight";
     EXPECT_NE(m_Wheels->SpinAngle(), 0.0f);
+}
+
+TEST_F(TruckDrivingTest, AStandingTruckLeavesItsAgentRunningBeforeAndAfterAReverse) {
+    Character* truck = Truck();
+    m_Agent->setEnabled(false);
+    auto* agent = truck->gameObject()->AddComponent<TruckTestCountingAgent>();
+    agent->setSpeed(6.0f);
+    agent->setAcceleration(20.0f);
+    agent->setStoppingDistance(0.2f);
+    m_Navigation->SetAgent(agent);
+    Drive(truck, 2);
+    agent->starts = 0;
+    Drive(truck, 30);
+    EXPECT_EQ(agent->starts, 0) << "standing forward: nothing to restart";
+
+    // A destination behind sends the truck in reverse; standing again, it is set to drive forward.
+    bool moving = false;
+    m_Navigation->MoveTo(truck->transform()->position() - truck->transform()->forward() * 3.0f, moving, true, true);
+    ASSERT_TRUE(moving);
+    ASSERT_EQ(m_Navigation->CurrentMovingDirection(), Direction::BACKWARD);
+    Drive(truck, 240);
+    ASSERT_EQ(m_Navigation->CurrentMovingDirection(), Direction::FORWARD);
+    const int afterReverse = agent->starts;
+    Drive(truck, 30);
+    EXPECT_EQ(agent->starts, afterReverse) << "standing forward again";
 }
 
 TEST_F(TruckDrivingTest, RefusedAndIgnoredMoveRequests) {
@@ -243,6 +279,27 @@ TEST_F(TruckDrivingTest, StraightDrivingHasNoTurnAndPivotingOffStraightensTheWhe
     const Engine::Quaternion before = m_Body->LocalTransform()->localRotation();
     m_Body->TryUpdateXZRotation(true);
     EXPECT_EQ(m_Body->LocalTransform()->localRotation(), before);
+}
+
+TEST_F(TruckDrivingTest, TheTurningRadiusIsTheRadiusOfTheFramesArc) {
+    Character* truck = Truck({0, 0, -8});
+    Drive(truck, 1);
+    Engine::Transform* root = truck->transform();
+    struct Case {
+        float radius, degrees;
+    };
+    for (const Case c : {Case{5.0f, 2.0f}, Case{2.0f, 30.0f}, Case{20.0f, 0.5f}}) {
+        m_Body->ResetCachedValues();
+        // Along an arc of that radius: the chord points halfway through the turn.
+        const float chord = 2.0f * c.radius * std::sin(c.degrees * 0.5f * Engine::Mathf::Deg2Rad);
+        root->Rotate({0, c.degrees * 0.5f, 0});
+        root->setPosition(root->position() + root->forward() * chord);
+        root->Rotate({0, c.degrees * 0.5f, 0});
+        Frame(kFrame);
+        truck->UpdateCharacter(kFrame);
+        EXPECT_NEAR(m_Body->TurningRadius(), c.radius, c.radius * 0.03f) << c.degrees << " degrees";
+        EXPECT_NEAR(m_Body->TurningSpeed(), c.degrees / kFrame, 0.5f) << "turning right";
+    }
 }
 
 TEST_F(TruckDrivingTest, FacingTurnsAtThreeHundredSixtyDegreesASecond) {

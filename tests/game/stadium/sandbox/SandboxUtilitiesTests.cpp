@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/motion/Director.h"
@@ -159,6 +160,7 @@ TEST_F(SandboxUtilitiesTest, AGroupCopyIsMadeFromTheFirstSourceAskedFor) {
 }
 
 TEST_F(SandboxUtilitiesTest, ACopyIsNotCopiedAgainAndClearingDestroysEveryCopy) {
+    Engine::Application::setIsDevelopmentBuild(true);  // the messages read are a development build's
     MaterialDuplicator duplicator;
     auto paint = NewMaterial("Paint");
     const auto copy = duplicator.DuplicateMaterial(paint);

@@ -4,6 +4,7 @@
 // caches by side.
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -47,6 +48,7 @@ TEST_F(GridTest, GeneratesEveryTileAtItsColumnAndRowWhereverTheGridStands) {
 }
 
 TEST_F(GridTest, IndexesOutsideTheGridGiveNoTile) {
+    Engine::Application::setIsDevelopmentBuild(true);  // the messages read are a development build's
     MakeGrid(4, 3);
     EXPECT_EQ(TileAt(12)->transform()->position(), Engine::Vector3(30.0f, 0.0f, 20.0f)) << "the (+x, +z) corner";
     Engine::ScopedLogCapture capture;
