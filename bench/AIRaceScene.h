@@ -33,7 +33,7 @@ struct AIRaceScene : CarDriveScene {
             cars[i]->SetItemIDValue(std::string("Car").append(std::to_string(i)));  // one computer car per item
             car->SetPlayer(
                 static_cast<GameEnums::ePlayerID>(static_cast<int>(GameEnums::ePlayerID::PLAYER_ONE) + int(i)), human);
-            car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+            car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
             manager->RegisterVehicle(cars[i], car, human);
         }
         ai = std::make_shared<AIManager>();

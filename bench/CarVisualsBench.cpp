@@ -66,8 +66,8 @@ VisualCar MakeVisualCar(int index, const std::shared_ptr<VehicleStatConstants>& 
     Engine::GameObject* root = Engine::GameObject::Create("Car");
     root->transform()->setPosition({3.0f * static_cast<float>(index), 0.0f, 0.0f});
     made.car = root->AddComponent<VehicleComponent>();
-    made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-    made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
+    made.car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+    made.car->GetVehicleDefinition()->m_VehicleStats.m_VehicleStatsConstants = constants;
     made.follower = root->AddComponent<TRVehicleBase>();
     made.follower->SetVehicleComponent(made.car);
     made.car->SetVehicleBase(made.follower);
@@ -111,11 +111,11 @@ VisualCar MakeVisualCar(int index, const std::shared_ptr<VehicleStatConstants>& 
     made.animations->m_WheelieController = node->AddComponent<VehicleWheelieController>();
     made.animations->m_VehicleWarpToVortexAnimator = node->AddComponent<VehicleWarpToVortexAnimator>();
     for (VFX type : {VFX::DRIFTING, VFX::ON_ROAD_VFX, VFX::BOOSTING}) TyreEffect(visual, type);
-    made.car->m_VehicleStatsHandler.RefreshVehicleStats(&made.car->m_VehicleDefinition->m_VehicleStats);
+    made.car->GetVehicleStatsHandler().RefreshVehicleStats(&made.car->GetVehicleDefinition()->m_VehicleStats);
     made.follower->SetCurrentRotationSpeed(made.follower->MaxRotationSpeedABS() * (index % 2 == 0 ? 0.5f : -0.5f));
-    made.car->m_VehicleSimulationController.Initialize(made.car);
+    made.car->GetVehicleSimulationController().Initialize(made.car);
     made.animations->Initialize(controller, made.car);
-    made.car->m_VehicleParticleSystemHandler.Initialize(made.car);
+    made.car->GetVehicleParticleSystemHandler().Initialize(made.car);
     return made;
 }
 
@@ -135,7 +135,7 @@ struct CarVisualsScene {
     ~CarVisualsScene() {
         for (VisualCar& made : cars) {
             made.animations->CleanUp();
-            made.car->m_VehicleParticleSystemHandler.CleanUp();
+            made.car->GetVehicleParticleSystemHandler().CleanUp();
         }
         Engine::Application::Reset();
     }
@@ -143,7 +143,7 @@ struct CarVisualsScene {
     void VisualFrame() {
         ++frame;
         for (VisualCar& made : cars) {
-            VehicleParticleSystemHandler& particles = made.car->m_VehicleParticleSystemHandler;
+            VehicleParticleSystemHandler& particles = made.car->GetVehicleParticleSystemHandler();
             made.animations->UpdateAnimations(2.5f, kVisualFrame);
             particles.UpdateHandler(kVisualFrame);
             particles.PlayParticles(VFX::ON_ROAD_VFX);
@@ -162,12 +162,12 @@ void BM_SixCarsBodyAnimationsAndEffects(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) scene.VisualFrame();  // the drift swings out, buffers sized once
     Bench::MeasureAllocations(state, [&] { scene.VisualFrame(); });
     state.counters["cars"] = double(kVisualCars);
-    state.counters["tyre_systems"] =
-        double(scene.cars[0]
-                   .car->m_VehicleParticleSystemHandler.GetVFXTypeToParticleSystem(VFX::DRIFTING)
-                   ->m_Effects[0]
-                   .CurrentParticleSystems()
-                   .size());
+    state.counters["tyre_systems"] = double(scene.cars[0]
+                                                .car->GetVehicleParticleSystemHandler()
+                                                .GetVFXTypeToParticleSystem(VFX::DRIFTING)
+                                                ->m_Effects[0]
+                                                .CurrentParticleSystems()
+                                                .size());
 }
 BENCHMARK(BM_SixCarsBodyAnimationsAndEffects)->Unit(benchmark::kMicrosecond);
 

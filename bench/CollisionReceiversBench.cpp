@@ -125,7 +125,7 @@ void BM_ReceiverDispatchSixCarsSweeping500Receivers(benchmark::State& state) {
     const Vector3 step{0.0f, 0.0f, 0.5f};
     for (auto _ : state) {
         for (std::size_t c = 0; c < scene.cars.size(); ++c) {
-            scene.cars[c]->m_CurrentVelocity = 10.0f;  // the ricochet walls turn it round every time
+            scene.cars[c]->SetCurrentVelocity(10.0f);  // the ricochet walls turn it round every time
             Engine::Transform* root = scene.cars[c]->transform();
             Vector3 position = root->position() + step;
             if (position.z > 78.0f) position.z = 2.0f;  // round again
@@ -143,7 +143,7 @@ void BM_ReceiverDispatchSixCarsEightHitsEach(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         for (std::size_t c = 0; c < scene.cars.size(); ++c) {
-            scene.cars[c]->m_CurrentVelocity = 10.0f;
+            scene.cars[c]->SetCurrentVelocity(10.0f);
             for (int h = 0; h < kReceiverBenchHitsPerCar; ++h) {
                 scene.manager->TriggerCollisionCastHit(scene.colliders[next], scene.casts[c].get());
                 next = (next + 37) % scene.colliders.size();  // spread over every kind of receiver

@@ -12,10 +12,10 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "framework/content/assets/AssetTypes.h"
+#include "game/driving/VehicleCarTypes.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/endless/EndlessTypes.h"
 #include "game/rendering/RenderingTypes.h"
-#include "game/driving/VehicleCarTypes.h"
 
 namespace EndlessBench {
 

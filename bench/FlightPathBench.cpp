@@ -20,6 +20,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "framework/tracks/track/TrackPath.h"
+#include "game/driving/OffGroundVehicleSimulationHandler.h"
+#include "game/driving/TrajectoryAdjustmentRoad.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
@@ -33,8 +35,6 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrajectoryAdjustmentHandler.h"
 #include "game/vehicles/VehicleSimulationController.h"
-#include "game/driving/OffGroundVehicleSimulationHandler.h"
-#include "game/driving/TrajectoryAdjustmentRoad.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "engine/Application.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
-#include "game/garage/GarageManager.h"
-#include "game/garage/GarageScrollItemController.h"
-#include "game/garage/GarageTypes.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/garage/GarageManager.h"
+#include "game/garage/GarageScrollItemController.h"
+#include "game/garage/GarageTypes.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "bench/CarDriveScene.h"
+#include "game/driving/VehicleLapTrack.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/vehicles/SlipStreamHandler.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/driving/VehicleLapTrack.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ struct LapRaceScene : CarDriveScene {
         for (std::size_t i = 0; i < drivers.size(); ++i) {
             VehicleComponent* car = drivers[i];
             manager->RegisterVehicle(cars[i], car, true);  // the computer cars' register keeps one per item
-            car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
-            car->m_VehicleLapDetector.Initialize();
+            car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
+            car->GetVehicleLapDetector().Initialize();
             car->GetSlipStreamHandler()->Initialize(car);
         }
     }
@@ -44,8 +44,8 @@ struct LapRaceScene : CarDriveScene {
     }
     void LapsAndSlipStreams() {
         for (VehicleComponent* car : drivers) {
-            car->m_VehicleLapDetector.DetectLap(car->PreviousGridAnchorPosition(), car->PreviousTrackPath(),
-                                                kCarDriveFrame);
+            car->GetVehicleLapDetector().DetectLap(car->PreviousGridAnchorPosition(), car->PreviousTrackPath(),
+                                                   kCarDriveFrame);
             car->GetSlipStreamHandler()->UpdateSlipStream(kCarDriveFrame);
         }
     }
@@ -61,7 +61,7 @@ void BM_LapAndSlipStreamSixCarsOneFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 60; ++i) scene.DriveFrame();  // up to speed, off the start piece
     int armed = 0;
-    for (VehicleComponent* car : scene.drivers) armed += car->m_VehicleLapDetector.IsInitialized() ? 1 : 0;
+    for (VehicleComponent* car : scene.drivers) armed += car->GetVehicleLapDetector().IsInitialized() ? 1 : 0;
     if (armed != kCarDriveCars) state.SkipWithError("a detector found no start piece");
     for (auto _ : state) scene.LapsAndSlipStreams();
     state.counters["cars"] = double(kCarDriveCars);

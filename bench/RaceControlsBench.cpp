@@ -96,12 +96,12 @@ void BM_RaceControlsTwoPlayersSteering(benchmark::State& state) {
     for (int seat = 0; seat < 2; ++seat) {
         const ePlayerID id = seat == 0 ? ePlayerID::PLAYER_ONE : ePlayerID::PLAYER_TWO;
         auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
         car->SetPlayer(id, true);
         auto* follower = car->gameObject()->AddComponent<TRVehicleBase>();
         follower->SetVehicleComponent(car);
         car->SetVehicleBase(follower);
-        car->m_VehicleStatsHandler.Initialize(&stats, nullptr, car);
+        car->GetVehicleStatsHandler().Initialize(&stats, nullptr, car);
         vehicles->RegisterVehicle(car->OwnerGridObject(), car, true);
         cars[seat] = car;
     }

@@ -36,7 +36,7 @@ struct RaceFrameScene : AIRaceScene {
         for (std::size_t i = 0; i < drivers.size(); ++i) {
             VehicleComponent* car = drivers[i];
             if (i == 0) Steer(*car->VehicleBase(), *car->VehicleBase());
-            car->m_VehicleSimulationController.SetEngineAcceleration(10.0f, true);
+            car->GetVehicleSimulationController().SetEngineAcceleration(10.0f, true);
             car->UpdateComponent(kCarDriveFrame);
         }
         ai->UpdateManager(kCarDriveFrame);

@@ -59,9 +59,9 @@ void BM_RaceHUDUpdateTimeTwoPlayers(benchmark::State& state) {
     RacingServices::Set(vehicles);
     for (int seat = 1; seat <= 2; ++seat) {
         auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
         car->SetPlayer(static_cast<GameEnums::ePlayerID>(seat), true);
-        car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+        car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
         vehicles->RegisterVehicle(car->OwnerGridObject(), car, true);
     }
     Engine::GameObject* node = Engine::GameObject::Create("RacingMode");

@@ -16,6 +16,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/driving/VehicleRoad.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/GameStageTypes.h"
@@ -24,7 +25,6 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
-#include "game/driving/VehicleRoad.h"
 #include "tests/game/vehicles/VehicleTestStage.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::vector<VehicleComponent*> SixCars(const std::shared_ptr<VehicleManager>& ma
         copy->transform()->setPosition({0.0f, 0.0f, 3.0f * static_cast<float>(row++)});
         auto* car = copy->GetComponent<VehicleComponent>();
         manager->RegisterVehicle(copy->GetComponent<GridObject>(), car, false);
-        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
         cars.push_back(car);
     }
     return cars;

@@ -22,12 +22,12 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/RXAudioManager.h"
-#include "game/menus/MenuSFXPlayers.h"
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
-#include "game/racing/RacingSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/menus/MenuSFXPlayers.h"
+#include "game/racing/RacingSFXPlayer.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -73,10 +73,10 @@ void BM_VehicleUpdateThroughTheSoundPlayers(benchmark::State& state) {
     std::vector<VehicleComponent*> cars;
     for (int i = 0; i < 6; ++i) {
         auto* car = Engine::GameObject::Create("BenchCar")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        car->m_PlayerID = static_cast<GameEnums::ePlayerID>(i + 1);
-        car->m_IsHuman = i < 2;
-        vehicles->RegisterVehicle(car->OwnerGridObject(), car, car->m_IsHuman);
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        car->SetPlayerID(static_cast<GameEnums::ePlayerID>(i + 1));
+        car->SetIsHuman(i < 2);
+        vehicles->RegisterVehicle(car->OwnerGridObject(), car, car->IsHuman());
         cars.push_back(car);
     }
     Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Audio/RacingSFXPlayer"));

@@ -318,7 +318,7 @@ void BuilderModeCarCameraState::LookAtVehicle(VehicleComponent* vehicle) {
     m_CurrentLookatVehicle = vehicle;
     if (vehicle == nullptr) return;
     if (Sprites::TamselSprite* sprite = m_CurrentCarSprite.get())
-        if (const VehicleDefinition* definition = vehicle->m_VehicleDefinition.get())
+        if (const VehicleDefinition* definition = vehicle->GetVehicleDefinition().get())
             sprite->SetCurrentSprite(definition->TrayIconSpriteName());
     RefreshAnchor();
 }

@@ -161,12 +161,12 @@ void CarTrayItemTouchHandler::OnTrayVisualElementsLoaded(TrayItem* trayItem) {
 
 void CarTrayItemTouchHandler::OnVehicleUnregistered(VehicleUnregisteredGameEvent& gameEvent) {
     const VehicleComponent* vehicle = gameEvent.m_VehicleComponent;
-    if (vehicle == nullptr || vehicle->m_VehicleDefinition == nullptr) {
+    if (vehicle == nullptr || vehicle->GetVehicleDefinition() == nullptr) {
         Debugging::Detamsel::LogError(kLogTag,
                                       "[CarTrayItemTouchHandler] Error: Vehicle unregistered with null references");
         return;
     }
-    const std::string id = vehicle->m_VehicleDefinition->ID();
+    const std::string id = vehicle->GetVehicleDefinition()->ID();
     for (TrayItem* item : SelectedTrayItems())
         if (item->ItemId() == id) SetDeselected(item, false);
 }

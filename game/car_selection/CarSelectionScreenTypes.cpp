@@ -3,11 +3,11 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
-#include "game/cars/CarsTypes.h"
 #include "game/car_selection/CarSelectionEndlessRunnerView.h"
 #include "game/car_selection/CarSelectionMonsterTruckView.h"
 #include "game/car_selection/CarSelectionView.h"
 #include "game/car_selection/RaceChallengeCarSelectionView.h"
+#include "game/cars/CarsTypes.h"
 
 namespace Tamsel::Racing {
 

@@ -5,8 +5,8 @@
 #include "engine/Random.h"
 #include "game/cars/CarSelectionContext.h"
 #include "game/cars/RaceChallengeCarSelectionUIManager.h"
+#include "game/challenges/ChallengeFileData.h"
 #include "game/challenges/ChallengeProgressionManager.h"
-#include "game/challenges/RaceChallengeCarCardVisual.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -23,7 +23,15 @@ using eChallengeType = GameEnums::eChallengeType;
 }  // namespace
 
 RaceChallengeCarSelectionView::Edge RaceChallengeCarSelectionView::CurrentChallengeEdge() {
-    return RaceChallengeCarCardVisual::RequiredEdge();  // the current race challenge's map names it
+    // The race-challenge manager's current map names it.
+    auto* service = RacingServices::Get<ChallengeProgressionManager>();
+    auto* manager = service ? service->GetChallengeManager(eChallengeType::RACE_CHALLENGE) : nullptr;
+    const auto* catalog = manager ? manager->ChallengeCollectionData() : nullptr;
+    const auto* data =
+        catalog
+            ? dynamic_cast<const RaceChallengeFileData*>(catalog->GetChallengeFileData(manager->CurrentChallengeID()))
+            : nullptr;
+    return data ? data->EdgeType : Edge::NONE;
 }
 
 void RaceChallengeCarSelectionView::OnViewLoaded(const ParameterDictionary& parameters) {

@@ -17,9 +17,10 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/car_selection/CarSelectionView.h"
+#include "game/challenge_zone/ChallengeZoneComebackPanel.h"
+#include "game/challenge_zone/DailyProgressionCard.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/challenge_zone/DailyProgressionCard.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
@@ -48,6 +49,7 @@ void ChallengeManager::DescribeFields(Engine::FieldTable<ChallengeManager>& fiel
     fields.Field("m_CarLights", &ChallengeManager::m_CarLights);
     fields.Field("m_CardsPanel", &ChallengeManager::m_CardsPanel);
     fields.Field("m_DailyProgressionCard", &ChallengeManager::m_DailyProgressionCard);
+    fields.Field("m_TimerPanel", &ChallengeManager::m_TimerPanel);
     fields.Field("m_ChallengeType", &ChallengeManager::m_ChallengeType);
 }
 
@@ -244,8 +246,16 @@ void ChallengeManager::SetChallengeCardsStatus() {
         });
 }
 
+void ChallengeManager::UpdateTimerPanelVisual() {
+    ChallengeZoneComebackPanel* panel = m_TimerPanel.get();
+    if (panel == nullptr) return;
+    if (!panel->IsInitialized()) panel->Initialize();
+    panel->ShowWhenTheDayIsDone();
+}
+
 void ChallengeManager::CleanUp() {
     if (m_PopInSequence.IsActive()) m_PopInSequence.Kill();
+    if (ChallengeZoneComebackPanel* panel = m_TimerPanel.get()) panel->CleanUp();
     m_ChallengeTimer.Stop();
     m_ChallengeTimer.OnDone = nullptr;
     if (GridObject* car = m_FtuxVehicleGridObject.get()) {

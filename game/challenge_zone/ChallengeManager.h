@@ -5,7 +5,8 @@
 // global pause) and then the choice of that challenge, records the choice,
 // and opens the challenge's mode behind the challenge-accepted loading
 // screen. At the onboarding step that leads to the first race challenge it
-// also prepares the onboarding race's players.
+// also prepares the onboarding race's players. Its optional timer panel
+// counts down to the next day once the day's challenges are done.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,7 @@ namespace Tamsel::Racing {
 
 class CarsRenderSetup;
 class ChallengeProgressionManager;
+class ChallengeZoneComebackPanel;
 class ChallengeZoneUIManager;
 class DailyProgressionCard;
 class GridObject;
@@ -74,6 +76,10 @@ public:
     bool ChallengeChosen();
     /// Keeps the cards panel hidden.
     void UpdateChallenges();
+    /// The card's timer panel, when it has one: its countdown to the next day
+    /// starts with the first refresh, and it shows while every challenge of
+    /// the day is completed.
+    void UpdateTimerPanelVisual();
     /// Shows the cards panel with its daily card popping in: from scale 0
     /// back to its own over 1 s after 1 s, then its onboarding particles.
     void SetFtuxChallengeCardsActive(ChallengeZoneUIManager* uiManager);
@@ -113,6 +119,7 @@ public:
     Engine::Ref<Engine::GameObject> m_CarLights;                    // on while the onboarding car is shown
     Engine::Ref<Engine::GameObject> m_CardsPanel;                   // optional, holds the daily card
     Engine::Ref<DailyProgressionCard> m_DailyProgressionCard;       // optional, the card's daily card
+    Engine::Ref<ChallengeZoneComebackPanel> m_TimerPanel;           // optional, the next-day countdown
     GameEnums::eChallengeType m_ChallengeType = GameEnums::eChallengeType::NONE;  // NONE follows the current type
 
 protected:

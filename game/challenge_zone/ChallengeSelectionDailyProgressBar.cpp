@@ -7,8 +7,8 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenge_zone/DailyProgressionCard.h"
+#include "game/challenges/ChallengeProgressionManager.h"
 #include "game/framework/services/RacingServices.h"
 
 namespace Tamsel::Racing {

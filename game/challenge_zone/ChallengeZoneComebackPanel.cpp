@@ -5,6 +5,8 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/text/LocalizedTextTimeline.h"
 
 namespace Tamsel::Racing {
@@ -33,6 +35,14 @@ void ChallengeZoneComebackPanel::Show() {
     if (container == nullptr || container->activeSelf()) return;
     container->SetActive(true);
     if (Engine::Director* director = m_Director.get()) director->Play();
+}
+
+void ChallengeZoneComebackPanel::ShowWhenTheDayIsDone() {
+    const auto* challenges = RacingServices::Get<ChallengeProgressionManager>();
+    if (challenges != nullptr && challenges->AllChallengesCompletedToday())
+        Show();
+    else
+        Hide();
 }
 
 void ChallengeZoneComebackPanel::CleanUp() {

@@ -1,5 +1,7 @@
-// The challenge zone's panel of the next day: a countdown to it, shown on
-// demand, which reloads the challenge selection when the day changes.
+// The panel of the next day (the challenge zone's, and the timer panel of
+// the main menu's challenge card): a countdown to it, shown once the day's
+// challenges are done, which reloads the challenge selection when the day
+// changes.
 #pragma once
 
 #include <string_view>
@@ -34,6 +36,8 @@ public:
     /// Shows the panel and plays its entrance, unless it is shown already.
     void Show();
     void Hide();
+    /// Shown while every challenge of the day is completed, hidden otherwise.
+    void ShowWhenTheDayIsDone();
     /// Stops the countdown.
     void CleanUp();
 

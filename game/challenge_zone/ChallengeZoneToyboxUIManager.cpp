@@ -12,10 +12,10 @@
 #include "framework/flow_ui/text/LocalizedText.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
-#include "game/challenges/ToyboxManager.h"
-#include "game/payoffs/Godrays.h"
 #include "game/challenge_zone/ToyboxItemDataDataAsset.h"
+#include "game/challenges/ToyboxManager.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/payoffs/Godrays.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/tracks/utility/TrackPieceUtility.h"
 

@@ -6,8 +6,6 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/builder/BuilderTypes.h"
-#include "game/challenges/ChallengeTypes.h"
-#include "game/payoffs/ChallengePayoffTypes.h"
 #include "game/challenge_zone/ChallengeManager.h"
 #include "game/challenge_zone/ChallengeSelectionDailyProgressBar.h"
 #include "game/challenge_zone/ChallengeZoneCard.h"
@@ -21,6 +19,8 @@
 #include "game/challenge_zone/DailyProgressSocket.h"
 #include "game/challenge_zone/DailyProgressionCard.h"
 #include "game/challenge_zone/ToyboxItemDataDataAsset.h"
+#include "game/challenges/ChallengeTypes.h"
+#include "game/payoffs/ChallengePayoffTypes.h"
 #include "game/racing/RacingTypes.h"
 
 namespace Tamsel::Racing {

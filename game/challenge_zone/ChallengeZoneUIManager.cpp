@@ -8,7 +8,6 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
-#include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenge_zone/ChallengeManager.h"
 #include "game/challenge_zone/ChallengeSelectionDailyProgressBar.h"
 #include "game/challenge_zone/ChallengeZoneCard.h"
@@ -65,8 +64,7 @@ void ChallengeZoneUIManager::Init() {
         bar->Initialize(ftux != nullptr && !ftux->IsChallengeFTUXCompleted(), false);
     if (ChallengeZoneComebackPanel* panel = m_ComebackPanel.get()) {
         panel->Initialize();
-        const auto* challenges = RacingServices::Get<ChallengeProgressionManager>();
-        if (challenges != nullptr && challenges->AllChallengesCompletedToday()) panel->Show();
+        panel->ShowWhenTheDayIsDone();
     }
     if (ftux != nullptr && ftux->CurrentMainFtuxStepNumber() == STEP_POST_FTUX_CAR_PAYOFF_MAIN_MENU) {
         for (UI::UIButton* b : {m_EndlessRunnerButton.get(), m_MonsterTruckButton.get()})

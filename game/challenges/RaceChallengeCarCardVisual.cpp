@@ -3,23 +3,14 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "game/challenges/ChallengeFileData.h"
-#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/cars/RaceChallengeCarSelectionUIManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
-#include "game/framework/services/RacingServices.h"
 
 namespace Tamsel::Racing {
 
-Vehicles::eVehicleEdgeType RaceChallengeCarCardVisual::RequiredEdge() {
-    // Seam: the edge held by the race-challenge car selection's interface manager; cars and garage (subsystem 13).
-    auto* service = RacingServices::Get<ChallengeProgressionManager>();
-    auto* manager = service ? service->GetChallengeManager(GameEnums::eChallengeType::RACE_CHALLENGE) : nullptr;
-    const auto* catalog = manager ? manager->ChallengeCollectionData() : nullptr;
-    const auto* data =
-        catalog
-            ? dynamic_cast<const RaceChallengeFileData*>(catalog->GetChallengeFileData(manager->CurrentChallengeID()))
-            : nullptr;
-    return data ? data->EdgeType : Vehicles::eVehicleEdgeType::NONE;
+Vehicles::eVehicleEdgeType RaceChallengeCarCardVisual::RequiredEdge() const {
+    const auto* screen = dynamic_cast<const RaceChallengeCarSelectionUIManager*>(m_CarSelectionUIManager.get());
+    return screen != nullptr ? screen->EdgeType() : Vehicles::eVehicleEdgeType::NONE;
 }
 
 void RaceChallengeCarCardVisual::SetupCarCardBackground() {

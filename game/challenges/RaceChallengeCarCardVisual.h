@@ -23,9 +23,9 @@ public:
     /// The base set-up, then the star when the card's car has the edge.
     void SetupCarCardBackground() override;
 
-    /// The edge the chosen race challenge asks for: that of the race-challenge
-    /// manager's current map; NONE without one.
-    static Vehicles::eVehicleEdgeType RequiredEdge();
+    /// The edge the chosen race challenge asks for, as the race-challenge car
+    /// selection the card is lent to shows it; NONE on any other screen.
+    Vehicles::eVehicleEdgeType RequiredEdge() const;
 
     Engine::Ref<Engine::GameObject> m_StarSprite;  // the star icon
     Engine::Color m_StarColor{1, 1, 1, 1};         // the star's tint

@@ -12,6 +12,7 @@
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/cars/CarsTypes.h"
+#include "game/challenges/ChallengeTypes.h"
 #include "game/customization/CarCapture.h"
 #include "game/customization/CarCustomizationBaseColorSelectionState.h"
 #include "game/customization/CarCustomizationCardVisual.h"
@@ -31,7 +32,6 @@
 #include "game/customization/CustomizationScrollItemController.h"
 #include "game/customization/SelectableScrollDataItem.h"
 #include "game/customization/StepsDots.h"
-#include "game/challenges/ChallengeTypes.h"
 
 namespace Tamsel::Racing {
 

@@ -87,7 +87,7 @@ VehicleComponent* RacingModeDebugButtons::PlayerVehicle() {
 
 VehicleStatsHandler* RacingModeDebugButtons::PlayerVehicleStatsHandler() {
     VehicleComponent* vehicle = PlayerVehicle();
-    return vehicle != nullptr ? &vehicle->m_VehicleStatsHandler : nullptr;
+    return vehicle != nullptr ? &vehicle->GetVehicleStatsHandler() : nullptr;
 }
 
 VehicleRaceParameters* RacingModeDebugButtons::RuntimeVehicleRaceParameters() {
@@ -209,9 +209,9 @@ void RacingModeDebugButtons::DrawRaceTab(const Engine::GUIStyle& style) {
             const std::optional<VehicleRaceParameterRange> range = GetRangeAttribute(field.name);
             lowerBound = range ? range->min : 0.0f;
             VehicleComponent* vehicle = PlayerVehicle();
-            const Vehicles::VehicleStats* stats = vehicle->m_VehicleStatsHandler.VehicleStats();
+            const Vehicles::VehicleStats* stats = vehicle->GetVehicleStatsHandler().VehicleStats();
             if (stats != nullptr && stats->MaxAcceleration() > 0.0f)
-                lowerBound = vehicle->m_VehicleSimulationController.TrackFriction() / stats->MaxAcceleration();
+                lowerBound = vehicle->GetVehicleSimulationController().TrackFriction() / stats->MaxAcceleration();
             if (parameters->*field.member < *lowerBound) parameters->*field.member = *lowerBound;
         }
         DrawSlider(parameters->*field.member, field.row, field.name, kRaceLabels[label++], style, lowerBound);

@@ -48,7 +48,7 @@ VehicleComponent* SimulationGUIDisplay::FindPlayerVehicle() {
 }
 
 std::string SimulationGUIDisplay::BuildLabelText(const VehicleComponent& vehicle) {
-    const VehicleSimulationController& controller = vehicle.m_VehicleSimulationController;
+    const VehicleSimulationController& controller = vehicle.GetVehicleSimulationController();
     const VehicleSimulationData& data = controller.GetVehicleSimulationData();
     const bool onTrack = controller.CurrentSimulationMode() == eSimulationMode::TRACK_BASED;
     const Engine::Vector3& velocity = data.m_CurrentVelocityVector;

@@ -19,6 +19,10 @@
 
 #include "engine/Random.h"
 #include "engine/math/Quaternion.h"
+#include "game/driving/FlightSurroundings.h"
+#include "game/driving/OffGroundLandingArea.h"
+#include "game/driving/OffGroundSimulationPathGenerator.h"
+#include "game/driving/TrajectoryAdjustmentRoad.h"
 #include "game/framework/math/ThreeDimensionalAnimationCurve.h"
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
 #include "game/vehicles/SimulationPathProcessor.h"
@@ -26,10 +30,6 @@
 #include "game/vehicles/SimulationTransformAnimationHandler.h"
 #include "game/vehicles/TrajectoryAdjustmentHandler.h"
 #include "game/vehicles/VehicleSimulationDataPoint.h"
-#include "game/driving/FlightSurroundings.h"
-#include "game/driving/OffGroundLandingArea.h"
-#include "game/driving/OffGroundSimulationPathGenerator.h"
-#include "game/driving/TrajectoryAdjustmentRoad.h"
 
 namespace Tamsel::Racing {
 

@@ -27,6 +27,56 @@ const std::vector<std::string>& RaceSceneTrampolineBounces() {
 
 RXAudioManager* RaceSceneRXAudio() { return RXAudioManager::IsInstanceNull() ? nullptr : RXAudioManager::Instance(); }
 
+/// An event that plays one flat sound, after a delay.
+struct sFlatSound {
+    RacingAudioEvents::eEventType event;
+    std::string_view key;
+    float delay = 0.0f;
+};
+
+/// The shared events that play one flat sound, in the order of the events.
+constexpr sFlatSound kFlatSounds[] = {
+    {RacingAudioEvents::eEventType::CAR_BOOST, "RXNA_Race_Boost"},
+    {RacingAudioEvents::eEventType::CAR_BOOST_READY, "RXNA_Race_BoostReady"},
+    {RacingAudioEvents::eEventType::CAR_ZIPPER_BOOST, "RXNA_Race_Blue_Boosts"},
+    {RacingAudioEvents::eEventType::JUMP_RAMP, "RXNA_Race_JumpRamp"},
+    {RacingAudioEvents::eEventType::RED_WHEEL_COLLECTED, "RXNA_Race_RWCollect"},
+    {RacingAudioEvents::eEventType::EOR_PORTAL, "RXNA_Race_EORPortal"},
+    {RacingAudioEvents::eEventType::POLICE_LIGHT, "RXNA_Race_PoliceLights"},
+    {RacingAudioEvents::eEventType::RACE_POSITION_IN, "RXNA_Race_PositionIN", 1.0f},
+    {RacingAudioEvents::eEventType::RACE_POSITION_OUT, "RXNA_Race_PositionOUT"},
+    {RacingAudioEvents::eEventType::COUNTDOWN_321, "RXNA_Race_321"},
+    {RacingAudioEvents::eEventType::COUNTDOWN_GO, "RXNA_Race_Go"},
+    {RacingAudioEvents::eEventType::CAR_LANDING, "RXNA_Race_CarLanding"},
+    {RacingAudioEvents::eEventType::CAR_FLIP, "RXNA_Race_CarFlip"},
+    {RacingAudioEvents::eEventType::CAR_CRUSHED, "RXNA_Race_CarCrush"},
+    {RacingAudioEvents::eEventType::CAR_EXPLOSION, "RXNA_Race_CarExplosion"},
+    {RacingAudioEvents::eEventType::CAR_RESPAWN, "RXNA_Race_CarRespawn"},
+    {RacingAudioEvents::eEventType::CAR_RESET_FROM_CRUSH, "RXNA_Race_CarReset"},
+    {RacingAudioEvents::eEventType::CAR_TILE_BOUNCE, "RXNA_Race_CarGroundBounce"},
+    {RacingAudioEvents::eEventType::RACE_TIME_IN, "RXNA_Race_TimeIN"},
+    {RacingAudioEvents::eEventType::RACE_TIME_OUT, "RXNA_Race_TimeOUT"},
+    {RacingAudioEvents::eEventType::LAP_COUNTER, "RXNA_Race_LapCounter"},
+    {RacingAudioEvents::eEventType::LOGO_FLY_BY, "RXNA_Race_LogoFlyBy"},
+    {RacingAudioEvents::eEventType::OIL_SKID_SPIN_OUT, "RXNA_Race_OilSkid"},
+    {RacingAudioEvents::eEventType::QUAKE_SEND, "RXNA_Race_QuakeSend"},
+    {RacingAudioEvents::eEventType::QUAKE_HIT, "RXNA_Race_QuakeHit"},
+    {RacingAudioEvents::eEventType::SHIELD_ON, "RXNA_Race_ShieldOn"},
+    {RacingAudioEvents::eEventType::SHIELD_OFF, "RXNA_Race_ShieldOff"},
+    {RacingAudioEvents::eEventType::SHIELD_HIT, "RXNA_Race_ShieldHit"},
+    {RacingAudioEvents::eEventType::ROCKET_BOOST, "RXNA_Race_RocketBoost"},
+    {RacingAudioEvents::eEventType::NITRO_BOOST, "RXNA_Race_NitroBoost"},
+    {RacingAudioEvents::eEventType::FLIP_ON_TRACK, "RXNA_Race_CarFlipTrack"},
+    {RacingAudioEvents::eEventType::LAUNCH_PAD, "RXNA_Race_LaunchPad"},
+    {RacingAudioEvents::eEventType::SPEED_BUMP, "RXNA_Race_Speedbump"},
+};
+
+const sFlatSound* FindFlatSound(RacingAudioEvents::eEventType event) {
+    for (const sFlatSound& sound : kFlatSounds)
+        if (sound.event == event) return &sound;
+    return nullptr;
+}
+
 /// Free: neither playing nor paused part-way (its position is 0 or at its clip's end).
 bool RaceSceneSourceIsFree(const Engine::AudioSource& source) {
     if (source.isPlaying()) return false;
@@ -196,63 +246,25 @@ void RaceSceneSFXPlayer::StopSideGrind(VehicleComponent* vehicle) {
 }
 
 void RaceSceneSFXPlayer::PlaySharedEvent(RacingAudioEvents& audioEvent) {
+    if (const sFlatSound* sound = FindFlatSound(audioEvent.EventType()))
+        return GameSFX::PlayFlat(sound->key, sound->delay);
+    PlaySharedCarEvent(audioEvent);
+}
+
+void RaceSceneSFXPlayer::PlaySharedCarEvent(RacingAudioEvents& audioEvent) {
     using E = RacingAudioEvents::eEventType;
     VehicleComponent* vehicle = audioEvent.Vehicle();
     RXAudioManager* rx = RaceSceneRXAudio();
     switch (audioEvent.EventType()) {
-        case E::CAR_BOOST:
-            return GameSFX::PlayFlat("RXNA_Race_Boost");
-        case E::CAR_BOOST_READY:
-            return GameSFX::PlayFlat("RXNA_Race_BoostReady");
-        case E::CAR_ZIPPER_BOOST:
-            return GameSFX::PlayFlat("RXNA_Race_Blue_Boosts");
-        case E::JUMP_RAMP:
-            return GameSFX::PlayFlat("RXNA_Race_JumpRamp");
-        case E::RED_WHEEL_COLLECTED:
-            return GameSFX::PlayFlat("RXNA_Race_RWCollect");
-        case E::EOR_PORTAL:
-            return GameSFX::PlayFlat("RXNA_Race_EORPortal");
         case E::ENGINE_IDLE:
             return ChangeAllVoices(eEngineState::IDLE);
         case E::START_ENGINE:
             return ChangeAllVoices(eEngineState::START);
-        case E::POLICE_LIGHT:
-            return GameSFX::PlayFlat("RXNA_Race_PoliceLights");
-        case E::RACE_POSITION_IN:
-            return GameSFX::PlayFlat("RXNA_Race_PositionIN", 1.0f);
-        case E::RACE_POSITION_OUT:
-            return GameSFX::PlayFlat("RXNA_Race_PositionOUT");
-        case E::COUNTDOWN_321:
-            return GameSFX::PlayFlat("RXNA_Race_321");
-        case E::COUNTDOWN_GO:
-            return GameSFX::PlayFlat("RXNA_Race_Go");
-        case E::CAR_LANDING:
-            return GameSFX::PlayFlat("RXNA_Race_CarLanding");
-        case E::CAR_FLIP:
-            return GameSFX::PlayFlat("RXNA_Race_CarFlip");
-        case E::CAR_CRUSHED:
-            return GameSFX::PlayFlat("RXNA_Race_CarCrush");
-        case E::CAR_EXPLOSION:
-            return GameSFX::PlayFlat("RXNA_Race_CarExplosion");
-        case E::CAR_RESPAWN:
-            return GameSFX::PlayFlat("RXNA_Race_CarRespawn");
-        case E::CAR_RESET_FROM_CRUSH:
-            return GameSFX::PlayFlat("RXNA_Race_CarReset");
-        case E::CAR_TILE_BOUNCE:
-            return GameSFX::PlayFlat("RXNA_Race_CarGroundBounce");
         case E::CAR_TRAMPOLINE_BOUNCE:
             return GameSFX::PlayFlat(GameSFX::Pick(RaceSceneTrampolineBounces()));
-        case E::RACE_TIME_IN:
-            return GameSFX::PlayFlat("RXNA_Race_TimeIN");
-        case E::RACE_TIME_OUT:
-            return GameSFX::PlayFlat("RXNA_Race_TimeOUT");
-        case E::LAP_COUNTER:
-            return GameSFX::PlayFlat("RXNA_Race_LapCounter");
         case E::TELEPORT:
             StopSideGrind(vehicle);
             return GameSFX::PlayFlat("RXNA_Race_Teleport");
-        case E::LOGO_FLY_BY:
-            return GameSFX::PlayFlat("RXNA_Race_LogoFlyBy");
         case E::SIDE_IMPACT:
             return PlaySideImpact(vehicle);
         case E::START_LOOP_SIDE_GRIND:
@@ -284,28 +296,6 @@ void RaceSceneSFXPlayer::PlaySharedEvent(RacingAudioEvents& audioEvent) {
                 GameSFX::StopLoop(tag);
             return;
         }
-        case E::OIL_SKID_SPIN_OUT:
-            return GameSFX::PlayFlat("RXNA_Race_OilSkid");
-        case E::QUAKE_SEND:
-            return GameSFX::PlayFlat("RXNA_Race_QuakeSend");
-        case E::QUAKE_HIT:
-            return GameSFX::PlayFlat("RXNA_Race_QuakeHit");
-        case E::SHIELD_ON:
-            return GameSFX::PlayFlat("RXNA_Race_ShieldOn");
-        case E::SHIELD_OFF:
-            return GameSFX::PlayFlat("RXNA_Race_ShieldOff");
-        case E::SHIELD_HIT:
-            return GameSFX::PlayFlat("RXNA_Race_ShieldHit");
-        case E::ROCKET_BOOST:
-            return GameSFX::PlayFlat("RXNA_Race_RocketBoost");
-        case E::NITRO_BOOST:
-            return GameSFX::PlayFlat("RXNA_Race_NitroBoost");
-        case E::FLIP_ON_TRACK:
-            return GameSFX::PlayFlat("RXNA_Race_CarFlipTrack");
-        case E::LAUNCH_PAD:
-            return GameSFX::PlayFlat("RXNA_Race_LaunchPad");
-        case E::SPEED_BUMP:
-            return GameSFX::PlayFlat("RXNA_Race_Speedbump");
         case E::SKID_360:
             if (rx == nullptr || !rx->IsSFXPlaying("RXNA_Race_Skid360")) GameSFX::PlayFlat("RXNA_Race_Skid360");
             return;

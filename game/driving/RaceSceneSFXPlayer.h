@@ -89,7 +89,11 @@ protected:
 
 private:
     void OnEventReceived(RacingAudioEvents& audioEvent);
+    /// The shared rows: a flat sound from the table, else one of the events below.
     void PlaySharedEvent(RacingAudioEvents& audioEvent);
+    /// The events that do more than play one flat sound: the voices, the side impacts and grinds,
+    /// the sounds that do not play over themselves, the oil slick's loop.
+    void PlaySharedCarEvent(RacingAudioEvents& audioEvent);
     void PlaySideImpact(const VehicleComponent* vehicle);
     void StartSideGrind(VehicleComponent* vehicle);
     void StopSideGrind(VehicleComponent* vehicle);

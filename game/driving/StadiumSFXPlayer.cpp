@@ -17,6 +17,32 @@
 
 namespace Tamsel::Racing::Audio {
 
+/// How a machine's event sounds: a flat sound, a positional one (or one of a list) under the
+/// machine, a positional loop under it or its end, a tagged flat loop (restarted or not) or its end.
+enum class eMachineSound {
+    FLAT,
+    POSITIONAL,
+    POSITIONAL_PICKED,
+    POSITIONAL_LOOP,
+    STOP_POSITIONAL_LOOP,
+    FLAT_LOOP,
+    RESTARTED_FLAT_LOOP,
+    STOP_FLAT_LOOP
+};
+
+/// One row of the machines' sounds.
+struct sMachineSound {
+    using KeyList = const std::vector<std::string>& (*)();
+    StadiumAudioEvents::eEventType event{};
+    eMachineSound kind{};
+    std::string_view key{};  // the sound, or the loop's id or tag
+    std::string_view start{};
+    std::string_view loop{};
+    std::string_view end{};
+    const AudioSourceData* preset = nullptr;  // none: the handler keeps its own settings
+    KeyList keys = nullptr;                   // the keys one is picked from
+};
+
 namespace {
 
 const std::vector<std::string>& StadiumOctopusSlamSFX() {
@@ -51,6 +77,124 @@ const std::vector<std::string>& StadiumLaserDriveBy() {
 }
 
 RXAudioManager* StadiumRXAudio() { return RXAudioManager::IsInstanceNull() ? nullptr : RXAudioManager::Instance(); }
+
+// The rows of the machines' table, by the kind of sound.
+namespace MachineSoundRows {
+
+using E = StadiumAudioEvents::eEventType;
+using Kind = eMachineSound;
+using Sound = sMachineSound;
+using Keys = sMachineSound::KeyList;
+using Player = StadiumSFXPlayer;
+
+constexpr Sound Flat(E event, std::string_view key) { return {event, Kind::FLAT, key}; }
+constexpr Sound Positional(E event, std::string_view key, const AudioSourceData* preset) {
+    return {event, Kind::POSITIONAL, key, {}, {}, {}, preset};
+}
+constexpr Sound Picked(E event, Keys keys, const AudioSourceData* preset) {
+    return {event, Kind::POSITIONAL_PICKED, {}, {}, {}, {}, preset, keys};
+}
+constexpr Sound Loop3D(E event, std::string_view id, std::string_view start, std::string_view loop,
+                       std::string_view end, const AudioSourceData* preset) {
+    return {event, Kind::POSITIONAL_LOOP, id, start, loop, end, preset};
+}
+constexpr Sound Stop3D(E event, std::string_view id) { return {event, Kind::STOP_POSITIONAL_LOOP, id}; }
+constexpr Sound FlatLoop(E event, std::string_view tag, std::string_view start, std::string_view loop,
+                         std::string_view end) {
+    return {event, Kind::FLAT_LOOP, tag, start, loop, end};
+}
+constexpr Sound RestartedLoop(E event, std::string_view tag, std::string_view start, std::string_view loop,
+                              std::string_view end) {
+    return {event, Kind::RESTARTED_FLAT_LOOP, tag, start, loop, end};
+}
+constexpr Sound StopLoop(E event, std::string_view tag) { return {event, Kind::STOP_FLAT_LOOP, tag}; }
+
+/// The machines' events that play one sound, a loop or its end, in the order of the events.
+constexpr Sound kMachineSounds[] = {
+    Flat(E::BANK_DOOR_OPEN, "RXNA_Race_BankDoorOpen"),
+    Loop3D(E::START_LOOP_SHARK_WAVES, "LoopingSharkWavesSFX", "RXNA_Race_SharkWaves_Intro", "RXNA_Race_SharkWaves_LOOP",
+           "RXNA_Race_SharkWaves_END", &Player::GENERIC_LOOPING_SOURCE),
+    Stop3D(E::STOP_LOOP_SHARK_WAVES, "LoopingSharkWavesSFX"),
+    Positional(E::SHARK_BITE, "RXNA_Race_SharkBite", &Player::SHARK_BITE_SOURCE),
+    Positional(E::GORILLA_LIFT_UP, "RXNA_Race_GorillaUp", &Player::GORILLA_SOURCE),
+    Positional(E::GORILLA_SMASH, "RXNA_Race_GorillaSlam", &Player::GORILLA_SOURCE),
+    Loop3D(E::START_LOOP_BANK_MONEY, "LoopingBankMoneySFX", "RXNA_Race_BankMoney_START", "RXNA_Race_BankMoney_LOOP",
+           "RXNA_Race_BankMoney_END", &Player::BANK_LOOP_SOURCE),
+    Stop3D(E::STOP_LOOP_BANK_MONEY, "LoopingBankMoneySFX"),
+    Loop3D(E::START_LOOP_AQUARIUM, "LoopingAquariumSFX", "RXNA_Race_Aquarium_START", "RXNA_Race_Aquarium_LOOP",
+           "RXNA_Race_Aquarium_END", &Player::GENERIC_LOOPING_SOURCE),
+    Stop3D(E::STOP_LOOP_AQUARIUM, "LoopingAquariumSFX"),
+    Loop3D(E::START_LOOP_FUEL, "LoopingFuelSFX", "RXNA_Race_FuelStop_START", "RXNA_Race_FuelStop_LOOP",
+           "RXNA_Race_FuelStop_END", nullptr),
+    Stop3D(E::STOP_LOOP_FUEL, "LoopingFuelSFX"),
+    Loop3D(E::START_LOOP_TURBO_TUNNEL, "LoopingTurboTunnelSFX", "RXNA_Race_TurboTunnel_START",
+           "RXNA_Race_TurboTunnel_LOOP", "RXNA_Race_TurboTunnel_END", &Player::GENERIC_LOOPING_SOURCE),
+    Stop3D(E::STOP_LOOP_TURBO_TUNNEL, "LoopingTurboTunnelSFX"),
+    Loop3D(E::START_LOOP_TRUCK_WRECK, "LoopingTruckWreckSFX", "RXNA_Race_TruckWreck_START", "RXNA_Race_TruckWreck_LOOP",
+           "RXNA_Race_TruckWreck_END", &Player::GENERIC_LOOPING_SOURCE),
+    Stop3D(E::STOP_LOOP_TRUCK_WRECK, "LoopingTruckWreckSFX"),
+    Positional(E::POLICE_DOOR_IN, "RXNA_Race_PoliceDoorIN", nullptr),
+    Positional(E::POLICE_DOOR_OUT, "RXNA_Race_PoliceDoorOUT", nullptr),
+    Positional(E::WATERFALL_CROSS, "RXNA_Race_WaterfallCross", nullptr),
+    Positional(E::BLADE_HIT, "RXNA_Race_BladeHit", nullptr),
+    Loop3D(E::FIRE_HOSE_LOOP, "LoopingFireHoseSFX", "RXNA_Race_Firehose_START", "RXNA_Race_Firehose_LOOP",
+           "RXNA_Race_Firehose_END", nullptr),
+    Picked(E::OCTOPUS_SLAM, &StadiumOctopusSlamSFX, &Player::OCTOPUS_SLAM_AUDIO_SOURCE),
+    Positional(E::VOLCANO_ERUPT, "RXNA_Race_VolcanoErupt", &Player::VOLCANO_AUDIO_SOURCE),
+    Picked(E::TRICERATOP_STOMP_L, &StadiumDinoLeftStomp, &Player::TRICERATOPS_STOMP_AUDIO_SOURCE),
+    Picked(E::TRICERATOP_STOMP_R, &StadiumDinoRightStomp, &Player::TRICERATOPS_STOMP_AUDIO_SOURCE),
+    FlatLoop(E::START_WATER_CURRENT_LOOP, "waterCurrentLoop", "RXNA_Race_Atlantis_WaterCurrent_START",
+             "RXNA_Race_Atlantis_WaterCurrent_LOOP", "RXNA_Race_Atlantis_WaterCurrent_END"),
+    StopLoop(E::STOP_WATER_CURRENT_LOOP, "waterCurrentLoop"),
+    FlatLoop(E::START_WAVY_WATER_LOOP, "WavyWaterLoop", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_START",
+             "RXNA_Race_Atlantis_WavyDescent_WaterDrive_LOOP", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_END"),
+    StopLoop(E::STOP_WAVY_WATER_LOOP, "WavyWaterLoop"),
+    Positional(E::SHARK_POP_UP, "RXNA_Race_Atlantis_SharkTemple_UP", &Player::SHARK_UP_DOWN_SOURCE),
+    Positional(E::SHARK_POP_DOWN, "RXNA_Race_Atlantis_SharkTemple_DOWN", &Player::SHARK_UP_DOWN_SOURCE),
+    Flat(E::WAVY_JUMP_START, "RXNA_Race_Atlantis_WavyDescent_Jump"),
+    Flat(E::SUBMERGE_WATER, "RXNA_Race_Atlantis_Submerge"),
+    Flat(E::EMERGE_WATER, "RXNA_Race_Atlantis_Emerge"),
+    Loop3D(E::START_AVALANCHE_MOUNTAIN_LOOP, "AvalancheMountainLoop", "RXNA_Race_Frostlings_AvalancheMountain_START",
+           "RXNA_Race_Frostlings_AvalancheMountain_LOOP", "RXNA_Race_Frostlings_AvalancheMountain_END",
+           &Player::SNOWBALL_AUDIO_SOURCE),
+    Stop3D(E::STOP_AVALANCHE_MOUNTAIN_LOOP, "AvalancheMountainLoop"),
+    Picked(E::STALACTITE_FALL, &StadiumStalactiteFall, &Player::STALACTITE_FALL_AUDIO_SOURCE),
+    Picked(E::SNOWBALL_IMPACT, &StadiumSnowballImpact, &Player::SNOWBALL_IMPACT_AUDIO_SOURCE),
+    Positional(E::YETI_SLAM, "RXNA_Race_Frostlings_Yeti_Slam", &Player::YETI_SOURCE),
+    Positional(E::YETI_JUMP, "RXNA_Race_Frostlings_Yeti_Jump", &Player::YETI_SOURCE),
+    RestartedLoop(E::START_PLASMA_DOME_LOOP, "PlasmaDomeLoop", "RXNA_Race_AMB_PlasmaDome_START",
+                  "RXNA_Race_AMB_PlasmaDome_LOOP", "RXNA_Race_AMB_PlasmaDome_END"),
+    StopLoop(E::STOP_PLASMA_DOME_LOOP, "PlasmaDomeLoop"),
+    Flat(E::PLASMA_CORE_ENTER, "RXNA_Race_PlasmaDomeCore"),
+    Flat(E::RACE_JUMP_START, "RXNA_Race_JumpRamp"),
+    Flat(E::SIGN_CRASH, "RXNA_Race_SignCrash"),
+    RestartedLoop(E::START_ILLUSION_TUNNEL_LOOP, "IllusionTunnelLoop", "RXNA_Race_IllusionTunnel_START",
+                  "RXNA_Race_IllusionTunnel_LOOP", "RXNA_Race_IllusionTunnel_END"),
+    StopLoop(E::STOP_ILLUSION_TUNNEL_LOOP, "IllusionTunnelLoop"),
+    RestartedLoop(E::START_DANGER_LASER_LOOP, "DangerLaserLoop", "RXNA_Race_AMB_DangerLaser_START",
+                  "RXNA_Race_AMB_DangerLaser_LOOP", "RXNA_Race_AMB_DangerLaser_END"),
+    StopLoop(E::STOP_DANGER_LASER_LOOP, "DangerLaserLoop"),
+    Flat(E::BARRIER_CRASH, "RXNA_Race_Blue_Boosts"),
+    Stop3D(E::STOP_DANGER_LASER_FIRST_LOOP, "FirstLaserLoop"),
+    Stop3D(E::STOP_DANGER_LASER_SECOND_LOOP, "SecondLaserLoop"),
+    RestartedLoop(E::START_CROCOSLAMMER_LOOP, "CrocoSlammerLoop", "RXNA_Race_KD_CrocoSlammer_WaterAMB_START",
+                  "RXNA_Race_KD_CrocoSlammer_WaterAMB_LOOP", "RXNA_Race_KD_CrocoSlammer_WaterAMB_END"),
+    StopLoop(E::STOP_CROCOSLAMMER_LOOP, "CrocoSlammerLoop"),
+    Flat(E::TTT_WINDOWBREAK, "RXNA_Race_KD_TTT_WindowBreak"),
+    Flat(E::TTT_DOORBREAK, "RXNA_Race_KD_TTT_DoorBreak"),
+    Flat(E::TTT_ALARM, "RXNA_Race_KD_TTT_Alarm"),
+    RestartedLoop(E::START_TTT_FIRE_LOOP, "TTTLoop", "RXNA_Race_KD_TTT_Fire_START", "RXNA_Race_KD_TTT_Fire_LOOP",
+                  "RXNA_Race_KD_TTT_Fire_END"),
+    StopLoop(E::STOP_TTT_FIRE_LOOP, "TTTLoop"),
+};
+
+}  // namespace MachineSoundRows
+
+const sMachineSound* FindMachineSound(StadiumAudioEvents::eEventType event) {
+    for (const sMachineSound& sound : MachineSoundRows::kMachineSounds)
+        if (sound.event == event) return &sound;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -223,8 +367,8 @@ void StadiumSFXPlayer::PlayAIEngineSFX(StadiumAudioEvents& audioEvent) {
     // (the same car as the event's player data).
     Engine::GameObject* sender = audioEvent.EventSenderSceneNode();
     const VehicleComponent* vehicle = sender != nullptr ? sender->GetComponent<VehicleComponent>() : nullptr;
-    if (vehicle == nullptr || vehicle->m_VehicleDefinition == nullptr) return;
-    const VehicleDefinition& car = *vehicle->m_VehicleDefinition;
+    if (vehicle == nullptr || vehicle->GetVehicleDefinition() == nullptr) return;
+    const VehicleDefinition& car = *vehicle->GetVehicleDefinition();
     const std::string set(Engine::EnumName(car.VehicleSFXCollection()));
     const std::string id = std::string(AI_ENGINE_LOOP_PREFIX) + std::string(Engine::EnumName(car.VehicleID()));
     Play3DLoop(sender, id, std::string(START_ACCEL_AI_ENGINE_PREFIX) + set,
@@ -233,63 +377,42 @@ void StadiumSFXPlayer::PlayAIEngineSFX(StadiumAudioEvents& audioEvent) {
 
 void StadiumSFXPlayer::OnEventReceived(StadiumAudioEvents& audioEvent) {
     if (m_IsSFXMuted || Tamsel::Audio::AudioManager::IsInstanceNull() || RXAudioManager::IsInstanceNull()) return;
-    RXAudioManager* rx = RXAudioManager::Instance();
     Engine::GameObject* sender = audioEvent.EventSenderSceneNode();
+    if (const sMachineSound* sound = FindMachineSound(audioEvent.EventType())) return PlayMachineSound(*sound, sender);
+    PlayMachineEvent(audioEvent, sender);
+}
+
+void StadiumSFXPlayer::PlayMachineSound(const sMachineSound& sound, Engine::GameObject* sender) {
+    const std::optional<AudioSourceData> preset =
+        sound.preset != nullptr ? std::optional<AudioSourceData>(*sound.preset) : std::nullopt;
+    switch (sound.kind) {
+        case eMachineSound::FLAT:
+            return GameSFX::PlayFlat(sound.key);
+        case eMachineSound::POSITIONAL:
+            return GameSFX::Play3D(sender, sound.key, preset);
+        case eMachineSound::POSITIONAL_PICKED:
+            return GameSFX::Play3D(sender, GameSFX::Pick(sound.keys()), preset);
+        case eMachineSound::POSITIONAL_LOOP:
+            return Play3DLoop(sender, sound.key, sound.start, sound.loop, sound.end, preset);
+        case eMachineSound::STOP_POSITIONAL_LOOP:
+            return Stop3DLoop(sender, sound.key);
+        case eMachineSound::FLAT_LOOP:
+            return GameSFX::PlayLoop(sound.key, sound.start, sound.loop, sound.end);
+        case eMachineSound::RESTARTED_FLAT_LOOP:
+            return RestartLoop(sound.key, sound.start, sound.loop, sound.end);
+        case eMachineSound::STOP_FLAT_LOOP:
+            return GameSFX::StopLoop(sound.key);
+    }
+}
+
+void StadiumSFXPlayer::PlayMachineEvent(StadiumAudioEvents& audioEvent, Engine::GameObject* sender) {
+    RXAudioManager* rx = RXAudioManager::Instance();
     using E = StadiumAudioEvents::eEventType;
     switch (audioEvent.EventType()) {
-        case E::BANK_DOOR_OPEN:
-            return GameSFX::PlayFlat("RXNA_Race_BankDoorOpen");
-        case E::START_LOOP_SHARK_WAVES:
-            return Play3DLoop(sender, "LoopingSharkWavesSFX", "RXNA_Race_SharkWaves_Intro", "RXNA_Race_SharkWaves_LOOP",
-                              "RXNA_Race_SharkWaves_END", GENERIC_LOOPING_SOURCE);
-        case E::STOP_LOOP_SHARK_WAVES:
-            return Stop3DLoop(sender, "LoopingSharkWavesSFX");
-        case E::SHARK_BITE:
-            return GameSFX::Play3D(sender, "RXNA_Race_SharkBite", SHARK_BITE_SOURCE);
-        case E::GORILLA_LIFT_UP:
-            return GameSFX::Play3D(sender, "RXNA_Race_GorillaUp", GORILLA_SOURCE);
-        case E::GORILLA_SMASH:
-            return GameSFX::Play3D(sender, "RXNA_Race_GorillaSlam", GORILLA_SOURCE);
         case E::BOOST_TRACK:
             if (RXAudioManager::CanPlaySFXWithCooldown(m_LastTimePlayedTrackBoost, BOOST_TRACK_SFX_COOLDOWN_TIME))
                 GameSFX::PlayFlat("RXNA_Race_BoostTrack");
             return;
-        case E::START_LOOP_BANK_MONEY:
-            return Play3DLoop(sender, "LoopingBankMoneySFX", "RXNA_Race_BankMoney_START", "RXNA_Race_BankMoney_LOOP",
-                              "RXNA_Race_BankMoney_END", BANK_LOOP_SOURCE);
-        case E::STOP_LOOP_BANK_MONEY:
-            return Stop3DLoop(sender, "LoopingBankMoneySFX");
-        case E::START_LOOP_AQUARIUM:
-            return Play3DLoop(sender, "LoopingAquariumSFX", "RXNA_Race_Aquarium_START", "RXNA_Race_Aquarium_LOOP",
-                              "RXNA_Race_Aquarium_END", GENERIC_LOOPING_SOURCE);
-        case E::STOP_LOOP_AQUARIUM:
-            return Stop3DLoop(sender, "LoopingAquariumSFX");
-        case E::START_LOOP_FUEL:
-            return Play3DLoop(sender, "LoopingFuelSFX", "RXNA_Race_FuelStop_START", "RXNA_Race_FuelStop_LOOP",
-                              "RXNA_Race_FuelStop_END", std::nullopt);
-        case E::STOP_LOOP_FUEL:
-            return Stop3DLoop(sender, "LoopingFuelSFX");
-        case E::START_LOOP_TURBO_TUNNEL:
-            return Play3DLoop(sender, "LoopingTurboTunnelSFX", "RXNA_Race_TurboTunnel_START",
-                              "RXNA_Race_TurboTunnel_LOOP", "RXNA_Race_TurboTunnel_END", GENERIC_LOOPING_SOURCE);
-        case E::STOP_LOOP_TURBO_TUNNEL:
-            return Stop3DLoop(sender, "LoopingTurboTunnelSFX");
-        case E::START_LOOP_TRUCK_WRECK:
-            return Play3DLoop(sender, "LoopingTruckWreckSFX", "RXNA_Race_TruckWreck_START", "RXNA_Race_TruckWreck_LOOP",
-                              "RXNA_Race_TruckWreck_END", GENERIC_LOOPING_SOURCE);
-        case E::STOP_LOOP_TRUCK_WRECK:
-            return Stop3DLoop(sender, "LoopingTruckWreckSFX");
-        case E::POLICE_DOOR_IN:
-            return GameSFX::Play3D(sender, "RXNA_Race_PoliceDoorIN", std::nullopt);
-        case E::POLICE_DOOR_OUT:
-            return GameSFX::Play3D(sender, "RXNA_Race_PoliceDoorOUT", std::nullopt);
-        case E::WATERFALL_CROSS:
-            return GameSFX::Play3D(sender, "RXNA_Race_WaterfallCross", std::nullopt);
-        case E::BLADE_HIT:
-            return GameSFX::Play3D(sender, "RXNA_Race_BladeHit", std::nullopt);
-        case E::FIRE_HOSE_LOOP:
-            return Play3DLoop(sender, "LoopingFireHoseSFX", "RXNA_Race_Firehose_START", "RXNA_Race_Firehose_LOOP",
-                              "RXNA_Race_Firehose_END", std::nullopt);
         case E::OCTOPUS_RESURFACE:
             // Only the sound is placed 4 units below the machine; the machine itself stays where it is.
             if (sender != nullptr)
@@ -297,31 +420,12 @@ void StadiumSFXPlayer::OnEventReceived(StadiumAudioEvents& audioEvent) {
                                         sender->transform()->position() - OCTOPUS_RESURFACE_OFFSET, "RXNA_Race_Octopus",
                                         OCTOPUS_RESURFACE_AUDIO_SOURCE);
             return;
-        case E::OCTOPUS_SLAM:
-            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumOctopusSlamSFX()), OCTOPUS_SLAM_AUDIO_SOURCE);
         case E::PRISON_CELL_SLIDE:
             if (!rx->IsSFXPlaying("RXNA_Race_PrisonCellCrash") && !rx->IsSFXPlaying("RXNA_Race_PrisonCellSlide"))
                 GameSFX::Play3D(sender, "RXNA_Race_PrisonCellSlide", PRISON_DOOR_SLIDE_AUDIO_SOURCE);
             return;
-        case E::VOLCANO_ERUPT:
-            return GameSFX::Play3D(sender, "RXNA_Race_VolcanoErupt", VOLCANO_AUDIO_SOURCE);
         case E::ACCEL_AI_ENGINE:
             return PlayAIEngineSFX(audioEvent);
-        case E::TRICERATOP_STOMP_L:
-            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumDinoLeftStomp()), TRICERATOPS_STOMP_AUDIO_SOURCE);
-        case E::TRICERATOP_STOMP_R:
-            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumDinoRightStomp()), TRICERATOPS_STOMP_AUDIO_SOURCE);
-        case E::START_WATER_CURRENT_LOOP:
-            return GameSFX::PlayLoop("waterCurrentLoop", "RXNA_Race_Atlantis_WaterCurrent_START",
-                                     "RXNA_Race_Atlantis_WaterCurrent_LOOP", "RXNA_Race_Atlantis_WaterCurrent_END");
-        case E::STOP_WATER_CURRENT_LOOP:
-            return GameSFX::StopLoop("waterCurrentLoop");
-        case E::START_WAVY_WATER_LOOP:
-            return GameSFX::PlayLoop("WavyWaterLoop", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_START",
-                                     "RXNA_Race_Atlantis_WavyDescent_WaterDrive_LOOP",
-                                     "RXNA_Race_Atlantis_WavyDescent_WaterDrive_END");
-        case E::STOP_WAVY_WATER_LOOP:
-            return GameSFX::StopLoop("WavyWaterLoop");
         case E::START_WAVY_WOOD_LOOP:
             GameSFX::StopLoop("WavyWaterLoop");
             return GameSFX::PlayLoop("WavyWoodLoop", "RXNA_Race_Atlantis_WavyDescent_WoodDrive_START",
@@ -332,53 +436,6 @@ void StadiumSFXPlayer::OnEventReceived(StadiumAudioEvents& audioEvent) {
             return GameSFX::PlayLoop("WavyWaterLoop", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_START",
                                      "RXNA_Race_Atlantis_WavyDescent_WaterDrive_LOOP",
                                      "RXNA_Race_Atlantis_WavyDescent_WaterDrive_END");
-        case E::SHARK_POP_UP:
-            return GameSFX::Play3D(sender, "RXNA_Race_Atlantis_SharkTemple_UP", SHARK_UP_DOWN_SOURCE);
-        case E::SHARK_POP_DOWN:
-            return GameSFX::Play3D(sender, "RXNA_Race_Atlantis_SharkTemple_DOWN", SHARK_UP_DOWN_SOURCE);
-        case E::WAVY_JUMP_START:
-            return GameSFX::PlayFlat("RXNA_Race_Atlantis_WavyDescent_Jump");
-        case E::SUBMERGE_WATER:
-            return GameSFX::PlayFlat("RXNA_Race_Atlantis_Submerge");
-        case E::EMERGE_WATER:
-            return GameSFX::PlayFlat("RXNA_Race_Atlantis_Emerge");
-        case E::START_AVALANCHE_MOUNTAIN_LOOP:
-            return Play3DLoop(sender, "AvalancheMountainLoop", "RXNA_Race_Frostlings_AvalancheMountain_START",
-                              "RXNA_Race_Frostlings_AvalancheMountain_LOOP",
-                              "RXNA_Race_Frostlings_AvalancheMountain_END", SNOWBALL_AUDIO_SOURCE);
-        case E::STOP_AVALANCHE_MOUNTAIN_LOOP:
-            return Stop3DLoop(sender, "AvalancheMountainLoop");
-        case E::STALACTITE_FALL:
-            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumStalactiteFall()), STALACTITE_FALL_AUDIO_SOURCE);
-        case E::SNOWBALL_IMPACT:
-            return GameSFX::Play3D(sender, GameSFX::Pick(StadiumSnowballImpact()), SNOWBALL_IMPACT_AUDIO_SOURCE);
-        case E::YETI_SLAM:
-            return GameSFX::Play3D(sender, "RXNA_Race_Frostlings_Yeti_Slam", YETI_SOURCE);
-        case E::YETI_JUMP:
-            return GameSFX::Play3D(sender, "RXNA_Race_Frostlings_Yeti_Jump", YETI_SOURCE);
-        case E::START_PLASMA_DOME_LOOP:
-            return RestartLoop("PlasmaDomeLoop", "RXNA_Race_AMB_PlasmaDome_START", "RXNA_Race_AMB_PlasmaDome_LOOP",
-                               "RXNA_Race_AMB_PlasmaDome_END");
-        case E::STOP_PLASMA_DOME_LOOP:
-            return GameSFX::StopLoop("PlasmaDomeLoop");
-        case E::PLASMA_CORE_ENTER:
-            return GameSFX::PlayFlat("RXNA_Race_PlasmaDomeCore");
-        case E::RACE_JUMP_START:
-            return GameSFX::PlayFlat("RXNA_Race_JumpRamp");
-        case E::SIGN_CRASH:
-            return GameSFX::PlayFlat("RXNA_Race_SignCrash");
-        case E::START_ILLUSION_TUNNEL_LOOP:
-            return RestartLoop("IllusionTunnelLoop", "RXNA_Race_IllusionTunnel_START", "RXNA_Race_IllusionTunnel_LOOP",
-                               "RXNA_Race_IllusionTunnel_END");
-        case E::STOP_ILLUSION_TUNNEL_LOOP:
-            return GameSFX::StopLoop("IllusionTunnelLoop");
-        case E::START_DANGER_LASER_LOOP:
-            return RestartLoop("DangerLaserLoop", "RXNA_Race_AMB_DangerLaser_START", "RXNA_Race_AMB_DangerLaser_LOOP",
-                               "RXNA_Race_AMB_DangerLaser_END");
-        case E::STOP_DANGER_LASER_LOOP:
-            return GameSFX::StopLoop("DangerLaserLoop");
-        case E::BARRIER_CRASH:
-            return GameSFX::PlayFlat("RXNA_Race_Blue_Boosts");
         case E::START_DANGER_LASER_FIRST_LOOP:
         case E::START_DANGER_LASER_SECOND_LOOP: {
             const std::string& key = GameSFX::Pick(StadiumLaserDriveBy());
@@ -386,26 +443,6 @@ void StadiumSFXPlayer::OnEventReceived(StadiumAudioEvents& audioEvent) {
             return Play3DLoop(sender, first ? "FirstLaserLoop" : "SecondLaserLoop", key, key, key,
                               DANGER_LASER_OBSTACLE_SOURCE);
         }
-        case E::STOP_DANGER_LASER_FIRST_LOOP:
-            return Stop3DLoop(sender, "FirstLaserLoop");
-        case E::STOP_DANGER_LASER_SECOND_LOOP:
-            return Stop3DLoop(sender, "SecondLaserLoop");
-        case E::START_CROCOSLAMMER_LOOP:
-            return RestartLoop("CrocoSlammerLoop", "RXNA_Race_KD_CrocoSlammer_WaterAMB_START",
-                               "RXNA_Race_KD_CrocoSlammer_WaterAMB_LOOP", "RXNA_Race_KD_CrocoSlammer_WaterAMB_END");
-        case E::STOP_CROCOSLAMMER_LOOP:
-            return GameSFX::StopLoop("CrocoSlammerLoop");
-        case E::TTT_WINDOWBREAK:
-            return GameSFX::PlayFlat("RXNA_Race_KD_TTT_WindowBreak");
-        case E::TTT_DOORBREAK:
-            return GameSFX::PlayFlat("RXNA_Race_KD_TTT_DoorBreak");
-        case E::TTT_ALARM:
-            return GameSFX::PlayFlat("RXNA_Race_KD_TTT_Alarm");
-        case E::START_TTT_FIRE_LOOP:
-            return RestartLoop("TTTLoop", "RXNA_Race_KD_TTT_Fire_START", "RXNA_Race_KD_TTT_Fire_LOOP",
-                               "RXNA_Race_KD_TTT_Fire_END");
-        case E::STOP_TTT_FIRE_LOOP:
-            return GameSFX::StopLoop("TTTLoop");
         default:
             return;  // NONE, the pick-ups and the hazard wheel are silent
     }

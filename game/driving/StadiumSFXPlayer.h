@@ -36,6 +36,8 @@ class Transform;
 
 namespace Tamsel::Racing::Audio {
 
+struct sMachineSound;
+
 class StadiumSFXPlayer : public EventSFXPlayer<StadiumAudioEvents> {
 public:
     using GetAudioSourceFunction = std::function<Engine::AudioSource*()>;
@@ -123,6 +125,11 @@ protected:
     void OnEventReceived(StadiumAudioEvents& audioEvent) override;
 
 private:
+    /// An event of the machines' table of sounds.
+    void PlayMachineSound(const sMachineSound& sound, Engine::GameObject* sender);
+    /// The events whose sound depends on more than the event: a cooldown, what already plays,
+    /// the computer cars' engines, the wavy descent's switches and the lasers' drive-bys.
+    void PlayMachineEvent(StadiumAudioEvents& audioEvent, Engine::GameObject* sender);
     void Play3DLoop(Engine::GameObject* sender, std::string_view id, std::string_view start, std::string_view loop,
                     std::string_view end, const std::optional<AudioSourceData>& preset, bool unlessPlaying = true);
     void Stop3DLoop(Engine::GameObject* sender, std::string_view id);

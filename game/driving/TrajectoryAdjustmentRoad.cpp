@@ -4,6 +4,8 @@
 
 #include "engine/Transform.h"
 #include "framework/tracks/track/TrackController.h"
+#include "game/driving/CommonVehicleSimulationHelper.h"
+#include "game/driving/OffGroundRoadHelper.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
@@ -12,8 +14,6 @@
 #include "game/tracks/road/TrackPathHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/VehicleSimulationData.h"
-#include "game/driving/CommonVehicleSimulationHelper.h"
-#include "game/driving/OffGroundRoadHelper.h"
 
 namespace Tamsel::Racing {
 

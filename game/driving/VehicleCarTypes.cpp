@@ -5,10 +5,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/audio/players/SoundPlayerTypes.h"
 #include "game/driving/CarSFXPlayer.h"
-#include "game/driving/RaceSceneSFXPlayer.h"
-#include "game/tracks/GameTrackTypes.h"
-#include "game/vehicles/VehicleStopState.h"
 #include "game/driving/OffGroundVehicleSimulationHandler.h"
+#include "game/driving/RaceSceneSFXPlayer.h"
 #include "game/driving/RampObstacleTrigger.h"
 #include "game/driving/VehicleAutopilotState.h"
 #include "game/driving/VehicleCountdownState.h"
@@ -18,6 +16,8 @@
 #include "game/driving/VehicleRespawnState.h"
 #include "game/driving/VehicleToVehicleCollider.h"
 #include "game/driving/VehicleWarpToVortexState.h"
+#include "game/tracks/GameTrackTypes.h"
+#include "game/vehicles/VehicleStopState.h"
 
 namespace Tamsel::Racing {
 

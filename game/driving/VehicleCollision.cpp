@@ -28,10 +28,10 @@ void PutOnCollisionLayer(Engine::Transform* node) {
 }  // namespace
 
 void VehicleCollision::SetUp(VehicleComponent& vehicle) {
-    Engine::GameObject* visual = vehicle.m_Visual ? vehicle.m_Visual.get() : vehicle.gameObject();
-    vehicle.m_CollisionCapsuleCaster =
-        visual != nullptr ? visual->GetComponentInChildren<CollisionCapsuleCaster>(true) : nullptr;
-    CollisionCapsuleCaster* caster = vehicle.m_CollisionCapsuleCaster.get();
+    Engine::GameObject* visual = vehicle.Visual() != nullptr ? vehicle.Visual() : vehicle.gameObject();
+    vehicle.SetCollisionCapsuleCaster(visual != nullptr ? visual->GetComponentInChildren<CollisionCapsuleCaster>(true)
+                                                        : nullptr);
+    CollisionCapsuleCaster* caster = vehicle.GetCollisionCapsuleCaster();
     if (caster != nullptr) {
         caster->Initialize(std::make_shared<CollisionCasterData>(vehicle.OwnerGridObject()));
         // The capsule is also the car's own target for other cars' casts.
@@ -40,29 +40,29 @@ void VehicleCollision::SetUp(VehicleComponent& vehicle) {
             receiver->InitializeVehicleCollider(capsule, vehicle.OwnerGridObject());
         if (capsule != nullptr) PutOnCollisionLayer(capsule->transform());
     }
-    if (auto* own = dynamic_cast<CollisionCastReceiver*>(vehicle.m_CollisionCastReceiver.get()))
+    if (auto* own = dynamic_cast<CollisionCastReceiver*>(vehicle.GetCollisionCastReceiver()))
         own->Initialize(vehicle.OwnerGridObject());
-    vehicle.m_CollisionManager = RacingServices::Get<CollisionManager>();
+    vehicle.SetCollisionManager(RacingServices::Get<CollisionManager>());
 }
 
 void VehicleCollision::CleanUp(VehicleComponent& vehicle) {
     if (IVehicleToVehicleCollider* receiver = vehicle.VehicleToVehicleCollider()) receiver->CleanUpVehicleCollider();
-    if (vehicle.m_CollisionCapsuleCaster) vehicle.m_CollisionCapsuleCaster->CleanUp();
-    vehicle.m_CollisionCapsuleCaster = nullptr;
-    vehicle.m_CollisionManager = nullptr;
+    if (CollisionCapsuleCaster* caster = vehicle.GetCollisionCapsuleCaster()) caster->CleanUp();
+    vehicle.SetCollisionCapsuleCaster(nullptr);
+    vehicle.SetCollisionManager(nullptr);
 }
 
 void VehicleCollision::CastPostMovement(VehicleComponent& vehicle, Engine::Vector3 movement) {
-    if (vehicle.m_CollisionCapsuleCaster)
-        vehicle.m_CollisionCapsuleCaster->CastPostMovement(movement, vehicle.m_CollisionManager);
+    if (CollisionCapsuleCaster* caster = vehicle.GetCollisionCapsuleCaster())
+        caster->CastPostMovement(movement, vehicle.GetCollisionManager());
 }
 
 void VehicleCollision::MoveOnTrack(VehicleComponent& vehicle, const std::function<void()>& updateController) {
     GridObject* owner = vehicle.OwnerGridObject();
     const Engine::Transform* anchor = owner != nullptr ? owner->GridAnchor() : nullptr;
-    if (anchor != nullptr) vehicle.m_PreviousGridAnchorPosition = anchor->position();
+    if (anchor != nullptr) vehicle.SetPreviousGridAnchorPosition(anchor->position());
     if (updateController) updateController();
-    if (anchor != nullptr) CastPostMovement(vehicle, anchor->position() - vehicle.m_PreviousGridAnchorPosition);
+    if (anchor != nullptr) CastPostMovement(vehicle, anchor->position() - vehicle.PreviousGridAnchorPosition());
 }
 
 VehicleComponent* GetVehicleComponent(const CollisionCasterData& casterData) {

@@ -5,6 +5,7 @@
 #include "engine/content/Instantiate.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/OffGroundVehicleSimulationHandler.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceModeQueries.h"
@@ -20,7 +21,6 @@
 #include "game/vehicles/VehicleSimulationController.h"
 #include "game/vehicles/VehicleStatsHandler.h"
 #include "game/vehicles/VehicleStuntController.h"
-#include "game/driving/OffGroundVehicleSimulationHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -127,7 +127,7 @@ void VehiclePhysicsSimulationState::CleanUp() {
 void VehicleKnockOutState::StartState() {
     if (VehicleComponent* car = Car()) {
         if (const TrackPath* path = car->CurrentTrackPath()) {
-            car->m_VehicleSimulationData.m_LastAttachedTrackPathID = path->ID;
+            car->GetVehicleSimulationData().m_LastAttachedTrackPathID = path->ID;
             car->TryDetachFromCurrentTrack();
         }
     }

@@ -29,7 +29,7 @@ namespace {
 constexpr float kNearestPointPrecision = 0.01f;
 
 bool IsTrackBased(const VehicleComponent& car) {
-    return car.m_VehicleSimulationController.CurrentSimulationMode() == eSimulationMode::TRACK_BASED;
+    return car.GetVehicleSimulationController().CurrentSimulationMode() == eSimulationMode::TRACK_BASED;
 }
 
 void ResetShape(Engine::ParticleSystem* particles, Engine::Vector3 initial, float widthRatio) {
@@ -61,7 +61,7 @@ void VehicleQuakeController::Initialize(VehicleComponent* vehicleComponent) {
 bool VehicleQuakeController::CanActivate() const {
     const VehicleComponent* car = m_VehicleComponent.get();
     if (car == nullptr || !IsTrackBased(*car)) return false;
-    return !car->m_VehicleContext || car->m_VehicleContext->CurrentStateID() != eVehicleStateID::AUTOPILOT;
+    return !car->GetVehicleContext() || car->GetVehicleContext()->CurrentStateID() != eVehicleStateID::AUTOPILOT;
 }
 
 void VehicleQuakeController::StartEffect(float /*duration*/) {
@@ -141,14 +141,14 @@ void VehicleQuakeController::HitVehicles(const QuakeDataPoint& point) {
     for (const Engine::Ref<VehicleComponent>& listed : m_VehicleSnapshot) {
         VehicleComponent* car = listed.get();
         if (car == nullptr || car == owner || !IsTrackBased(*car)) continue;
-        if (car->m_VehicleContext->CurrentStateID() == eVehicleStateID::QUAKE_COLLISION) continue;
+        if (car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::QUAKE_COLLISION) continue;
         const Engine::Vector3 position = car->transform()->position();
         using Utilities::MathFunctionsUtility;
         if (!MathFunctionsUtility::IsProjectedPointOnLineSegment(point.m_StartPosition, point.m_EndPosition,
                                                                  position) ||
             !MathFunctionsUtility::IsProjectedPointOnLineSegment(point.m_LeftLimit, point.m_RightLimit, position))
             continue;
-        car->m_VehicleContext->SetState(eVehicleStateID::QUAKE_COLLISION);
+        car->GetVehicleContext()->SetState(eVehicleStateID::QUAKE_COLLISION);
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::QUAKE_HIT, car);
     }
 }

@@ -1,10 +1,10 @@
 #include "game/driving/VehicleRaceStartBoostState.h"
 
+#include "game/driving/VehicleCountdownState.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleContext.h"
-#include "game/driving/VehicleCountdownState.h"
 
 namespace Tamsel::Racing {
 

@@ -90,7 +90,7 @@ bool VehicleRespawnState::TryRespawnOnNextValidPath() {
     const auto* race = RacingServices::Get<RaceConfigurationManager>();
     const RacePath* racePath = race != nullptr ? race->ValidRacePath() : nullptr;
     const auto* lastValid = dynamic_cast<const TrackPieceComponent*>(
-        vehicle->m_VehicleSimulationData.m_LastAttachedValidTrackPieceComponent.get());
+        vehicle->GetVehicleSimulationData().m_LastAttachedValidTrackPieceComponent.get());
     if (racePath == nullptr || !vehicle->HasPlayerData() || lastValid == nullptr) return false;
     std::vector<TrackPieceComponent*> pieces;
     pieces.reserve(racePath->TracksInPath().size());
@@ -98,7 +98,7 @@ bool VehicleRespawnState::TryRespawnOnNextValidPath() {
     TrackPieceComponent* piece = FindRespawnPiece(pieces, lastValid);
     if (piece == nullptr) return false;
     const bool towardEnd = piece->IsVehicleInValidPathAndDirection(true);
-    const RaceProgress* progress = vehicle->m_VehicleLapDetector.m_RaceProgress.get();
+    const RaceProgress* progress = vehicle->GetVehicleLapDetector().m_RaceProgress.get();
     const auto lane = static_cast<eLaneType>(progress != nullptr ? progress->StartLane : 0);
     Gameplay::Tracks::Track::TrackPath* path = piece->GetTrackPathByLaneType(lane);
     if (path == nullptr || path->Length() <= 0.0f) return false;

@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackPath.h"
+#include "game/driving/VehicleCollision.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
@@ -22,7 +23,6 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
-#include "game/driving/VehicleCollision.h"
 
 namespace Tamsel::Racing {
 

@@ -61,7 +61,7 @@ void VehicleToVehicleCollider::ProcessCollsionCastReceived(CollisionCasterData* 
     VehicleComponent* self = m_ThisVehicleComponent.get();
     VehicleComponent* other = GetCastVehicleComponent(casterData);
     if (self == nullptr || other == nullptr || other == self) return;
-    if (self->m_VehicleContext && self->m_VehicleContext->InAirState()) return;
+    if (self->GetVehicleContext() && self->GetVehicleContext()->InAirState()) return;
     if (!IsRacePlaying()) return;
     const Engine::Vector3 mine = VehicleFollowerPosition(*self);
     const Engine::Vector3 theirs = VehicleFollowerPosition(*other);

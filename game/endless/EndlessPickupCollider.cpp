@@ -127,8 +127,8 @@ void EndlessPickupCollider::TriggerEffect(CollisionCasterData* casterData) {
         if (Engine::GameObject* object = shown.get()) object->SetActive(true);
     const float duration = EffectDuration();
     if (handler != nullptr) handler->UsePickup(duration);
-    if (car->m_VehicleStatsHandler.InBoostEffect() && m_PickupType == eVehiclePowerupPickupType::NITRO)
-        car->m_VehicleStatsHandler.SetBoostDuration(duration, eVehiclePowerupPickupType::NITRO);
+    if (car->GetVehicleStatsHandler().InBoostEffect() && m_PickupType == eVehiclePowerupPickupType::NITRO)
+        car->GetVehicleStatsHandler().SetBoostDuration(duration, eVehiclePowerupPickupType::NITRO);
 }
 
 void EndlessPickupCollider::SetTrails(bool enabled) {

@@ -53,7 +53,8 @@ constexpr std::string_view kFloodColor = "_FloodColor";
 VehicleComponent* PlayerOneCar() { return EndlessRunnerState::PlayerCar(); }
 
 void SetVehicleState(VehicleComponent* car, eVehicleStateID state) {
-    if (car != nullptr && car->m_VehicleContext != nullptr) car->m_VehicleContext->TrySetState(Engine::EnumName(state));
+    if (car != nullptr && car->GetVehicleContext() != nullptr)
+        car->GetVehicleContext()->TrySetState(Engine::EnumName(state));
 }
 
 Engine::Tweening::Tween SpriteAlpha(Sprites::TamselSprite* sprite, float alpha, float duration) {
@@ -295,7 +296,7 @@ void EndlessRunnerContext::UpdateBoost(int value) {
             m_GlowSequence = Pulse([glow](bool up, float d) { return SpriteAlpha(glow, up ? 1.0f : 0.0f, d); }, 0.5f)
                                  .SetLoops(-1, Engine::Tweening::LoopType::Restart);
         }
-        const float duration = car != nullptr ? car->m_VehicleStatsHandler.GetBoostDuration() : 0.0f;
+        const float duration = car != nullptr ? car->GetVehicleStatsHandler().GetBoostDuration() : 0.0f;
         m_BoostMeterTween.Kill();
         // Without a meter on screen the drain is timed all the same.
         m_BoostMeterTween = meter != nullptr ? Engine::Tweening::DOOffset(meter.get(), {0.0f, 1.0f}, duration)
@@ -352,6 +353,11 @@ void EndlessRunnerContext::OnBoostAnimationComplete() {
 }
 
 // --- Restart and pause ------------------------------------------------------------------------------
+
+void EndlessRunnerContext::NoteRestartFromPause() {
+    ++m_TimesRestarted;
+    m_ExitReason = "pause_restart";
+}
 
 void EndlessRunnerContext::PrepareRestart() {
     if (EndlessRunnerPlayState* play = m_PlayState.get()) play->OnRestart();

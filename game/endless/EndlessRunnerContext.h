@@ -94,7 +94,9 @@ public:
 
     // --- Restart, pause
     /// Restarts the run in place (the pause menu's confirmed restart).
-    void PrepareRestart();
+    void PrepareRestart() override;
+    /// Counts a restart from the pause menu and gives it as the run's end.
+    void NoteRestartFromPause() override;
     void OnGamePause();
     void OnGameResume();
     bool IsContextPaused() const { return m_IsPaused; }

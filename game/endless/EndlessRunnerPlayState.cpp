@@ -203,8 +203,8 @@ void EndlessRunnerPlayState::HandlePlayerGameOver() {
     if (EndlessRunner3LaneController* lanes = m_ThreeLaneController.get()) lanes->SetLaneChangingEnabled(false);
     SetPlayerState(eEndlessRunnerPlayerState::GAME_OVER);
     if (VehicleController* controller = m_VehicleController.get())
-        if (VehicleComponent* car = controller->GetVehicleComponent(); car != nullptr && car->m_VehicleContext)
-            car->m_VehicleContext->TrySetState(Engine::EnumName(eVehicleStateID::CRASH));
+        if (VehicleComponent* car = controller->GetVehicleComponent(); car != nullptr && car->GetVehicleContext())
+            car->GetVehicleContext()->TrySetState(Engine::EnumName(eVehicleStateID::CRASH));
     m_GameplayTime = Engine::Time::time() - m_GameplayTime;
     if (EndlessRunnerContext* context = EndlessContext()) context->SetGameplayTime(m_GameplayTime);
     SwitchTo(eEndlessRunnerModeID::LOSE);

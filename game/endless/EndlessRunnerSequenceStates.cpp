@@ -95,8 +95,9 @@ void EndlessRunnerInitializeState::StartState() {
     if (auto* objects = RacingServices::Get<GridObjectManager>()) objects->SetDisableTouches(true);
     if (VehicleComponent* car = PlayerCar()) {
         car->ResetVehicleState();
-        car->m_LastUpdatedLaneType = static_cast<int>(eLaneType::CENTER);
-        const bool monsterTruck = car->m_VehicleDefinition != nullptr && car->m_VehicleDefinition->IsMonsterTruck();
+        car->SetLastUpdatedLaneType(static_cast<int>(eLaneType::CENTER));
+        const bool monsterTruck =
+            car->GetVehicleDefinition() != nullptr && car->GetVehicleDefinition()->IsMonsterTruck();
         const float scale = monsterTruck ? kMonsterTruckScale : kCarScale;
         car->transform()->setLocalScale({scale, scale, scale});
     }
@@ -232,8 +233,8 @@ void EndlessRunnerIntroState::PlaceTrundaxOnTrack() {
     VehicleComponent* truck = TruckCar();
     if (truck == nullptr) return;
     m_TrundaxAnimator = truck->GetComponentInChildren<Engine::Animator>(true);
-    if (truck->m_VehicleContext != nullptr)
-        truck->m_VehicleContext->TrySetState(Engine::EnumName(eVehicleStateID::AUTOPILOT));
+    if (truck->GetVehicleContext() != nullptr)
+        truck->GetVehicleContext()->TrySetState(Engine::EnumName(eVehicleStateID::AUTOPILOT));
     const EndlessRunnerTrackSpawner* spawner = m_TrackSpawner.get();
     GridObject* oldest = spawner != nullptr ? spawner->GetOldestPiece() : nullptr;
     auto* piece = oldest != nullptr ? oldest->GetComponentInChildren<TrackPieceComponent>(true) : nullptr;
@@ -497,8 +498,8 @@ void EndlessRunnerStartState::StartState() {
     EndlessRunnerState::StartState();
     if (auto vehicles = RacingServices::Get<VehicleManager>())
         for (const auto& vehicle : vehicles->Vehicles())
-            if (VehicleComponent* car = vehicle.get(); car != nullptr && car->m_VehicleContext != nullptr)
-                car->m_VehicleContext->TrySetState(Engine::EnumName(eVehicleStateID::ENDLESS_NORMAL_RACING));
+            if (VehicleComponent* car = vehicle.get(); car != nullptr && car->GetVehicleContext() != nullptr)
+                car->GetVehicleContext()->TrySetState(Engine::EnumName(eVehicleStateID::ENDLESS_NORMAL_RACING));
     if (EndlessRunnerContext* context = EndlessContext()) {
         context->TriggerUIPanel(true);
         context->OnGameResume();

@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/driving/VehicleCarTypes.h"
 #include "game/endless/BackgroundAnchors.h"
 #include "game/endless/BackgroundMovingVehicle.h"
 #include "game/endless/BackgroundPatternGenerator.h"
@@ -15,14 +16,13 @@
 #include "game/endless/EndlessRunnerPlayState.h"
 #include "game/endless/EndlessRunnerSequenceStates.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
+#include "game/endless/EndlessSFXPlayer.h"
 #include "game/endless/EndlessTerrainBlendShader.h"
 #include "game/endless/EndlessTerrainHandler.h"
 #include "game/endless/PatternGenerator.h"
 #include "game/endless/TileObject.h"
 #include "game/endless/TrackBGTileObject.h"
 #include "game/endless/TrundaxJawUIController.h"
-#include "game/driving/VehicleCarTypes.h"
-#include "game/endless/EndlessSFXPlayer.h"
 #include "game/tracks/GameTrackTypes.h"
 
 namespace Tamsel::Racing {

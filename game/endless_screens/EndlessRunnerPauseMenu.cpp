@@ -11,7 +11,6 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/IPauseState.h"
 #include "game/racing/states/RacingModePauseState.h"
-#include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
@@ -53,7 +52,7 @@ void EndlessRunnerPauseMenu::OnChallengeFired() {
         SendEndlessRunnerTelemetry();
         if (challenge != nullptr) challenge->SendEndlessRunnerEvent(true, false);
     }
-    if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr)
+    if (GameSceneContextWrapperService::SceneIs(&GameSceneContext::IsMonsterTruckStadiumMode))
         if (challenge != nullptr) challenge->SendMonsterTruckEvent(true, false);
     TriggerFlowAction(Actions::GO_TO_CHALLENGE_ZONE);
 }

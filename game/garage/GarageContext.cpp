@@ -5,10 +5,6 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/saving/SaveManager.h"
-#include "game/garage/GarageManager.h"
-#include "game/garage/GarageScrollItemController.h"
-#include "game/garage/GarageScrollTelemetry.h"
-#include "game/garage/GarageUIManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
@@ -17,6 +13,10 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/utilities/DeviceInfo.h"
+#include "game/garage/GarageManager.h"
+#include "game/garage/GarageScrollItemController.h"
+#include "game/garage/GarageScrollTelemetry.h"
+#include "game/garage/GarageUIManager.h"
 
 namespace Tamsel::Racing {
 

@@ -8,10 +8,10 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/text/BoundedText.h"
-#include "game/garage/GarageManager.h"
-#include "game/garage/GarageVehicleTouchHandler.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/text/VehiclesUtility.h"
+#include "game/garage/GarageManager.h"
+#include "game/garage/GarageVehicleTouchHandler.h"
 
 namespace Tamsel::Racing {
 

@@ -1,11 +1,11 @@
 #include "game/garage/GarageFtuxReturnHintState.h"
 
 #include "framework/flow_ui/input/TouchManager.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/garage/GarageContext.h"
 #include "game/garage/GarageScrollTelemetry.h"
 #include "game/garage/GarageUIManager.h"
-#include "game/framework/effects/HintUIButtonEffect.h"
-#include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
 

@@ -7,6 +7,9 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "game/audio/VOController.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/garage/GarageContext.h"
 #include "game/garage/GarageFloorCarPlacement.h"
 #include "game/garage/GarageManager.h"
@@ -17,9 +20,6 @@
 #include "game/garage/GarageUIManager.h"
 #include "game/garage/GarageVehicleAnchorAnimationHandler.h"
 #include "game/garage/GarageVehicleTouchHandler.h"
-#include "game/challenges/VehicleProgressionManager.h"
-#include "game/framework/definitions/VehicleDefinition.h"
-#include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
 

@@ -11,9 +11,9 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "game/garage/GarageState.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/states/ManualUpdateTimer.h"
+#include "game/garage/GarageState.h"
 
 namespace Tamsel::Racing {
 

@@ -6,13 +6,13 @@
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/garage/GarageFloorCarPlacement.h"
 #include "game/garage/GarageScrollDataItem.h"
 #include "game/garage/GarageScrollItemController.h"
 #include "game/garage/GarageVehicleTouchHandler.h"
-#include "game/challenges/VehicleProgressionManager.h"
-#include "game/framework/definitions/VehicleDefinition.h"
-#include "game/framework/services/RacingServices.h"
 
 namespace Tamsel::Racing {
 

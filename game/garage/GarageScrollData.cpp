@@ -10,13 +10,13 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
-#include "game/garage/GarageFloorCarPlacement.h"
-#include "game/garage/GarageManager.h"
-#include "game/garage/GarageScrollDataItem.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/text/VehiclesUtility.h"
+#include "game/garage/GarageFloorCarPlacement.h"
+#include "game/garage/GarageManager.h"
+#include "game/garage/GarageScrollDataItem.h"
 
 namespace Tamsel::Racing {
 

@@ -12,10 +12,10 @@
 #include "engine/physics/Collider.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
+#include "game/framework/utilities/DeviceInfo.h"
 #include "game/garage/GarageScrollBehavior.h"
 #include "game/garage/GarageScrollDataItem.h"
 #include "game/garage/GarageScrollTelemetry.h"
-#include "game/framework/utilities/DeviceInfo.h"
 
 namespace Tamsel::Racing {
 

@@ -1,9 +1,9 @@
 #include "game/garage/GarageScrollShowoffState.h"
 
+#include "game/framework/services/ShortFtuxManager.h"
 #include "game/garage/GarageContext.h"
 #include "game/garage/GarageScrollItemController.h"
 #include "game/garage/GarageScrollTelemetry.h"
-#include "game/framework/services/ShortFtuxManager.h"
 
 namespace Tamsel::Racing {
 

@@ -4,9 +4,9 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "game/garage/eGarageStateID.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/framework/states/TypedMachineState.h"
+#include "game/garage/eGarageStateID.h"
 
 namespace Tamsel::Racing {
 

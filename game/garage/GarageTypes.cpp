@@ -11,6 +11,9 @@
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/cars/CarsTypes.h"
+#include "game/challenges/ChallengeTypes.h"
+#include "game/framework/states/FlowMachineContext.h"
+#include "game/framework/states/FlowMachineState.h"
 #include "game/garage/GarageCarHolder.h"
 #include "game/garage/GarageCarUnlockedState.h"
 #include "game/garage/GarageContext.h"
@@ -26,9 +29,6 @@
 #include "game/garage/GarageVehicleAnchorAnimationHandler.h"
 #include "game/garage/GarageVehicleTouchHandler.h"
 #include "game/garage/GarageView.h"
-#include "game/challenges/ChallengeTypes.h"
-#include "game/framework/states/FlowMachineContext.h"
-#include "game/framework/states/FlowMachineState.h"
 
 namespace Tamsel::Racing {
 

@@ -11,12 +11,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "framework/flow_ui/buttons/UIButton.h"
-#include "game/garage/GarageCarHolder.h"
-#include "game/garage/GarageManager.h"
-#include "game/garage/GarageVehicleAnchorAnimationHandler.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/garage/GarageCarHolder.h"
+#include "game/garage/GarageManager.h"
+#include "game/garage/GarageVehicleAnchorAnimationHandler.h"
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {

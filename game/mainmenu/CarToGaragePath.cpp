@@ -5,8 +5,8 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/render/Camera.h"
-#include "game/menus/MainMenuGarageManager.h"
 #include "game/mainmenu/RXMainMenuContext.h"
+#include "game/menus/MainMenuGarageManager.h"
 
 namespace Tamsel::Racing {
 

@@ -10,10 +10,10 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/framework/effects/Overlay.h"
-#include "game/menus/ContentReleaseConfiguration.h"
 #include "game/mainmenu/RXMainMenuContext.h"
 #include "game/mainmenu/RXMainMenuView.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "game/menus/ContentReleaseConfiguration.h"
 
 namespace Tamsel::Racing {
 

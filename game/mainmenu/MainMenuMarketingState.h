@@ -14,9 +14,9 @@
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/flow/FlowTypes.h"
 #include "game/builder/ThemeTray.h"
+#include "game/mainmenu/MainMenuState.h"
 #include "game/marketing/MarketingUtilities.h"
 #include "game/menus/ContentReleaseData.h"
-#include "game/mainmenu/MainMenuState.h"
 
 namespace Tamsel::Racing {
 

@@ -8,8 +8,6 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
-#include "game/menus/DoAnimationPath.h"
-#include "game/menus/MenusTypes.h"
 #include "game/mainmenu/CarToGaragePath.h"
 #include "game/mainmenu/MainMenuFtuxStates.h"
 #include "game/mainmenu/MainMenuMarketingState.h"
@@ -19,6 +17,8 @@
 #include "game/mainmenu/RXMainMenuStates.h"
 #include "game/mainmenu/RXMainMenuView.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "game/menus/DoAnimationPath.h"
+#include "game/menus/MenusTypes.h"
 
 namespace Tamsel::Racing {
 

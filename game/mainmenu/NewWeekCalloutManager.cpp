@@ -10,9 +10,9 @@
 #include "game/framework/animation/BouncyScale.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/mainmenu/RXUIManager.h"
 #include "game/menus/SeasonalService.h"
 #include "game/menus/TrackSharingManager.h"
-#include "game/mainmenu/RXUIManager.h"
 
 namespace Tamsel::Racing {
 

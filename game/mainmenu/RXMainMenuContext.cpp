@@ -9,10 +9,8 @@
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
-#include "game/menus/MenuSFXPlayers.h"
 #include "game/cars/CarCardVisual.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/payoffs/PayoffRewardTexts.h"
 #include "game/framework/definitions/TrackDefinition.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/effects/Overlay.h"
@@ -20,17 +18,19 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/text/UnsupportedLanguagesSwapper.h"
 #include "game/framework/text/VehiclesUtility.h"
-#include "game/menus/DailyCarTimeManager.h"
-#include "game/menus/MainMenuCarOfDayManager.h"
-#include "game/menus/MainMenuGarageManager.h"
-#include "game/menus/PodiumController.h"
-#include "game/menus/RXSeasonalVisualsManager.h"
-#include "game/menus/SeasonalButtonSwap.h"
-#include "game/menus/SeasonalService.h"
 #include "game/mainmenu/MainMenuState.h"
 #include "game/mainmenu/NewWeekCalloutManager.h"
 #include "game/mainmenu/RXMainMenuView.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "game/menus/DailyCarTimeManager.h"
+#include "game/menus/MainMenuCarOfDayManager.h"
+#include "game/menus/MainMenuGarageManager.h"
+#include "game/menus/MenuSFXPlayers.h"
+#include "game/menus/PodiumController.h"
+#include "game/menus/RXSeasonalVisualsManager.h"
+#include "game/menus/SeasonalButtonSwap.h"
+#include "game/menus/SeasonalService.h"
+#include "game/payoffs/PayoffRewardTexts.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/TierSetting.h"
 #include "game/vehicles/VehicleBodyControllers.h"
@@ -159,12 +159,12 @@ void RXMainMenuContext::RemovePlacedVehicle() {
 
 void RXMainMenuContext::PlayDriftParticles() {
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::DRIFTING);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::DRIFTING);
 }
 
 void RXMainMenuContext::StopDriftParticles() {
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::DRIFTING, false);
+        car->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::DRIFTING, false);
 }
 
 void RXMainMenuContext::SetVehiclePanelName(bool isShowNextCarStateAllUnlocked, eVehicleID forcedVehicle) {

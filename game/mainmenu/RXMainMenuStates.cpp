@@ -8,8 +8,8 @@
 #include "game/audio/IdleVOPlayer.h"
 #include "game/audio/VOController.h"
 #include "game/builder/ThemesAsset.h"
-#include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenge_zone/ChallengeManager.h"
+#include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/effects/Overlay.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -17,6 +17,9 @@
 #include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/framework/time/ValidatedTimeService.h"
+#include "game/mainmenu/NewWeekCalloutManager.h"
+#include "game/mainmenu/RXMainMenuContext.h"
+#include "game/mainmenu/RXUIManager.h"
 #include "game/menus/DailyCarTimeManager.h"
 #include "game/menus/MainMenuCarOfDayManager.h"
 #include "game/menus/MainMenuGarageManager.h"
@@ -24,9 +27,6 @@
 #include "game/menus/RXSeasonalVisualsManager.h"
 #include "game/menus/SeasonalButtonSwap.h"
 #include "game/menus/SeasonalVOPlayer.h"
-#include "game/mainmenu/NewWeekCalloutManager.h"
-#include "game/mainmenu/RXMainMenuContext.h"
-#include "game/mainmenu/RXUIManager.h"
 
 namespace Tamsel::Racing {
 

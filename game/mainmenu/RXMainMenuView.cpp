@@ -13,11 +13,11 @@
 #include "framework/flow_ui/views/ActiveScene.h"
 #include "game/challenge_zone/ChallengeManager.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/menus/Seasonal.h"
-#include "game/menus/SeasonalService.h"
 #include "game/mainmenu/RXMainMenuContext.h"
 #include "game/mainmenu/RXUIManager.h"
 #include "game/mainmenu/eMainMenuStateID.h"
+#include "game/menus/Seasonal.h"
+#include "game/menus/SeasonalService.h"
 
 namespace Tamsel::Racing {
 
@@ -100,7 +100,7 @@ void RXMainMenuView::UpdateButtonsVisuals() {
     context->PlayMainMenuMusic();
     if (RXUIManager* ui = context->GetRXUIManager())
         if (ChallengeManager* challenges = ui->GetChallengeManager()) {
-            // Seam: the challenge panel's timer refresh (UpdateTimerPanelVisual); the challenge zone (subsystem 12) brings it.
+            challenges->UpdateTimerPanelVisual();
             challenges->UpdateChallenges();
         }
 }

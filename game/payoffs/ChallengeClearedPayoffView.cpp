@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/payoffs/PayoffOnboardingStep.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
+#include "game/payoffs/PayoffOnboardingStep.h"
 
 namespace Tamsel::Racing {
 

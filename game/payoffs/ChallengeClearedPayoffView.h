@@ -6,9 +6,9 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "game/payoffs/ChallengeClearedPayoff.h"
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/payoffs/ChallengeClearedPayoff.h"
 
 namespace Tamsel::Racing {
 

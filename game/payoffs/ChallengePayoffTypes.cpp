@@ -6,6 +6,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/challenges/ChallengeTypes.h"
+#include "game/menus/MenusTypes.h"
 #include "game/payoffs/ChallengeClearedPayoff.h"
 #include "game/payoffs/ChallengeClearedPayoffView.h"
 #include "game/payoffs/EndlessRunnerPayoff.h"
@@ -15,7 +16,6 @@
 #include "game/payoffs/PayoffColorSwap.h"
 #include "game/payoffs/RacePayoffAlphaController.h"
 #include "game/payoffs/ShowPanelSignal.h"
-#include "game/menus/MenusTypes.h"
 #include "game/racing/RacingTypes.h"
 
 namespace Tamsel::Racing {

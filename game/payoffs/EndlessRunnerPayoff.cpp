@@ -17,9 +17,6 @@
 #include "game/audio/VOController.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/payoffs/PayoffAudio.h"
-#include "game/payoffs/PayoffRewardTexts.h"
-#include "game/payoffs/PayoffStaging.h"
 #include "game/framework/definitions/RewardDefinition.h"
 #include "game/framework/definitions/TrackDefinition.h"
 #include "game/framework/definitions/VehicleDefinition.h"
@@ -28,6 +25,9 @@
 #include "game/framework/text/UnsupportedLanguagesSwapper.h"
 #include "game/menus/PodiumController.h"
 #include "game/menus/SeasonalService.h"
+#include "game/payoffs/PayoffAudio.h"
+#include "game/payoffs/PayoffRewardTexts.h"
+#include "game/payoffs/PayoffStaging.h"
 #include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {

@@ -5,15 +5,12 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "game/audio/IRacingSFXPlayer.h"
 #include "game/audio/RXAudioManager.h"
-#include "game/payoffs/PayoffOnboardingStep.h"
-#include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/menus/SeasonalService.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/payoffs/PayoffOnboardingStep.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
 
@@ -30,9 +27,9 @@ void EndlessRunnerPayoffView::OnViewLoaded(const Flow::ParameterDictionary& para
     const std::shared_ptr<Engine::AudioClip> clip = RXAudioManager::GetMusicClip(JINGLE_MUSIC);
     m_JingleTimer.Start(clip ? clip->length() : 0.0f);
     if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>()) {
-        if (GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>() != nullptr)
+        if (GameSceneContextWrapperService::SceneIs(&GameSceneContext::IsEndlessRunnerMode))
             challenge->SendEndlessRunnerEvent(false, false);
-        else if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr)
+        else if (GameSceneContextWrapperService::SceneIs(&GameSceneContext::IsMonsterTruckStadiumMode))
             challenge->SendMonsterTruckEvent(false, false);
     }
     const int* wheels =
@@ -49,8 +46,7 @@ void EndlessRunnerPayoffView::OnViewLoaded(const Flow::ParameterDictionary& para
     }
     PayoffOnboardingStep::Advance();
     // Opened over a race, the race's own sounds stop.
-    if (const auto* race = GameSceneContextWrapperService::SceneContextAs<RacingModeContext>())
-        if (Audio::IRacingSFXPlayer* sounds = race->SFXPlayer()) sounds->StopSFX();
+    if (auto* race = GameSceneContextWrapperService::SceneContextAs<IRaceModeQueries>()) race->StopRaceSFX();
     BackButtonScreenView<PayoffBackButtonService>::OnViewLoaded(parameters);
 }
 

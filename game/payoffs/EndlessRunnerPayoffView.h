@@ -8,9 +8,9 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/utilities/Timer.h"
-#include "game/payoffs/EndlessRunnerPayoff.h"
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/payoffs/EndlessRunnerPayoff.h"
 
 namespace Tamsel::Racing {
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/Transform.h"
-#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/grid/GridObject.h"
+#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {

@@ -11,10 +11,10 @@
 
 #include "engine/Object.h"
 #include "engine/math/Vector3.h"
-#include "game/puzzles/PathfinderAnchor.h"
-#include "game/puzzles/PuzzleSegmentSolution.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
+#include "game/puzzles/PathfinderAnchor.h"
+#include "game/puzzles/PuzzleSegmentSolution.h"
 
 namespace Tamsel::Racing {
 

@@ -7,19 +7,18 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/hints/PathDirectionHint.h"
 #include "game/challenges/PuzzleTimer.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/GridObject.h"
 #include "game/puzzles/PuzzleHelpButtonVisual.h"
 #include "game/puzzles/PuzzleHintJet.h"
 #include "game/puzzles/PuzzleHintVisual.h"
 #include "game/puzzles/PuzzleModeContext.h"
 #include "game/puzzles/PuzzleModeUIManager.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
 #include "game/puzzles/PuzzleSolutionManager.h"
-#include "game/framework/services/RacingServices.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/grid/GridObject.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
@@ -30,7 +29,7 @@ namespace Tamsel::Racing {
 namespace {
 
 DynamicCameraHandler* BuilderDynamicCamera() {
-    const auto* context = GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>();
+    const auto* context = PuzzleSceneQueries::Context();
     const BuilderModeCameraController* camera =
         context != nullptr ? context->GetBuilderModeCameraController() : nullptr;
     return camera != nullptr ? camera->GetDynamicCameraHandler() : nullptr;
@@ -56,7 +55,7 @@ void PuzzleHelpButton::Initialize() {
         visual->ButtonFiredResponse.Add({this, &PuzzleHelpButton::OnHelpButtonFire});
         // The puzzle scene's timer pauses while the onboarding shows; its interface's visibility
         // refresh starts an onboarding that a drag held back.
-        if (auto* context = GameSceneContextWrapperService::SceneContextAs<PuzzleModeContext>()) {
+        if (auto* context = PuzzleSceneQueries::Context()) {
             visual->SetPuzzleTimer(context->GetPuzzleTimer());
             if (auto* ui = dynamic_cast<PuzzleModeUIManager*>(context->GetBuilderModeUIManager()))
                 ui->OnHelpButtonVisibilityRefreshed().Add(
@@ -71,7 +70,7 @@ void PuzzleHelpButton::Initialize() {
 void PuzzleHelpButton::CleanUp() {
     if (PuzzleHelpButtonVisual* visual = m_ButtonVisual.get()) {
         visual->ButtonFiredResponse.Remove({this, &PuzzleHelpButton::OnHelpButtonFire});
-        if (auto* context = GameSceneContextWrapperService::SceneContextAs<PuzzleModeContext>())
+        if (auto* context = PuzzleSceneQueries::Context())
             if (auto* ui = dynamic_cast<PuzzleModeUIManager*>(context->GetBuilderModeUIManager()))
                 ui->OnHelpButtonVisibilityRefreshed().Remove(
                     {visual, &PuzzleHelpButtonVisual::OnHelpButtonVisibilityRefreshed});

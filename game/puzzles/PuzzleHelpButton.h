@@ -18,9 +18,9 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "game/puzzles/PuzzleSegmentSolution.h"
 #include "game/framework/stage/IPuzzleHintPlacements.h"
 #include "game/framework/states/ManualUpdateTimer.h"
+#include "game/puzzles/PuzzleSegmentSolution.h"
 
 namespace Engine {
 class Transform;

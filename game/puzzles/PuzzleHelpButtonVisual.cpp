@@ -13,7 +13,6 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/FTUXController.h"
@@ -23,10 +22,11 @@
 #include "game/challenges/ChallengeTimer.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/puzzles/PuzzleModeContext.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
@@ -35,9 +35,7 @@ namespace {
 
 using Sound = Audio::BuilderModeAudioEvents;
 
-BuilderModeContext* SceneBuilderContext() {
-    return GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>();
-}
+BuilderModeContext* SceneBuilderContext() { return PuzzleSceneQueries::Context(); }
 
 HintManager* SceneHintManager() {
     const BuilderModeContext* context = SceneBuilderContext();

@@ -11,10 +11,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridHandler.h"
+#include "game/puzzles/PuzzleModeContext.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/VFXHandler.h"
 
@@ -23,7 +23,7 @@ namespace Tamsel::Racing {
 namespace {
 
 BuilderModeCameraController* BuilderCamera() {
-    const auto* context = GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>();
+    const auto* context = PuzzleSceneQueries::Context();
     return context != nullptr ? context->GetBuilderModeCameraController() : nullptr;
 }
 

@@ -8,11 +8,11 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Shader.h"
 #include "game/builder/BuilderTypes.h"
+#include "game/framework/rendering/TransparentShader.h"
 #include "game/puzzles/PuzzleHelpButton.h"
 #include "game/puzzles/PuzzleHelpButtonVisual.h"
 #include "game/puzzles/PuzzleHintJet.h"
 #include "game/puzzles/PuzzleHintVisual.h"
-#include "game/framework/rendering/TransparentShader.h"
 
 namespace Tamsel::Racing {
 

@@ -3,18 +3,16 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/builder/FTUXController.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/puzzles/PuzzleModeContext.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 
 namespace Tamsel::Racing {
 
-BuilderModeContext* PuzzleIntroContext::Builder() {
-    return GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>();
-}
+BuilderModeContext* PuzzleIntroContext::Builder() { return PuzzleSceneQueries::Context(); }
 
 DynamicCameraHandler* PuzzleIntroContext::Camera() {
     const BuilderModeContext* builder = Builder();

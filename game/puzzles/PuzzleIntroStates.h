@@ -18,9 +18,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/motion/Tween.h"
+#include "game/framework/states/ManualUpdateTimer.h"
 #include "game/puzzles/PuzzleIntroContext.h"
 #include "game/puzzles/PuzzleIntroRevealers.h"
-#include "game/framework/states/ManualUpdateTimer.h"
 
 namespace Engine {
 class Director;

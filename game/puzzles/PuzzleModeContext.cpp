@@ -352,7 +352,7 @@ void PuzzleModeContext::UpdateEndShot() {
     if (car == nullptr) return;
     const bool raceValid = m_RaceConfiguration != nullptr && m_RaceConfiguration->IsRaceValid();
     if (!raceValid) return;
-    const float travelled = car->m_VehicleSimulationController.TotalDistanceTraveled();
+    const float travelled = car->GetVehicleSimulationController().TotalDistanceTraveled();
     if (!m_CinematicCameraChildrenDisabled && travelled >= m_DisableCinematicCameraChildrenTriggerTreshold) {
         m_CinematicCameraChildrenDisabled = true;
         if (BuilderModeCameraController* camera = GetBuilderModeCameraController())

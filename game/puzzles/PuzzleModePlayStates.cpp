@@ -3,13 +3,13 @@
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/challenges/PuzzleTimer.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleCrashEvents.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/puzzles/PuzzleHelpButton.h"
 #include "game/puzzles/PuzzleHelpButtonVisual.h"
 #include "game/puzzles/PuzzleModeContext.h"
 #include "game/puzzles/PuzzleModeUIManager.h"
-#include "game/framework/events/GameEventDispatcher.h"
-#include "game/framework/events/VehicleCrashEvents.h"
-#include "game/framework/services/RacingServices.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {

@@ -12,9 +12,6 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayData.h"
-#include "game/puzzles/PuzzleSceneQueries.h"
-#include "game/puzzles/PuzzleTutorialContext.h"
-#include "game/puzzles/PuzzleTutorialStates.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/states/MachineContextInitKeys.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -24,6 +21,9 @@
 #include "game/grid/Tile.h"
 #include "game/grid/components/PuzzleDataComponent.h"
 #include "game/grid/files/GridDataManager.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
+#include "game/puzzles/PuzzleTutorialContext.h"
+#include "game/puzzles/PuzzleTutorialStates.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {

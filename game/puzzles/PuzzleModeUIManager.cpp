@@ -20,8 +20,6 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/PuzzleTimer.h"
-#include "game/puzzles/PuzzleHelpButton.h"
-#include "game/puzzles/PuzzleModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/services/RacingServices.h"
@@ -35,6 +33,8 @@
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageDataManager.h"
+#include "game/puzzles/PuzzleHelpButton.h"
+#include "game/puzzles/PuzzleModeContext.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
@@ -186,7 +186,7 @@ void PuzzleModeUIManager::StartPreview() {
     VehicleComponent* car = puzzle != nullptr ? puzzle->GetPuzzleVehicle() : nullptr;
     if (car == nullptr) return;
     GridObject* carObject = car->gameObject()->GetComponent<GridObject>();
-    if (car->m_VehicleContext) car->m_VehicleContext->SetState(eVehicleStateID::RESPAWN);
+    if (car->GetVehicleContext()) car->GetVehicleContext()->SetState(eVehicleStateID::RESPAWN);
     if (carObject != nullptr) {
         carObject->DetachFromGrid();
         Grids::GridObjectPlacement::HandleGridObjectPlacement(carObject);
@@ -201,7 +201,7 @@ void PuzzleModeUIManager::StartPreview() {
     if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
     HideGameFlowButtons(false);
     SetHelpPanelShown(false, false);
-    car->m_VehicleSimulationController.ResetDistanceTraveled();
+    car->GetVehicleSimulationController().ResetDistanceTraveled();
     if (BuilderModeCameraController* camera = m_BuilderModeContext->GetBuilderModeCameraController()) {
         if (carObject != nullptr) camera->FollowGridObject(carObject);
         if (DynamicCameraHandler* framing = camera->GetDynamicCameraHandler()) {

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "engine/Transform.h"
-#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/components/PuzzleDataComponent.h"
+#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/tracks/road/TrackConnectionHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 

@@ -1,11 +1,10 @@
 #include "game/puzzles/PuzzleSceneQueries.h"
 
-#include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
-#include "game/puzzles/PuzzleModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/puzzles/PuzzleModeContext.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
@@ -37,8 +36,8 @@ void PuzzleSceneQueries::DetachMissingPiecesAndValidateRace() {
 }
 
 GridScrollItemController* PuzzleSceneQueries::TrayList() {
-    const BuilderModeContext* builder = GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>();
-    GridTrayController* tray = builder != nullptr ? builder->GetGridTrayController() : nullptr;
+    const PuzzleModeContext* puzzle = Context();
+    GridTrayController* tray = puzzle != nullptr ? puzzle->GetGridTrayController() : nullptr;
     GridTray* gridTray = tray != nullptr ? tray->GetGridTray() : nullptr;
     return gridTray != nullptr ? gridTray->ScrollItemController() : nullptr;
 }

@@ -1,6 +1,8 @@
-// What the puzzle intro and tutorial ask of the puzzle scene's context (its
-// tray, its onboarding voice-overs, whether its car stays hidden), in one
-// place: each answer is "nothing" outside a puzzle scene.
+// What the puzzle's parts ask of the puzzle scene's context (its tray, its
+// onboarding voice-overs, whether its car stays hidden), in one place: each
+// answer is "nothing" outside a puzzle scene. The puzzle's context is a
+// builder's, so the parts reach the scene's builder (its cameras, hints and
+// interface) through it too.
 #pragma once
 
 #include <string_view>

@@ -6,11 +6,11 @@
 #include "engine/Transform.h"
 #include "engine/math/Mathf.h"
 #include "framework/tracks/track/TrackAnchor.h"
-#include "game/puzzles/PathfinderTypes.h"
-#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/TrackGrid.h"
+#include "game/puzzles/PathfinderTypes.h"
+#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/tracks/road/TrackConnectionHelper.h"
 
 namespace Tamsel::Racing {

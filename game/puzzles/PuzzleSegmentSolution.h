@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "game/puzzles/PathfinderAnchor.h"
 #include "game/grid/Tile.h"
+#include "game/puzzles/PathfinderAnchor.h"
 
 namespace Tamsel::Racing {
 

@@ -5,11 +5,11 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Shader.h"
 #include "game/builder/BuilderTypes.h"
+#include "game/framework/rendering/TransparentShader.h"
 #include "game/puzzles/PuzzleIntroStates.h"
 #include "game/puzzles/PuzzleModeIntroState.h"
 #include "game/puzzles/PuzzleModeTrackTutorialState.h"
 #include "game/puzzles/PuzzleTutorialStates.h"
-#include "game/framework/rendering/TransparentShader.h"
 
 namespace Tamsel::Racing {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Transform.h"
-#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridHandler.h"
@@ -12,6 +11,7 @@
 #include "game/grid/ProxyGridObject.h"
 #include "game/grid/components/PuzzleDataComponent.h"
 #include "game/grid/files/GridDataManager.h"
+#include "game/puzzles/PathfindingBehaviours.h"
 #include "game/tracks/road/TrackConnectionHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "game/puzzles/SolvedPuzzle.h"
 #include "game/framework/services/IRacingService.h"
+#include "game/puzzles/SolvedPuzzle.h"
 
 namespace Tamsel::Racing {
 

@@ -3,11 +3,11 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "game/audio/VOController.h"
-#include "game/builder/BuilderModeContext.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/MachineContextInitKeys.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/components/PuzzleDataComponent.h"
+#include "game/puzzles/PuzzleModeContext.h"
+#include "game/puzzles/PuzzleSceneQueries.h"
 
 namespace Tamsel::Racing {
 
@@ -45,9 +45,7 @@ GridObject* PuzzleTutorialContext::TutorialPiece() const {
 
 void PuzzleTutorialContext::SetPiecePlaced(GridObject* gridObject) { m_PiecePlaced = gridObject; }
 
-BuilderModeContext* PuzzleTutorialContext::Builder() {
-    return GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>();
-}
+BuilderModeContext* PuzzleTutorialContext::Builder() { return PuzzleSceneQueries::Context(); }
 
 void PuzzleTutorialContext::DescribeFields(Engine::FieldTable<PuzzleTutorialContext>& /*fields*/) {}
 

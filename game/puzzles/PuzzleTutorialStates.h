@@ -19,9 +19,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/motion/Tween.h"
-#include "game/puzzles/PuzzleTutorialContext.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/grid/IGridObjectTouchBehaviour.h"
+#include "game/puzzles/PuzzleTutorialContext.h"
 
 namespace Engine {
 class Director;

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/EnumNames.h"
-#include "game/puzzles/PathfinderTypes.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/grid/files/GridDataManager.h"
+#include "game/puzzles/PathfinderTypes.h"
 
 namespace Tamsel::Racing {
 

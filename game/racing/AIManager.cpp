@@ -137,8 +137,8 @@ void AIManager::DestroyAIController(VehicleComponent* car) {
 
 void AIManager::StopAIVehicle(VehicleComponent* car) {
     if (car == nullptr) return;
-    car->m_VehicleSimulationData.m_CurrentVelocityVector = {};
-    car->m_VehicleSimulationData.m_EngineAcceleration = 0.0f;
+    car->GetVehicleSimulationData().m_CurrentVelocityVector = {};
+    car->GetVehicleSimulationData().m_EngineAcceleration = 0.0f;
     DestroyAIController(car);
 }
 

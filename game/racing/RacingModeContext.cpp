@@ -40,12 +40,12 @@ using ePlayerID = GameEnums::ePlayerID;
 namespace {
 
 bool HasWarpedToVortex(const VehicleComponent* vehicle) {
-    const VehicleContext* context = vehicle->m_VehicleContext.get();
+    const VehicleContext* context = vehicle->GetVehicleContext();
     return context != nullptr && context->CurrentStateID() == eVehicleStateID::WARP_TO_VORTEX;
 }
 
 RaceProgress* ProgressOf(const VehicleComponent* vehicle) {
-    return vehicle->HasPlayerData() ? vehicle->m_VehicleLapDetector.m_RaceProgress.get() : nullptr;
+    return vehicle->HasPlayerData() ? vehicle->GetVehicleLapDetector().m_RaceProgress.get() : nullptr;
 }
 
 }  // namespace
@@ -63,6 +63,9 @@ BreakableManager* RacingModeContext::GetBreakableManager() const { return _break
 void RacingModeContext::SetBreakableManager(BreakableManager* manager) { _breakableManager = manager; }
 Audio::IRacingSFXPlayer* RacingModeContext::SFXPlayer() const {
     return dynamic_cast<Audio::IRacingSFXPlayer*>(m_SFXPlayer.get());
+}
+void RacingModeContext::StopRaceSFX() {
+    if (Audio::IRacingSFXPlayer* sounds = SFXPlayer()) sounds->StopSFX();
 }
 void RacingModeContext::SetOverlay(Engine::Renderer* overlay) { m_Overlay = overlay; }
 
@@ -330,7 +333,7 @@ void RacingModeContext::OnRaceEndTriggered(RaceEndGameEvent& raceEnd) {
         if (!marketing && TryEndRaceBehavior(vehicle, raceEnd)) return;
     } else if (marketing) {
         if (progress != nullptr) ++progress->LapsCompleted;
-        if (vehicle->m_VehicleContext) vehicle->m_VehicleContext->PlaceVehicleAtStart();
+        if (vehicle->GetVehicleContext()) vehicle->GetVehicleContext()->PlaceVehicleAtStart();
         vehicle->ResetVehicleState();
         if (RaceModeUI* ui = GetRaceModeUI()) {
             ui->SetControlsActive(true);
@@ -341,9 +344,9 @@ void RacingModeContext::OnRaceEndTriggered(RaceEndGameEvent& raceEnd) {
     } else {
         if (progress != nullptr) ++progress->LapsCompleted;
         if (TryEndRaceBehavior(vehicle, raceEnd)) return;
-        if (vehicle->m_VehicleContext) vehicle->m_VehicleContext->PlaceVehicleAtStart();
+        if (vehicle->GetVehicleContext()) vehicle->GetVehicleContext()->PlaceVehicleAtStart();
     }
-    vehicle->m_VehicleLapDetector.TriggerNewLapEvent();
+    vehicle->GetVehicleLapDetector().TriggerNewLapEvent();
 }
 
 bool RacingModeContext::TryEndRaceBehavior(VehicleComponent* vehicle, const RaceEndGameEvent& raceEnd) {
@@ -361,7 +364,7 @@ bool RacingModeContext::TryEndRaceBehavior(VehicleComponent* vehicle, const Race
         m_IsRaceOver = true;
         TrySetState(eRacingModeStateID::PAYOFF);
     }
-    if (VehicleContext* car = vehicle->m_VehicleContext.get()) car->SetState(eVehicleStateID::WARP_TO_VORTEX);
+    if (VehicleContext* car = vehicle->GetVehicleContext()) car->SetState(eVehicleStateID::WARP_TO_VORTEX);
     return true;
 }
 

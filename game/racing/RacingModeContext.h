@@ -105,6 +105,7 @@ public:
     bool IsMarketingCameraActive() const override { return IsInMarketingMode(); }
     float GetRatioFromEnd(float distance) const override { return m_ProgressBars.GetRatioFromEnd(distance); }
     IRaceHUD* RaceHUD() const override;
+    void StopRaceSFX() override;
 
     // --- The scene's parts
     RaceModeUI* GetRaceModeUI() const;

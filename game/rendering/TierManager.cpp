@@ -8,8 +8,8 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/hardware/IHardwareService.h"
 #include "game/framework/logging/TRDetamsel.h"
-#include "game/rendering/TierMapper.h"
 #include "game/rendering/LODHelper.h"
+#include "game/rendering/TierMapper.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing::Tiers {

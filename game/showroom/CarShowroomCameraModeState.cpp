@@ -1,10 +1,10 @@
 #include "game/showroom/CarShowroomCameraModeState.h"
 
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/showroom/CarShowroomCarRotationController.h"
 #include "game/showroom/CarShowroomContext.h"
 #include "game/showroom/CarShowroomUIManager.h"
 #include "game/showroom/eCarShowroomStateID.h"
-#include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
 

@@ -14,11 +14,11 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/builder/FTUXController.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
+#include "game/framework/effects/TweenUtility.h"
 #include "game/showroom/CarShowroomContext.h"
 #include "game/showroom/CarShowroomIdleState.h"
 #include "game/showroom/CarShowroomUIManager.h"
-#include "game/framework/effects/HintUIButtonEffect.h"
-#include "game/framework/effects/TweenUtility.h"
 #include "game/telemetry/GarageTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
 

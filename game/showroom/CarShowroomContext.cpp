@@ -3,11 +3,11 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/flow/FlowTypes.h"
-#include "game/menus/MenuSFXPlayers.h"
 #include "game/builder/FTUXController.h"
-#include "game/showroom/CarShowroomUIManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/menus/MenuSFXPlayers.h"
+#include "game/showroom/CarShowroomUIManager.h"
 
 namespace Tamsel::Racing {
 

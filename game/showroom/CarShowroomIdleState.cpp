@@ -2,10 +2,10 @@
 
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/showroom/CarShowroomCarRotationController.h"
 #include "game/showroom/CarShowroomContext.h"
 #include "game/showroom/CarShowroomUIManager.h"
-#include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
 

@@ -1,9 +1,9 @@
 #include "game/showroom/CarShowroomInitState.h"
 
-#include "game/showroom/CarShowroomContext.h"
-#include "game/showroom/CarShowroomUIManager.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/ui/EliteUIPanel.h"
+#include "game/showroom/CarShowroomContext.h"
+#include "game/showroom/CarShowroomUIManager.h"
 
 namespace Tamsel::Racing {
 

@@ -6,10 +6,10 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "game/framework/effects/TweenUtility.h"
 #include "game/showroom/CarShowroomCarRotationController.h"
 #include "game/showroom/CarShowroomContext.h"
 #include "game/showroom/CarShowroomUIManager.h"
-#include "game/framework/effects/TweenUtility.h"
 
 namespace Tamsel::Racing {
 

@@ -2,10 +2,10 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/showroom/CarShowroomCarRotationController.h"
 #include "game/showroom/CarShowroomStatsButton.h"
 #include "game/showroom/CarShowroomUIManager.h"
-#include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
 

@@ -6,6 +6,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/cars/CarsTypes.h"
+#include "game/framework/states/MachineContext.h"
+#include "game/framework/states/MachineState.h"
 #include "game/showroom/CarShowroomCameraModeState.h"
 #include "game/showroom/CarShowroomCarRotationController.h"
 #include "game/showroom/CarShowroomContext.h"
@@ -17,8 +19,6 @@
 #include "game/showroom/CarShowroomStatsState.h"
 #include "game/showroom/CarShowroomUIManager.h"
 #include "game/showroom/CarShowroomView.h"
-#include "game/framework/states/MachineContext.h"
-#include "game/framework/states/MachineState.h"
 
 namespace Tamsel::Racing {
 

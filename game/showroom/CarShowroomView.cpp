@@ -5,10 +5,10 @@
 #include "engine/render/QualitySettings.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "game/showroom/CarShowroomContext.h"
-#include "game/showroom/CarShowroomUIManager.h"
 #include "game/menus/SeasonalService.h"
 #include "game/rendering/TierSetting.h"
+#include "game/showroom/CarShowroomContext.h"
+#include "game/showroom/CarShowroomUIManager.h"
 
 namespace Tamsel::Racing {
 

@@ -3,7 +3,8 @@
 // in place and the values of the level being played that the telemetry
 // reports. The mode itself (RXN::MonsterTruckStadiumContext, in
 // game/stadium_mode) derives from it; the builder's hint manager, the pause
-// menus and the payoff find it through the scene's context wrapper.
+// menus and the payoff ask for the hint's anchor, the restart and the mode
+// through GameSceneContext, and the stage reads the level's values.
 #pragma once
 
 #include <string>
@@ -23,11 +24,10 @@ public:
         return Tamsel::Racing::eServiceCleanUpPriority::MonsterTruckStadiumModeContext;
     }
 
-    /// Restarts the level in place (the pause menu's confirmed restart).
-    virtual void PrepareRestart() {}
+    bool IsMonsterTruckStadiumMode() const override { return true; }
 
     /// Where the inactivity tap hint points: a node the truck keeps ahead of itself.
-    Engine::Transform* InactivityHintTransform() const { return m_InactivityHintTransform.get(); }
+    Engine::Transform* InactivityHintTransform() const override { return m_InactivityHintTransform.get(); }
     void SetInactivityHintTransform(Engine::Transform* anchor) { m_InactivityHintTransform = anchor; }
 
     // What the telemetry reports of the level.

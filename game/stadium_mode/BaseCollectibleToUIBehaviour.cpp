@@ -10,12 +10,12 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/stadium_mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectContext.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectState.h"
+#include "game/stadium_mode/MonsterTruckStadiumContext.h"
 
 namespace RXN::WorldObjects {
 

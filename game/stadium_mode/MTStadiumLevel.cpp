@@ -3,8 +3,8 @@
 #include "engine/Random.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/stadium_mode/FtuxMTStadiumLevel.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium_mode/FtuxMTStadiumLevel.h"
 
 namespace RXN {
 

@@ -15,12 +15,12 @@
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/stadium_mode/MTStadiumScoreEvent.h"
-#include "game/stadium_mode/MonsterTruckStadiumRunStates.h"
-#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium_mode/MTStadiumScoreEvent.h"
+#include "game/stadium_mode/MonsterTruckStadiumRunStates.h"
+#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN {
 

@@ -17,17 +17,17 @@
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/audio/VOController.h"
 #include "game/builder/hints/HintManager.h"
-#include "game/stadium_mode/FtuxMTStadiumLevel.h"
-#include "game/stadium_mode/MTLevelListDataAsset.h"
-#include "game/stadium_mode/MTStadiumLevelLoader.h"
-#include "game/stadium_mode/MonsterTruckStadiumContext.h"
-#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium_mode/FtuxMTStadiumLevel.h"
+#include "game/stadium_mode/MTLevelListDataAsset.h"
+#include "game/stadium_mode/MTStadiumLevelLoader.h"
+#include "game/stadium_mode/MonsterTruckStadiumContext.h"
+#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN {
 

@@ -8,13 +8,13 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
-#include "game/stadium_mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/effects/MonsterTruckLightingService.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
-#include "game/stadium/effects/MonsterTruckLightingService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
+#include "game/stadium_mode/MonsterTruckStadiumContext.h"
 
 namespace RXN {
 

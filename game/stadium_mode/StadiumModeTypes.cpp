@@ -7,6 +7,8 @@
 #include "game/builder/BuilderTypes.h"
 #include "game/racing/RacingTypes.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/stadium/props/StadiumPropTypes.h"
+#include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stadium_mode/BaseCollectibleToUIBehaviour.h"
 #include "game/stadium_mode/FtuxArrowsBehaviour.h"
 #include "game/stadium_mode/FtuxMTStadiumLevel.h"
@@ -23,8 +25,6 @@
 #include "game/stadium_mode/StadiumScreenShakeBehaviour.h"
 #include "game/stadium_mode/TimescaleBehaviour.h"
 #include "game/stadium_mode/VOBehaviour.h"
-#include "game/stadium/sandbox/SandboxTypes.h"
-#include "game/stadium/props/StadiumPropTypes.h"
 
 namespace RXN {
 

@@ -4,12 +4,12 @@
 #include "engine/content/FieldTable.h"
 #include "game/audio/VOController.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/stadium_mode/MonsterTruckStadiumContext.h"
-#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/collisions/ZoneDetectionCasterController.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium_mode/MonsterTruckStadiumContext.h"
+#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 
 namespace RXN::WorldObjects {
 

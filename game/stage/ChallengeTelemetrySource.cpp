@@ -15,6 +15,17 @@
 
 namespace Tamsel::Racing {
 
+namespace {
+
+/// The scene's mode context as a T, or null: the stage wires the modes, so it reads their own records.
+template <typename T>
+const T* SceneMode() {
+    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
+    return wrapper != nullptr ? wrapper->GetGameSceneContext<T>() : nullptr;
+}
+
+}  // namespace
+
 IChallengeTelemetrySource::Progress ChallengeTelemetrySource::GetProgress() const {
     Progress progress;
     if (const auto* challenges = RacingServices::Get<ChallengeProgressionManager>()) {
@@ -44,7 +55,7 @@ int ChallengeTelemetrySource::PlayerOnePosition() const {
 }
 
 std::optional<IChallengeTelemetrySource::EndlessRunnerRun> ChallengeTelemetrySource::GetEndlessRunnerRun() const {
-    const auto* runner = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
+    const auto* runner = SceneMode<EndlessRunnerContext>();
     if (runner == nullptr) return std::nullopt;
     EndlessRunnerRun run;
     run.PlayDuration = static_cast<float>(runner->PlayDuration());
@@ -64,7 +75,7 @@ std::optional<IChallengeTelemetrySource::EndlessRunnerRun> ChallengeTelemetrySou
 }
 
 std::optional<IChallengeTelemetrySource::StadiumLevel> ChallengeTelemetrySource::GetStadiumLevel() const {
-    const auto* stadium = GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>();
+    const auto* stadium = SceneMode<KOVA::MonsterTruckStadiumContext>();
     if (stadium == nullptr) return std::nullopt;
     StadiumLevel level;
     level.PlayDuration = stadium->PlayDuration();

@@ -4,6 +4,7 @@
 #include "engine/content/EnumNames.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/status/GameStatus.h"
@@ -12,7 +13,9 @@ namespace Tamsel::Racing {
 
 std::optional<IEndlessRunnerTelemetrySource::EndlessRunnerRunReport>
 EndlessRunnerTelemetrySource::GetEndlessRunnerRunReport() const {
-    const auto* runner = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
+    // The stage wires the modes: it reads the runner's own record.
+    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
+    const auto* runner = wrapper != nullptr ? wrapper->GetGameSceneContext<EndlessRunnerContext>() : nullptr;
     if (runner == nullptr) return std::nullopt;
     EndlessRunnerRunReport run;
     run.EntryPoint = runner->EntryPoint();

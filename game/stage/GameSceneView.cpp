@@ -185,7 +185,7 @@ void GameSceneView::JoinAsPlayer(GridObject* gridObject, VehicleComponent* vehic
     const bool human = player != nullptr && player->IsHuman();
     if (player != nullptr) {
         vehicle->SetPlayer(playerId, human);
-        vehicle->m_VehicleLapDetector.m_RaceProgress = player->RaceProgress();
+        vehicle->GetVehicleLapDetector().m_RaceProgress = player->RaceProgress();
     }
     if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->RegisterVehicle(gridObject, vehicle, human);
 }

@@ -6,12 +6,12 @@
 #include "engine/content/FieldTable.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/stadium/StadiumCharacterNames.h"
-#include "game/stadium_mode/MonsterTruckStadiumContext.h"
-#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterLoader.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium_mode/MonsterTruckStadiumContext.h"
+#include "game/stadium_mode/eMonsterTruckStadiumModeID.h"
 #include "game/stage/StageServicesHandler.h"
 
 namespace RXN {

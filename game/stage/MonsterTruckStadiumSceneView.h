@@ -12,8 +12,8 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "game/stadium_mode/SandboxView.h"
 #include "game/stadium/sandbox/characters/eCharacterName.h"
+#include "game/stadium_mode/SandboxView.h"
 
 namespace KOVA::Characters {
 class Character;

@@ -316,7 +316,7 @@ void RaceSceneView::StartRacingMode() {
     if (auto* effects = RacingServices::Get<VFXHandler>()) effects->SetToRacingMode();
     if (const VehicleManager* vehicles = SceneVehicles())
         for (const auto& vehicle : vehicles->Vehicles())
-            if (VehicleComponent* car = vehicle.get()) car->m_VehicleLapDetector.Initialize();
+            if (VehicleComponent* car = vehicle.get()) car->GetVehicleLapDetector().Initialize();
     StopLoading();
     TurnOffHiddenProps();
 }

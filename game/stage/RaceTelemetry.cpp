@@ -9,11 +9,11 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/grid/files/StageData.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/RaceResults.h"
-#include "game/racing/RacingModeContext.h"
 #include "game/stage/RaceChallengeSceneView.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
@@ -86,7 +86,7 @@ int SumOverRacers(int RaceProgress::*count) {
 }  // namespace
 
 RaceTelemetry::RaceTelemetry(Flow::View* view) : SceneTelemetry(view) {
-    const auto* racing = GameSceneContextWrapperService::SceneContextAs<RacingModeContext>();
+    const auto* racing = GameSceneContextWrapperService::SceneContextAs<IRaceModeQueries>();
     if ((racing != nullptr && racing->IsFromPuzzleMode()) || dynamic_cast<RaceChallengeSceneView*>(view) != nullptr)
         return;
     m_IsValidTelemetryEvent = true;

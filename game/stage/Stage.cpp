@@ -16,6 +16,9 @@
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/core/platform/DateTime.h"
 #include "game/builder/GridItemLoader.h"
+#include "game/driving/VehicleLapTrack.h"
+#include "game/driving/VehicleRoad.h"
+#include "game/driving/VehicleTrackFollowing.h"
 #include "game/framework/definitions/NewGridSetupDataAsset.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameContextProperties.h"
@@ -32,9 +35,6 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "game/driving/VehicleLapTrack.h"
-#include "game/driving/VehicleRoad.h"
-#include "game/driving/VehicleTrackFollowing.h"
 
 namespace Tamsel::Racing {
 

@@ -5,7 +5,6 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/types/TypeName.h"
-#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceLapRules.h"
@@ -21,6 +20,7 @@
 #include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
 #include "game/menus/TrackSharingManager.h"
+#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/racing/AIManager.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/rendering/VFXHandler.h"

@@ -13,9 +13,9 @@
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
+#include "game/telemetry/CommunityStadiumTelemetry.h"
 #include "game/track_selection/StadiumContext.h"
 #include "game/track_selection/StadiumView.h"
-#include "game/telemetry/CommunityStadiumTelemetry.h"
 
 namespace Engine {
 class BoxCollider;

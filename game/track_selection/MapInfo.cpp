@@ -14,6 +14,7 @@
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/menus/TrackSharingUtilities.h"
+#include "game/racing/mode/RXLoadingScreen.h"
 #include "game/track_selection/LikeButton.h"
 #include "game/track_selection/MapScrollDataItem.h"
 #include "game/track_selection/MapVisual.h"
@@ -21,7 +22,6 @@
 #include "game/track_selection/StadiumView.h"
 #include "game/track_selection/TrackSharingButton.h"
 #include "game/track_selection/eStadiumStateID.h"
-#include "game/racing/mode/RXLoadingScreen.h"
 
 namespace Tamsel::Racing {
 

@@ -17,9 +17,9 @@
 #include "game/menus/SeasonalAdditionsScriptable.h"
 #include "game/menus/SeasonalService.h"
 #include "game/menus/TrackSharingManager.h"
+#include "game/racing/RaceResults.h"
 #include "game/track_selection/MapInfo.h"
 #include "game/track_selection/MapVisual.h"
-#include "game/racing/RaceResults.h"
 
 namespace Tamsel::Racing {
 

@@ -28,10 +28,10 @@
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/menus/StadiumCloseUpPopupView.h"
-#include "game/track_selection/TrackDeletion.h"
 #include "game/racing/mode/RXLoadingScreen.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
+#include "game/track_selection/TrackDeletion.h"
 
 namespace Tamsel::Racing {
 

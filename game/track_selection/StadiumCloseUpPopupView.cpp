@@ -18,12 +18,12 @@
 #include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
 #include "game/menus/SeasonalService.h"
+#include "game/racing/RaceResults.h"
+#include "game/racing/mode/RXLoadingScreen.h"
 #include "game/track_selection/MapInfo.h"
 #include "game/track_selection/MapScrollDataItem.h"
 #include "game/track_selection/MapVisual.h"
 #include "game/track_selection/StadiumCloseUpPopupUIManager.h"
-#include "game/racing/RaceResults.h"
-#include "game/racing/mode/RXLoadingScreen.h"
 
 namespace Tamsel::Racing {
 

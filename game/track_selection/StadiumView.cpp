@@ -6,10 +6,10 @@
 #include "game/audio/VOController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/files/StageDataManager.h"
-#include "game/track_selection/StadiumContext.h"
-#include "game/track_selection/StadiumUIManager.h"
 #include "game/racing/mode/RXLoadingScreen.h"
 #include "game/telemetry/RacingTelemetryService.h"
+#include "game/track_selection/StadiumContext.h"
+#include "game/track_selection/StadiumUIManager.h"
 
 namespace Tamsel::Racing {
 

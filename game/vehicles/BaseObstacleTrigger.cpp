@@ -86,23 +86,23 @@ void BaseObstacleTrigger::UpdateTrigger() {
 
 void BoostPadObstacleTrigger::OnCollisionRegistered(VehicleComponent* vehicle,
                                                     eObstacleCollisionDirection /*sideHit*/) {
-    vehicle->m_VehicleContext->SetState(eVehicleStateID::ZIPPER_BOOST);
-    vehicle->m_VehicleStatsHandler.AddModifier(m_StatsModifier, true);
+    vehicle->GetVehicleContext()->SetState(eVehicleStateID::ZIPPER_BOOST);
+    vehicle->GetVehicleStatsHandler().AddModifier(m_StatsModifier, true);
 }
 
 void StaticObstacleTrigger::OnCollisionRegistered(VehicleComponent* vehicle, eObstacleCollisionDirection sideHit) {
-    if (vehicle->m_VehicleStatsHandler.IsInvulnerable()) {
-        vehicle->m_VehicleStatsHandler.UseInvulnerability();
+    if (vehicle->GetVehicleStatsHandler().IsInvulnerable()) {
+        vehicle->GetVehicleStatsHandler().UseInvulnerability();
         return;
     }
     if (sideHit == eObstacleCollisionDirection::FRONT) {
-        vehicle->m_VehicleContext->SetState(eVehicleStateID::CRASH);
+        vehicle->GetVehicleContext()->SetState(eVehicleStateID::CRASH);
     } else {
-        vehicle->m_VehicleContext->SetState(eVehicleStateID::COLLISION_WOBBLE);
-        vehicle->m_VehicleParticleSystemHandler.PlayParticles(sideHit == eObstacleCollisionDirection::LEFT
-                                                                  ? GameEnums::eVFXType::SPARKS_LEFT
-                                                                  : GameEnums::eVFXType::SPARKS_RIGHT,
-                                                              {1, 1, 1, 1}, std::nullopt);
+        vehicle->GetVehicleContext()->SetState(eVehicleStateID::COLLISION_WOBBLE);
+        vehicle->GetVehicleParticleSystemHandler().PlayParticles(sideHit == eObstacleCollisionDirection::LEFT
+                                                                     ? GameEnums::eVFXType::SPARKS_LEFT
+                                                                     : GameEnums::eVFXType::SPARKS_RIGHT,
+                                                                 {1, 1, 1, 1}, std::nullopt);
     }
     if (m_SendCollisionEvent)
         ObstacleCollidedGameEvent::SendEvent(sideHit, WithoutClone(gameObject()->name()), gameObject());

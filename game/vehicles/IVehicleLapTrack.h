@@ -1,9 +1,9 @@
 // What the car's lap detector and pickups ask of the road: the two lines
 // across the start piece, which piece a path belongs to, the race's laps,
-// and whether the car is between the end piece's vortex and finish lines. The car
-// stands below the road, so it finds the road's answers
-// (game/driving) as a racing service that the stage registers; without
-// it no lap is detected.
+// and whether the car is between the end piece's vortex and finish lines.
+// The car stands below the road, so it finds the road's answers
+// (game/driving) as a racing service that the stage registers; without it
+// no lap is detected.
 #pragma once
 
 #include "engine/math/Vector2.h"

@@ -2,10 +2,9 @@
 // sweep after each track-based step (the road's casts), the search for the
 // direction the car should face on the piece under it (start piece, race
 // path, finish line), attaching it to that piece, and putting it back on the
-// start piece. The car stands below
-// the road, so it finds the road's side of the car (game/driving) as a
-// racing service that the stage registers; without it the car has no
-// collisions and attaches nowhere.
+// start piece. The car stands below the road, so it finds the road's side of
+// the car (game/driving) as a racing service that the stage registers;
+// without it the car has no collisions and attaches nowhere.
 #pragma once
 
 #include "engine/math/Vector3.h"

@@ -3,9 +3,10 @@
 // surface, its direction and next path, the distances along the pieces, and
 // the few piece facts the simulation and the driving controller read (a
 // lane's piece and original path, the race path, the pieces' car events).
-// The road's side (game/driving) answers it as a racing service that
-// the stage registers; without it the follower keeps the track package's
-// exact movement on the path.
+// The follower hands the move's state (its TrackFollowingState) to the calls
+// that read or write it. The road's side (game/driving) answers it as a
+// racing service that the stage registers; without it the follower keeps
+// the track package's exact movement on the path.
 #pragma once
 
 #include "engine/math/Vector3.h"
@@ -19,6 +20,7 @@ namespace Tamsel::Racing {
 class GridObjectComponent;
 class TRVehicleBase;
 class VehicleComponent;
+struct TrackFollowingState;
 
 class IVehicleTrackFollowing {
 public:
@@ -26,8 +28,9 @@ public:
     virtual ~IVehicleTrackFollowing() = default;
 
     // --- The follower
-    virtual bool MoveBy(TRVehicleBase& follower, float distance) const = 0;
-    virtual void InitPositionOnSurface(TRVehicleBase& follower, TrackPath* path, Engine::Vector3 position) const = 0;
+    virtual bool MoveBy(TRVehicleBase& follower, TrackFollowingState& state, float distance) const = 0;
+    virtual void InitPositionOnSurface(TRVehicleBase& follower, TrackFollowingState& state, TrackPath* path,
+                                       Engine::Vector3 position) const = 0;
     virtual void UpdatePathDirectionNormal(TRVehicleBase& follower) const = 0;
     virtual TrackPath* GetNextTrackPath(const TRVehicleBase& follower) const = 0;
     /// The current piece allows drifting (its override, else its curve).
@@ -35,10 +38,11 @@ public:
     virtual bool IsOnCurvedTrackPiece(const TRVehicleBase& follower) const = 0;
 
     // --- Distances
-    virtual bool GetTrackDistances(TRVehicleBase& follower, TrackPath* trackPath, float distanceRatio, float widthRatio,
-                                   float& trackDistance, float& widthDistance) const = 0;
-    virtual GridObjectComponent* GetTrackLocation(TRVehicleBase& follower, float trackDistance,
-                                                  float& currentRatio) const = 0;
+    virtual bool GetTrackDistances(const TRVehicleBase& follower, TrackFollowingState& state, TrackPath* trackPath,
+                                   float distanceRatio, float widthRatio, float& trackDistance,
+                                   float& widthDistance) const = 0;
+    virtual GridObjectComponent* GetTrackLocation(const TRVehicleBase& follower, TrackFollowingState& state,
+                                                  float trackDistance, float& currentRatio) const = 0;
     virtual Engine::Vector3 GetAheadPositionOriginalPath(TRVehicleBase& follower, float distance,
                                                          TrackPath*& aheadOriginalTrackPath) const = 0;
 

@@ -69,7 +69,7 @@ bool OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(TRVehicleBase* v
                                                                 bool includeMinimumTileDistance) {
     VehicleComponent* car = vehicleBase != nullptr ? vehicleBase->GetVehicleComponent() : nullptr;
     if (car == nullptr) return false;
-    VehicleSimulationController& simulation = car->m_VehicleSimulationController;
+    VehicleSimulationController& simulation = car->GetVehicleSimulationController();
     const std::shared_ptr<SimulationProperties>& properties = simulation.GetSimulationProperties();
     const float gravity =
         properties ? properties->AirGravity() : VehicleSimulationController::DEFAULT_GRAVITY_ACCELERATION;
@@ -84,7 +84,7 @@ bool OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(TRVehicleBase* v
                                     .append(" tiles: the launch is skipped"));
         return false;
     }
-    VehicleSimulationData& data = car->m_VehicleSimulationData;
+    VehicleSimulationData& data = car->GetVehicleSimulationData();
     data.m_Launches.push_back({forwardVector, trajectoryAngle, tilesLaunchDistance, includeMinimumTileDistance});
     data.m_ExternalLaunchVelocity = *velocity;
     data.m_CurrentVelocityVector = *velocity;
@@ -92,7 +92,7 @@ bool OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(TRVehicleBase* v
     if (auto* trackBased =
             dynamic_cast<TrackBasedVehicleSimulationHandler*>(simulation.CurrentVehicleSimulationHandler()))
         trackBased->UpdateCachedVehicleInfo();
-    VehicleContext* context = car->m_VehicleContext.get();
+    VehicleContext* context = car->GetVehicleContext();
     if (context == nullptr) return true;
     if (context->CurrentStateID() == eVehicleStateID::KNOCK_OUT) {
         if (VehicleState* knockOut = context->CurrentVehicleState()) knockOut->StartState();

@@ -62,12 +62,12 @@ void OilSlickTrigger::UpdateTrigger(float deltaTime) {
         if (car == nullptr || car == owner || !IsVehicleInState(car, COMPATIBLE_VEHICLE_STATES)) continue;
         if ((VehicleFollowerPosition(*car) - m_CurrentPosition).sqrMagnitude() > m_CurrentPuddleSizeRadiusSquared)
             continue;
-        if (car->m_VehicleStatsHandler.IsInvulnerable()) {
-            car->m_VehicleStatsHandler.UseInvulnerability();
+        if (car->GetVehicleStatsHandler().IsInvulnerable()) {
+            car->GetVehicleStatsHandler().UseInvulnerability();
             return;
         }
-        car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
-        car->m_VehicleStatsHandler.AddModifier(m_StatsModifier, true);
+        car->GetVehicleContext()->SetState(eVehicleStateID::SPIN_OUT);
+        car->GetVehicleStatsHandler().AddModifier(m_StatsModifier, true);
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SKID_SPIN_OUT, car);
     }
 }

@@ -56,7 +56,7 @@ void PickupPowerUpController::SendBoostUpdateEvent(float updateValue, eVehiclePo
     m_BoostEvent->SetKey(BoostEvent::BOOST_UPDATE);
     m_BoostEvent->m_UpdateValue = updateValue;
     m_BoostEvent->m_VehicleComponent = car;
-    m_BoostEvent->m_VehicleContext = car != nullptr ? car->m_VehicleContext.get() : nullptr;
+    m_BoostEvent->m_VehicleContext = car != nullptr ? car->GetVehicleContext() : nullptr;
     m_BoostEvent->m_PickupType = pickUpType;
     Utilities::GameEventDispatcher::DispatchEvent(*m_BoostEvent);
 }

@@ -27,122 +27,156 @@ void SimulationTransformAnimationHandler::SendFlipSound(VehicleComponent* vehicl
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::CAR_FLIP, vehicle);
 }
 
+/// What the schedules of a flight are built from: its moments on the processed path, the piece it
+/// took off from, the air boost's time multiplier and whether it got a jump trick.
+struct SimulationTransformAnimationHandler::sFlightPlan {
+    sFlightJumpPiece jumpPiece;
+    bool forcedFlip = false;
+    float airBoostMultiplier = 1.0f;
+    const VehicleSimulationDataPoint* landing = nullptr;  // the last attachment to another lane
+    const VehicleSimulationDataPoint* firstBounce = nullptr;
+    const VehicleSimulationDataPoint* laterBounce = nullptr;  // the last bounce after the first
+    const VehicleSimulationDataPoint* crash = nullptr;        // the last hit of the ground
+    float speed = 0.0f;                                       // at the take-off
+    bool trick = false;
+    bool bounceLanding = false;  // the landing lane's grid object holds bounce receivers
+    bool longBounce = false;
+    const VehicleSimulationDataPoint* lastBounce = nullptr;
+};
+
 void SimulationTransformAnimationHandler::CalculateVehicleTargetForwardInSimulationMode(
     const std::vector<VehicleSimulationDataPoint*>& simulationPath, const sFlightScheduleContext& context,
     Engine::RandomGenerator& random) {
+    const sFlightPlan plan = PlanFlight(simulationPath, context, random);
+    float startTime = 0.0f;
+    bool levelledOrLongGap = false;
+    ScheduleLevellingOut(plan, context, startTime, levelledOrLongGap);
+    if (plan.landing != nullptr && !plan.bounceLanding)
+        return ScheduleLanding(plan, context, startTime, levelledOrLongGap);
+    if (plan.crash != nullptr) ScheduleTumble(plan, startTime, random);
+}
+
+SimulationTransformAnimationHandler::sFlightPlan SimulationTransformAnimationHandler::PlanFlight(
+    const std::vector<VehicleSimulationDataPoint*>& simulationPath, const sFlightScheduleContext& context,
+    Engine::RandomGenerator& random) {
+    sFlightPlan plan;
     const IFlightLandingTrack* road = context.road;
-    const sFlightJumpPiece jumpPiece =
-        road != nullptr ? road->GetJumpPiece(context.lastAttachedTrackPathID) : sFlightJumpPiece{};
-    const bool forcedFlip = jumpPiece.forcesFlip;
-    const float airBoostMultiplier =
+    plan.jumpPiece = road != nullptr ? road->GetJumpPiece(context.lastAttachedTrackPathID) : sFlightJumpPiece{};
+    plan.forcedFlip = plan.jumpPiece.forcesFlip;
+    plan.airBoostMultiplier =
         context.inAirBoost && context.airBoostDeltaTimeMultiplier > 0.0f ? context.airBoostDeltaTimeMultiplier : 1.0f;
     ClearTargetForwardDatas();
     ClearStuntsDatas();
 
-    const VehicleSimulationDataPoint* landing = nullptr;
-    const VehicleSimulationDataPoint* firstBounce = nullptr;
-    const VehicleSimulationDataPoint* laterBounce = nullptr;
-    const VehicleSimulationDataPoint* crash = nullptr;
-    const float speed = simulationPath.empty() ? 0.0f : simulationPath.front()->m_VehicleVelocity.magnitude();
+    plan.speed = simulationPath.empty() ? 0.0f : simulationPath.front()->m_VehicleVelocity.magnitude();
     for (const VehicleSimulationDataPoint* point : simulationPath) {
         if (point->m_VehicleStateAtPosition == eSimulationPointState::ATTACH_TO_TRACK &&
             point->m_AttachedTrackPathID != context.lastAttachedTrackPathID)
-            landing = point;
+            plan.landing = point;
         if (point->IsBounce()) {
-            if (firstBounce == nullptr)
-                firstBounce = point;
+            if (plan.firstBounce == nullptr)
+                plan.firstBounce = point;
             else
-                laterBounce = point;
+                plan.laterBounce = point;
         }
-        if (point->m_VehicleStateAtPosition == eSimulationPointState::HIT_GROUND) crash = point;
+        if (point->m_VehicleStateAtPosition == eSimulationPointState::HIT_GROUND) plan.crash = point;
     }
 
+    const VehicleSimulationDataPoint* landing = plan.landing;
     sJumpTrickCheck check;
     check.hasLandingPoint = landing != nullptr;
     check.landingTime = landing != nullptr ? landing->m_TimeElapsed : 0.0f;
     check.canDoTrick = landing != nullptr && (context.askCanDoTrick ? context.askCanDoTrick() : context.canDoTrick);
-    check.lastAttachedGridObject = jumpPiece.gridObject;
-    check.lastObjectIsJump = jumpPiece.isJump;
-    check.speed = speed;
-    check.willBounce = firstBounce != nullptr;
-    check.willCrash = crash != nullptr;
-    check.forcedFlip = forcedFlip;
+    check.lastAttachedGridObject = plan.jumpPiece.gridObject;
+    check.lastObjectIsJump = plan.jumpPiece.isJump;
+    check.speed = plan.speed;
+    check.willBounce = plan.firstBounce != nullptr;
+    check.willCrash = plan.crash != nullptr;
+    check.forcedFlip = plan.forcedFlip;
     check.inBoostState = context.inBoostState;
     check.lastCollidedReceiverIsBounce = context.lastCollidedReceiverIsBounce;
     check.bounceCount = context.bounceCount;
     check.vehicle = context.vehicle;
-    const bool trick = TryTriggerJumpTrick(check, random);
-    const bool bounceLanding =
+    plan.trick = TryTriggerJumpTrick(check, random);
+    plan.bounceLanding =
         landing != nullptr && road != nullptr && road->IsLandingOnBounceObject(landing->m_AttachedTrackPathID);
-    const bool longBounce = firstBounce != nullptr && firstBounce->m_TimeElapsed >= LONG_BOUNCE_TIME;
-    const VehicleSimulationDataPoint* lastBounce = laterBounce != nullptr ? laterBounce : firstBounce;
+    plan.longBounce = plan.firstBounce != nullptr && plan.firstBounce->m_TimeElapsed >= LONG_BOUNCE_TIME;
+    plan.lastBounce = plan.laterBounce != nullptr ? plan.laterBounce : plan.firstBounce;
+    return plan;
+}
 
-    // Levelling out before the bounce (or the bounce landing).
-    float startTime = 0.0f;
-    bool levelledOrLongGap = false;
-    if (bounceLanding || longBounce) {
-        const VehicleSimulationDataPoint* reference = nullptr;
-        if (landing != nullptr && bounceLanding) {
-            reference = trick ? nullptr : landing;
-        } else if (landing != nullptr) {
-            const float gap = landing->m_TimeElapsed - lastBounce->m_TimeElapsed;
-            if (trick || gap < LONG_BOUNCE_TIME)
-                levelledOrLongGap = gap >= LONG_BOUNCE_TIME;
-            else
-                reference = firstBounce;
-        } else {
-            reference = trick ? nullptr : firstBounce;
-        }
-        if (reference != nullptr) {
-            const float referenceTime = reference->m_TimeElapsed / airBoostMultiplier;
-            Vector3 flatForward(context.currentForward.x, 0.0f, context.currentForward.z);
-            flatForward = flatForward.normalized();
-            m_VehicleTargetForwardDatas.emplace_back(0.0f, referenceTime * 0.5f, flatForward,
-                                                     Quaternion::LookRotation(flatForward, context.currentUp));
-            const bool rollOver = bounceLanding && !context.isUpright;
-            m_VehicleSimulationStuntsDatas.emplace_back(
-                0.0f, referenceTime * (rollOver ? 0.85f : 0.95f), eStuntDataType::ANIMATE_TO_POSITION,
-                Vector3(LEVELLING_OUT_PITCH, 0.0f, 0.0f), rollOver ? kOneTurnAboutX : kNoExtraTurns, Ease::Linear);
-            startTime = referenceTime * 0.5f;
-            levelledOrLongGap = true;
-        }
+void SimulationTransformAnimationHandler::ScheduleLevellingOut(const sFlightPlan& plan,
+                                                               const sFlightScheduleContext& context, float& startTime,
+                                                               bool& levelledOrLongGap) {
+    if (!plan.bounceLanding && !plan.longBounce) return;
+    const VehicleSimulationDataPoint* landing = plan.landing;
+    const VehicleSimulationDataPoint* reference = nullptr;
+    if (landing != nullptr && plan.bounceLanding) {
+        reference = plan.trick ? nullptr : landing;
+    } else if (landing != nullptr) {
+        const float gap = landing->m_TimeElapsed - plan.lastBounce->m_TimeElapsed;
+        if (plan.trick || gap < LONG_BOUNCE_TIME)
+            levelledOrLongGap = gap >= LONG_BOUNCE_TIME;
+        else
+            reference = plan.firstBounce;
+    } else {
+        reference = plan.trick ? nullptr : plan.firstBounce;
     }
+    if (reference == nullptr) return;
+    const float referenceTime = reference->m_TimeElapsed / plan.airBoostMultiplier;
+    Vector3 flatForward(context.currentForward.x, 0.0f, context.currentForward.z);
+    flatForward = flatForward.normalized();
+    m_VehicleTargetForwardDatas.emplace_back(0.0f, referenceTime * 0.5f, flatForward,
+                                             Quaternion::LookRotation(flatForward, context.currentUp));
+    const bool rollOver = plan.bounceLanding && !context.isUpright;
+    m_VehicleSimulationStuntsDatas.emplace_back(
+        0.0f, referenceTime * (rollOver ? 0.85f : 0.95f), eStuntDataType::ANIMATE_TO_POSITION,
+        Vector3(LEVELLING_OUT_PITCH, 0.0f, 0.0f), rollOver ? kOneTurnAboutX : kNoExtraTurns, Ease::Linear);
+    startTime = referenceTime * 0.5f;
+    levelledOrLongGap = true;
+}
 
-    if (landing != nullptr && !bounceLanding) {
-        // Aim at the landing lane, then turn back upright (or flip) on the way down.
-        const float landingTime = landing->m_TimeElapsed;
-        if (levelledOrLongGap && lastBounce != nullptr) startTime = lastBounce->m_TimeElapsed;
-        const std::optional<sFlightLandingAim> aim =
-            road != nullptr ? road->GetLandingAim(landing->m_AttachedTrackPathID, landing->m_WorldPosition,
-                                                  context.lastAttachedVehicleRightDirection)
-                            : std::nullopt;
-        if (aim)
-            m_VehicleTargetForwardDatas.emplace_back(startTime, startTime + (landingTime - startTime) * 0.5f,
-                                                     aim->forward, Quaternion::LookRotation(aim->forward, aim->up));
-        if (trick) return;
-        SendFlipSound(context.vehicle);
-        const float length = (landingTime - startTime) * 0.95f / airBoostMultiplier;
-        if (forcedFlip || levelledOrLongGap) {
-            const Vector3 turns =
-                forcedFlip && jumpPiece.forceFlipExtraLoops ? *jumpPiece.forceFlipExtraLoops : kOneTurnAboutX;
-            m_VehicleSimulationStuntsDatas.emplace_back(
-                startTime, startTime + length, eStuntDataType::ANIMATE_TO_POSITION, Vector3::zero, turns, Ease::Linear);
-        } else if (context.inAirBoost) {
-            m_VehicleSimulationStuntsDatas.emplace_back(startTime, startTime + 0.5f / airBoostMultiplier,
-                                                        eStuntDataType::ANIMATE_TO_POSITION, Vector3::zero,
-                                                        kNoExtraTurns, Ease::Linear);
-        } else if (!context.isUpright) {
-            m_VehicleSimulationStuntsDatas.emplace_back(startTime, startTime + length,
-                                                        eStuntDataType::ANIMATE_TO_POSITION, Vector3::zero,
-                                                        kOneTurnAboutX, Ease::Linear);
-        }
-        return;
+void SimulationTransformAnimationHandler::ScheduleLanding(const sFlightPlan& plan,
+                                                          const sFlightScheduleContext& context, float startTime,
+                                                          bool levelledOrLongGap) {
+    // Aim at the landing lane, then turn back upright (or flip) on the way down.
+    const IFlightLandingTrack* road = context.road;
+    const VehicleSimulationDataPoint* landing = plan.landing;
+    const float airBoostMultiplier = plan.airBoostMultiplier;
+    const float landingTime = landing->m_TimeElapsed;
+    if (levelledOrLongGap && plan.lastBounce != nullptr) startTime = plan.lastBounce->m_TimeElapsed;
+    const std::optional<sFlightLandingAim> aim =
+        road != nullptr ? road->GetLandingAim(landing->m_AttachedTrackPathID, landing->m_WorldPosition,
+                                              context.lastAttachedVehicleRightDirection)
+                        : std::nullopt;
+    if (aim)
+        m_VehicleTargetForwardDatas.emplace_back(startTime, startTime + (landingTime - startTime) * 0.5f, aim->forward,
+                                                 Quaternion::LookRotation(aim->forward, aim->up));
+    if (plan.trick) return;
+    SendFlipSound(context.vehicle);
+    const float length = (landingTime - startTime) * 0.95f / airBoostMultiplier;
+    if (plan.forcedFlip || levelledOrLongGap) {
+        const Vector3 turns = plan.forcedFlip && plan.jumpPiece.forceFlipExtraLoops
+                                  ? *plan.jumpPiece.forceFlipExtraLoops
+                                  : kOneTurnAboutX;
+        m_VehicleSimulationStuntsDatas.emplace_back(startTime, startTime + length, eStuntDataType::ANIMATE_TO_POSITION,
+                                                    Vector3::zero, turns, Ease::Linear);
+    } else if (context.inAirBoost) {
+        m_VehicleSimulationStuntsDatas.emplace_back(startTime, startTime + 0.5f / airBoostMultiplier,
+                                                    eStuntDataType::ANIMATE_TO_POSITION, Vector3::zero, kNoExtraTurns,
+                                                    Ease::Linear);
+    } else if (!context.isUpright) {
+        m_VehicleSimulationStuntsDatas.emplace_back(startTime, startTime + length, eStuntDataType::ANIMATE_TO_POSITION,
+                                                    Vector3::zero, kOneTurnAboutX, Ease::Linear);
     }
+}
 
-    if (crash == nullptr) return;
+void SimulationTransformAnimationHandler::ScheduleTumble(const sFlightPlan& plan, float startTime,
+                                                         Engine::RandomGenerator& random) {
     // The tumble: a quick spin off the take-off (or the bounce), then a roll until the impact.
-    if (firstBounce != nullptr) startTime = firstBounce->m_TimeElapsed;
-    const float crashTime = crash->m_TimeElapsed;
+    const float speed = plan.speed;
+    if (plan.firstBounce != nullptr) startTime = plan.firstBounce->m_TimeElapsed;
+    const float crashTime = plan.crash->m_TimeElapsed;
     const float firstSpin = speed > 0.0f ? 5.0f / speed * TUMBLE_FIRST_SPIN_TIME : crashTime - startTime;
     const float firstSpinEnd = startTime + std::min(crashTime - startTime, firstSpin);
     const float pitch = random.Range(45.0f, 90.0f);

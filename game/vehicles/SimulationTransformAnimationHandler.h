@@ -141,9 +141,22 @@ public:
     void UpdateVehicleStuntsInSimulationMode(float timeSinceSimulationStarted, IVehicleStuntController& stunts);
 
 private:
+    struct sFlightPlan;
+
     static void SendFlipSound(VehicleComponent* vehicle);
     void ClearTargetForwardDatas();
     void ClearStuntsDatas();
+    /// Clears both schedules, finds the flight's landing, bounces and crash, and tries the jump trick.
+    sFlightPlan PlanFlight(const std::vector<VehicleSimulationDataPoint*>& simulationPath,
+                           const sFlightScheduleContext& context, Engine::RandomGenerator& random);
+    /// Levelling out before a long bounce or a bounce landing; moves the start of what follows.
+    void ScheduleLevellingOut(const sFlightPlan& plan, const sFlightScheduleContext& context, float& startTime,
+                              bool& levelledOrLongGap);
+    /// Aiming at the landing lane, and the flip (forced, in the air boost, back upright) with its sound.
+    void ScheduleLanding(const sFlightPlan& plan, const sFlightScheduleContext& context, float startTime,
+                         bool levelledOrLongGap);
+    /// The tumble before a crash.
+    void ScheduleTumble(const sFlightPlan& plan, float startTime, Engine::RandomGenerator& random);
 
     Engine::Vector3 m_VehicleForwardBeforeCurrentTragetForwardData;
     Engine::Quaternion m_VehicleForwardBeforeCurrentTragetRotationData;

@@ -84,8 +84,8 @@ bool SlipStreamHandler::IsSlipStreaming() const {
 void SlipStreamHandler::UpdateSlipStream(float deltaTime) {
     const TRVehicleBase* follower = m_Vehicle != nullptr ? m_Vehicle->VehicleBase() : nullptr;
     const bool mayStream = follower != nullptr && follower->CurrentTrackPath() != nullptr &&
-                           m_Vehicle->m_VehicleContext &&
-                           CanSlipStream(m_Vehicle->m_VehicleContext->CurrentVehicleState());
+                           m_Vehicle->GetVehicleContext() &&
+                           CanSlipStream(m_Vehicle->GetVehicleContext()->CurrentVehicleState());
     if (!mayStream) {
         m_ChargeTimer.Stop();
         if (IsBoosting()) EndBoost();
@@ -100,14 +100,14 @@ void SlipStreamHandler::UpdateSlipStream(float deltaTime) {
         if (!m_WasSlipStreaming) return;
         m_WasSlipStreaming = false;
         m_ChargeTimer.Stop();
-        m_Vehicle->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::SLIP_STREAM, false);
+        m_Vehicle->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::SLIP_STREAM, false);
         return;
     }
     m_WasSlipStreaming = true;
     if (!IsCharging()) {
         m_ChargeTimer.Start(m_ChargeDuration);
-        m_Vehicle->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::SLIP_STREAM, Engine::Color::white,
-                                                                m_ChargeDuration);
+        m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::SLIP_STREAM,
+                                                                   Engine::Color::white, m_ChargeDuration);
     } else {
         m_ChargeTimer.UpdateTimer(deltaTime);
     }
@@ -123,7 +123,7 @@ void SlipStreamHandler::OnCharged() {
 
 void SlipStreamHandler::OnBoostExpired() {
     if (m_Vehicle == nullptr) return;
-    m_Vehicle->m_VehicleSimulationController.SetMaxVelocity(m_Vehicle->m_VehicleStatsHandler.GetMaxVelocity());
+    m_Vehicle->GetVehicleSimulationController().SetMaxVelocity(m_Vehicle->GetVehicleStatsHandler().GetMaxVelocity());
 }
 
 void SlipStreamHandler::EndBoost() {
@@ -132,8 +132,8 @@ void SlipStreamHandler::EndBoost() {
 }
 
 void SlipStreamHandler::UpdateVehicleSimulation() {
-    VehicleStatsHandler& stats = m_Vehicle->m_VehicleStatsHandler;
-    VehicleSimulationController& simulation = m_Vehicle->m_VehicleSimulationController;
+    VehicleStatsHandler& stats = m_Vehicle->GetVehicleStatsHandler();
+    VehicleSimulationController& simulation = m_Vehicle->GetVehicleSimulationController();
     simulation.SetEngineAcceleration(stats.GetMaxAcceleration(), true);
     simulation.SetMaxVelocity(stats.GetMaxVelocity() * m_BoostVelocityMultiplier);
 }

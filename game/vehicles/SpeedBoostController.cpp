@@ -95,7 +95,7 @@ float SpeedBoostController::Intensity(float multiplier) const {
 
 float SpeedBoostController::BoostTotalDuration() const {
     const VehicleComponent* car = Car();
-    return car != nullptr ? car->m_VehicleStatsHandler.GetBoostDuration() : 0.0f;
+    return car != nullptr ? car->GetVehicleStatsHandler().GetBoostDuration() : 0.0f;
 }
 
 void SpeedBoostController::OnBoostStatUpdated(float currentMaxVelocityMultiplier, float boostTimeRatio) {
@@ -168,8 +168,9 @@ void SpeedBoostController::ApplyCurveValues() {
     }
     VehicleComponent* car = Car();
     VFXTypeToParticleSystems* flames =
-        car != nullptr ? car->m_VehicleParticleSystemHandler.GetVFXTypeToParticleSystem(GameEnums::eVFXType::BOOSTING)
-                       : nullptr;
+        car != nullptr
+            ? car->GetVehicleParticleSystemHandler().GetVFXTypeToParticleSystem(GameEnums::eVFXType::BOOSTING)
+            : nullptr;
     if (m_CurrentBoostType != Type::ROCKET) {
         if (m_HasStartedFlameParticles) {
             if (m_FlamesIntensity <= 0.0f) {

@@ -38,7 +38,7 @@ void TRVehicleBase::CleanUp() {
     m_OnDriftingStateChanged.Clear();
     m_DriftInputTimer.OnDone = nullptr;
     m_DriftInputTimer.Stop();
-    m_SearchedList.clear();
+    m_TrackFollowingState.m_SearchedList.clear();
 }
 
 void TRVehicleBase::OnDestroy() {
@@ -53,14 +53,14 @@ void TRVehicleBase::SetVehicleComponent(VehicleComponent* car) {
 
 const VehicleRaceParameters& TRVehicleBase::RuntimeRaceParamters() const {
     if (const VehicleComponent* car = m_VehicleComponent.get())
-        if (const VehicleRaceParameters* parameters = car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters())
+        if (const VehicleRaceParameters* parameters = car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters())
             return *parameters;
     static const auto s_Defaults = Engine::DataAsset::CreateInstance<VehicleRaceParameters>();
     return *s_Defaults;
 }
 
 const VehicleRaceInputData& TRVehicleBase::RaceInputData() const {
-    if (const VehicleComponent* car = m_VehicleComponent.get()) return car->m_VehicleStatsHandler.RaceInputData();
+    if (const VehicleComponent* car = m_VehicleComponent.get()) return car->GetVehicleStatsHandler().RaceInputData();
     static const auto s_Defaults = Engine::DataAsset::CreateInstance<VehicleRaceInputData>();
     return *s_Defaults;
 }
@@ -69,7 +69,7 @@ float TRVehicleBase::MaxRotationSpeedABS() const { return std::fabs(RuntimeRaceP
 
 float TRVehicleBase::NormalizedRotationSpeed() const {
     const float max = MaxRotationSpeedABS();
-    return max > 0.0f ? m_CurrentRotationSpeedReadOnly / max : 0.0f;
+    return max > 0.0f ? m_TrackFollowingState.m_CurrentRotationSpeedReadOnly / max : 0.0f;
 }
 
 float TRVehicleBase::RotationAcceleration() const {
@@ -77,18 +77,20 @@ float TRVehicleBase::RotationAcceleration() const {
 }
 
 void TRVehicleBase::UpdateRotationSpeed(float target, float frameTime) {
-    const float c = m_CurrentRotationSpeedReadOnly;
+    float& current = m_TrackFollowingState.m_CurrentRotationSpeedReadOnly;
+    const float c = current;
     if (c == target) return;
     const float d = target > c ? 1.0f : -1.0f;
     const float sign = c > 0.0f ? 1.0f : -1.0f;
     if ((target == 0.0f && c != 0.0f) || (c != 0.0f && sign != d)) {
         // A smaller target on the same side is taken at once; a reversal passes through 0.
-        m_CurrentRotationSpeedReadOnly = target * sign > 0.0f ? target : 0.0f;
+        current = target * sign > 0.0f ? target : 0.0f;
         return;
     }
-    float next = c + frameTime * d * std::fabs(RotationAcceleration() * m_RotationAccelerationMultiplier);
+    float next =
+        c + frameTime * d * std::fabs(RotationAcceleration() * m_TrackFollowingState.m_RotationAccelerationMultiplier);
     if ((d > 0.0f && next > target) || (d < 0.0f && next < target)) next = target;
-    m_CurrentRotationSpeedReadOnly = next;
+    current = next;
 }
 
 void TRVehicleBase::HandleDriftTimer(float inputRotation, bool isBoosting) {
@@ -115,7 +117,8 @@ void TRVehicleBase::OnDriftTimerDone() {
 bool TRVehicleBase::CanDrift() const {
     const IVehicleTrackFollowing* road = Road();
     return road != nullptr && road->IsOnDriftableTrackPiece(*this) &&
-           std::fabs(m_CurrentRotationSpeedReadOnly) > std::fabs(RuntimeRaceParamters().m_DriftStartAngle) &&
+           std::fabs(m_TrackFollowingState.m_CurrentRotationSpeedReadOnly) >
+               std::fabs(RuntimeRaceParamters().m_DriftStartAngle) &&
            m_DriftTimerDone;
 }
 
@@ -127,11 +130,11 @@ bool TRVehicleBase::IsOnCurvedTrackPiece() const {
 void TRVehicleBase::UpdateTime(float deltaTime) {
     m_DriftInputTimer.UpdateTimer(deltaTime);
     if (m_DriftTimerDone) m_LastDriftTime += deltaTime;
-    m_LateralVelocitySlowPerFrame = deltaTime * LATERAL_VELOCITY_SLOW_RATE;
+    m_TrackFollowingState.m_LateralVelocitySlowPerFrame = deltaTime * LATERAL_VELOCITY_SLOW_RATE;
 }
 
 bool TRVehicleBase::ShouldProcessLateralVelocity() const {
-    if (std::fabs(m_LateralVelocity) >= 0.00001f) return true;
+    if (std::fabs(m_TrackFollowingState.m_LateralVelocity) >= 0.00001f) return true;
     const VehicleComponent* car = m_VehicleComponent.get();
     const IVehicleToVehicleCollider* contact = car != nullptr ? car->VehicleToVehicleCollider() : nullptr;
     return contact != nullptr && (contact->IntersectionDistance() >= 0.00001f || contact->OtherVehicle() != nullptr);
@@ -142,7 +145,7 @@ bool TRVehicleBase::MoveBy(float distance) {
         VehicleBase::MoveBy(distance);
         return true;
     }
-    if (const IVehicleTrackFollowing* road = Road()) return road->MoveBy(*this, distance);
+    if (const IVehicleTrackFollowing* road = Road()) return road->MoveBy(*this, m_TrackFollowingState, distance);
     // Without the road's lanes: the base's exact move and the pending sideways push taken.
     const bool moved = VehicleBase::MoveBy(distance);
     RXN::VehicleForceLateralVelocity* push = GetComponent<RXN::VehicleForceLateralVelocity>();
@@ -151,7 +154,7 @@ bool TRVehicleBase::MoveBy(float distance) {
     if (push != nullptr) {
         float lateral = 0.0f;
         push->GetAndResetLateralVelocity(lateral);
-        m_LateralVelocity += lateral;
+        m_TrackFollowingState.m_LateralVelocity += lateral;
     }
     m_OnVehicleMoved.Invoke(this);
     return moved;
@@ -159,7 +162,7 @@ bool TRVehicleBase::MoveBy(float distance) {
 
 void TRVehicleBase::InitPositionOnSurface(TrackPath* initialTrackPath, Engine::Vector3 position) {
     if (const IVehicleTrackFollowing* road = Road()) {
-        road->InitPositionOnSurface(*this, initialTrackPath, position);
+        road->InitPositionOnSurface(*this, m_TrackFollowingState, initialTrackPath, position);
         return;
     }
     InitPosition(initialTrackPath, position);
@@ -240,13 +243,14 @@ bool TRVehicleBase::GetTrackDistances(TrackPath* trackPath, float distanceRatio,
                                       float& widthDistance) {
     const IVehicleTrackFollowing* road = Road();
     if (road == nullptr || CurrentTrackPath() == nullptr) return false;
-    return road->GetTrackDistances(*this, trackPath, distanceRatio, widthRatio, trackDistance, widthDistance);
+    return road->GetTrackDistances(*this, m_TrackFollowingState, trackPath, distanceRatio, widthRatio, trackDistance,
+                                   widthDistance);
 }
 
 GridObjectComponent* TRVehicleBase::GetTrackLocation(float trackDistance, float& currentRatio) {
     const IVehicleTrackFollowing* road = Road();
     if (road == nullptr || CurrentTrackPath() == nullptr) return nullptr;
-    return road->GetTrackLocation(*this, trackDistance, currentRatio);
+    return road->GetTrackLocation(*this, m_TrackFollowingState, trackDistance, currentRatio);
 }
 
 Engine::Vector3 TRVehicleBase::GetAheadPositionOriginalPath(float distance) {

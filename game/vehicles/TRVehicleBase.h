@@ -8,7 +8,8 @@
 // ShouldAutoDrive it keeps the base follower's exact movement. It also
 // answers where the car is on the track and how far apart two cars are.
 // The road's side of the move (game/driving) does the work through
-// IVehicleTrackFollowing; without it the follower moves as its base does.
+// IVehicleTrackFollowing, on the move's state (TrackFollowingState) that the
+// follower hands it; without it the follower moves as its base does.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,7 @@
 #include "framework/core/types/MinMax.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
 #include "game/framework/states/ManualUpdateTimer.h"
+#include "game/vehicles/TrackFollowingState.h"
 
 namespace Tamsel::Racing {
 
@@ -64,15 +66,15 @@ public:
     void TriggerAllTrackAttachedEvents(const std::vector<TrackAttachedEvent*>* events) override;
     /// No sideways push and no side collision remembered (a race restarts).
     void ResetParameters() {
-        m_LateralVelocity = 0.0f;
-        m_PreviousWasColliding = false;
+        m_TrackFollowingState.m_LateralVelocity = 0.0f;
+        m_TrackFollowingState.m_PreviousWasColliding = false;
     }
 
     // --- Steering and drifting
-    float RotationSpeedTarget() const { return m_RotationSpeedTarget; }
-    void SetRotationSpeedTarget(float value) { m_RotationSpeedTarget = value; }
-    float CurrentRotationSpeed() const { return m_CurrentRotationSpeedReadOnly; }
-    void SetCurrentRotationSpeed(float value) { m_CurrentRotationSpeedReadOnly = value; }
+    float RotationSpeedTarget() const { return m_TrackFollowingState.m_RotationSpeedTarget; }
+    void SetRotationSpeedTarget(float value) { m_TrackFollowingState.m_RotationSpeedTarget = value; }
+    float CurrentRotationSpeed() const { return m_TrackFollowingState.m_CurrentRotationSpeedReadOnly; }
+    void SetCurrentRotationSpeed(float value) { m_TrackFollowingState.m_CurrentRotationSpeedReadOnly = value; }
     float MaxRotationSpeedABS() const;
     float NormalizedRotationSpeed() const;
     float RotationAcceleration() const;
@@ -81,7 +83,7 @@ public:
     void HandleDriftTimer(float inputRotation, bool isBoosting);
     bool CanDrift() const;
     bool IsOnCurvedTrackPiece() const;
-    bool IsDrifting() const { return m_CurrentDriftState; }
+    bool IsDrifting() const { return m_TrackFollowingState.m_CurrentDriftState; }
     float LastDriftTime() const { return m_LastDriftTime; }
     bool MovementLocked() const { return m_IsMovementLocked; }
     void SetMovementLocked(bool value) { m_IsMovementLocked = value; }
@@ -89,20 +91,22 @@ public:
     void SetShouldAutoDrive(bool value) { m_ShouldAutoDrive = value; }
     bool PlayTrackSideVFX() const { return m_PlayTrackSideVFX; }
     void SetPlayTrackSideVFX(bool value) { m_PlayTrackSideVFX = value; }
-    bool IsHittingTrackSide() const { return m_IsHittingTrackSide; }
+    bool IsHittingTrackSide() const { return m_TrackFollowingState.m_IsHittingTrackSide; }
 
     // --- Across the road
     /// Where the car is across the road: -1 at the left guardrail, 1 at the right.
-    float CurrentWidthRatio() const { return m_CurrentWidthRatio; }
-    float WidthRatio() const { return m_CurrentWidthRatio; }
-    void SetWidthRatio(float value) { m_CurrentWidthRatio = value; }
+    float CurrentWidthRatio() const { return m_TrackFollowingState.m_CurrentWidthRatio; }
+    float WidthRatio() const { return m_TrackFollowingState.m_CurrentWidthRatio; }
+    void SetWidthRatio(float value) { m_TrackFollowingState.m_CurrentWidthRatio = value; }
     /// The sideways velocity the pushes and contacts gave.
-    float LateralVelocity() const { return m_LateralVelocity; }
-    void AddLateralVelocity(float value) { m_LateralVelocity += value; }
+    float LateralVelocity() const { return m_TrackFollowingState.m_LateralVelocity; }
+    void AddLateralVelocity(float value) { m_TrackFollowingState.m_LateralVelocity += value; }
     bool ShouldProcessLateralVelocity() const;
-    Engine::Vector3 PreviousTrackPathWorldForward() const { return m_PreviousTrackPathWorldForward; }
-    Engine::Vector3 PreviousTrackPathPosition() const { return m_PreviousTrackPathPosition; }
-    Engine::Vector3 PreviousTrackPathUp() const { return m_PreviousTrackPathUp; }
+    Engine::Vector3 PreviousTrackPathWorldForward() const {
+        return m_TrackFollowingState.m_PreviousTrackPathWorldForward;
+    }
+    Engine::Vector3 PreviousTrackPathPosition() const { return m_TrackFollowingState.m_PreviousTrackPathPosition; }
+    Engine::Vector3 PreviousTrackPathUp() const { return m_TrackFollowingState.m_PreviousTrackPathUp; }
 
     // --- Where the car is
     /// On a path and travelling toward its end anchor.
@@ -112,6 +116,10 @@ public:
     /// The path the vehicle was on at the start of its last move.
     TrackPath* PreviousMoveByTrackPath() const { return m_PreviousMoveByTrackPath.get(); }
     TrackPath* PreviousTrackPath() const { return PreviousMoveByTrackPath(); }
+    /// The travel ratio on that path at the start of the last move.
+    float PreviousMoveByTrackPathRatio() const { return m_PreviousMoveByTrackPathRatio; }
+    /// Whether a move triggers the track-attached events it passed.
+    bool TriggersTrackAttachedEvents() const { return m_TriggerTrackAttachedEvents; }
     /// The unclamped progress ratio on the original path; 0 without one.
     float CurrentTrackPathRatio() const;
     /// The progress ratio clamped to 0..1 (NaN without a path).
@@ -138,34 +146,26 @@ public:
     const VehicleRaceParameters& RuntimeRaceParamters() const;
     const VehicleRaceInputData& RaceInputData() const;
 
+    // --- What the road's side of the move sets on the track package's follower
+    void SetIsTowardEnd(bool value) { m_IsTowardEnd = value; }
+    void SetPreviousMoveByTrackPath(TrackPath* path) { m_PreviousMoveByTrackPath = path; }
+    void SetPreviousMoveByTrackPathRatio(float ratio) { m_PreviousMoveByTrackPathRatio = ratio; }
+    using VehicleBase::AddTraveledDistance;
+    using VehicleBase::SetHasReachedLookAtEndOfPath;
+
 private:
-    friend class VehicleTrackFollowing;
     void OnDriftTimerDone();
 
-    Engine::Ref<VehicleComponent> m_VehicleComponent;
-    bool m_IsMovementLocked = false;
-    Tamsel::Event<TRVehicleBase*> m_OnVehicleMoved;
-    Tamsel::Event<bool> m_OnDriftingStateChanged;
-    bool m_ShouldAutoDrive = false;
-    Engine::Vector3 m_ForwardSmoothDampVelocity;
-    float m_CurrentWidthRatio = 0.0f;
-    std::vector<GridObjectComponent*> m_SearchedList;
-    float m_RotationSpeedTarget = 0.0f;
-    Engine::Vector3 m_PreviousTrackPathWorldForward;
-    Engine::Vector3 m_PreviousTrackPathPosition;
-    Engine::Vector3 m_PreviousTrackPathUp;
-    float m_CurrentRotationSpeedReadOnly = 0.0f;
-    float m_RotationSpeedTargetMultiplier = 1.0f;
-    float m_RotationAccelerationMultiplier = 1.0f;
-    bool m_DriftTimerDone = false;
-    float m_LastDriftTime = 0.0f;
-    bool m_CurrentDriftState = false;
-    ManualUpdateTimer m_DriftInputTimer{0.0f};
-    bool m_PlayTrackSideVFX = true;
-    float m_LateralVelocity = 0.0f;
-    float m_LateralVelocitySlowPerFrame = 0.0f;
-    bool m_PreviousWasColliding = false;
-    bool m_IsHittingTrackSide = false;
+    Engine::Ref<VehicleComponent> m_VehicleComponent;  // the car this follower moves
+    bool m_IsMovementLocked = false;                   // a move does not push the car forward
+    Tamsel::Event<TRVehicleBase*> m_OnVehicleMoved;    // raised after each completed move
+    Tamsel::Event<bool> m_OnDriftingStateChanged;      // raised when the drift state flips
+    bool m_ShouldAutoDrive = false;                    // the base's exact movement on the path
+    bool m_DriftTimerDone = false;                     // the wheel was held long enough to drift
+    float m_LastDriftTime = 0.0f;                      // seconds since the drift timer ran out
+    ManualUpdateTimer m_DriftInputTimer{0.0f};         // how long the wheel must be held to drift
+    bool m_PlayTrackSideVFX = true;                    // guardrail contacts throw sparks
+    TrackFollowingState m_TrackFollowingState;         // the free move's state, handed to the road
 };
 
 }  // namespace Tamsel::Racing

@@ -85,7 +85,7 @@ void ParticleSystemToTransform::Initialize(VehicleComponent* vehicleComponent) {
     m_InitialParticleSize = source->main().startSize.constant();
 
     const VehicleDefinition* definition =
-        vehicleComponent != nullptr ? vehicleComponent->m_VehicleDefinition.get() : nullptr;
+        vehicleComponent != nullptr ? vehicleComponent->GetVehicleDefinition().get() : nullptr;
     if (definition != nullptr && m_IsParticlesColorCoded)
         SetupParticleSystemColors(
             source, ColorRampMappingUtilities::GetColorOnColorRamp(definition->RacingUIColorRampTexture().get(),

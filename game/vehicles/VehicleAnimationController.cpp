@@ -28,11 +28,11 @@ void VehicleAnimationController::DescribeFields(Engine::FieldTable<VehicleAnimat
 }
 
 VehicleTransformAnimator* VehicleAnimationController::GetVehicleTransformAnimator() const {
-    return m_VehicleComponent ? &m_VehicleComponent->m_VehicleTransformAnimator : nullptr;
+    return m_VehicleComponent ? &m_VehicleComponent->GetVehicleTransformAnimator() : nullptr;
 }
 
 VehicleTrackPieceAnimationController* VehicleAnimationController::GetVehicleTrackPieceAnimationController() const {
-    return m_VehicleComponent ? &m_VehicleComponent->m_VehicleTrackPieceAnimationController : nullptr;
+    return m_VehicleComponent ? &m_VehicleComponent->GetVehicleTrackPieceAnimationController() : nullptr;
 }
 
 VehiclePickupEdgeVisual* VehicleAnimationController::ShieldEffectVisual() const { return m_PickupEdgeVisual.get(); }
@@ -63,9 +63,9 @@ void VehicleAnimationController::Initialize(VehicleController* vehicleController
     if (m_DriftController) m_DriftController->Initialize(component);
     if (m_WheelieController) m_WheelieController->Initialize();
     if (component != nullptr)
-        component->m_VehicleTransformAnimator.Initialize(component, accessor, m_DriftController.get());
+        component->GetVehicleTransformAnimator().Initialize(component, accessor, m_DriftController.get());
     if (component != nullptr)
-        component->m_VehicleTrackPieceAnimationController.Initialize(
+        component->GetVehicleTrackPieceAnimationController().Initialize(
             accessor != nullptr ? accessor->GetShellTransformInfo().m_ShellTransform.get() : nullptr, component);
     if (m_PickupEdgeVisual) m_PickupEdgeVisual->Initialize(component);
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->Initialize(accessor);

@@ -134,7 +134,7 @@ void VehicleDriftController::SetManualDrift(bool isActivated, float newTargetAng
 
 void VehicleDriftController::TryPlayDriftParticles(float driftAngle) {
     if (!m_VehicleComponent) return;
-    auto& particles = m_VehicleComponent->m_VehicleParticleSystemHandler;
+    auto& particles = m_VehicleComponent->GetVehicleParticleSystemHandler();
     if (driftAngle != 0.0f) {
         if (!m_HasStartedParticles) {
             particles.PlayParticles(GameEnums::eVFXType::DRIFTING, Engine::Color{1, 1, 1, 1}, std::nullopt);

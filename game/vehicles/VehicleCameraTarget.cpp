@@ -37,18 +37,18 @@ Engine::Transform* VehicleCameraTarget::GridObjectTransform() const {
 
 float VehicleCameraTarget::CurrentVelocity() const {
     const VehicleComponent* car = m_Vehicle.get();
-    return car != nullptr ? car->m_VehicleSimulationData.m_CurrentVelocity : 0.0f;
+    return car != nullptr ? car->GetVehicleSimulationData().m_CurrentVelocity : 0.0f;
 }
 
 float VehicleCameraTarget::MaxVelocity() const {
     const VehicleComponent* car = m_Vehicle.get();
-    return car != nullptr ? car->m_VehicleSimulationData.m_MaxVelocity : 0.0f;
+    return car != nullptr ? car->GetVehicleSimulationData().m_MaxVelocity : 0.0f;
 }
 
 std::optional<Engine::Vector3> VehicleCameraTarget::PredictPosition(float distance) const {
     const VehicleComponent* car = m_Vehicle.get();
     const BaseVehicleSimulationHandler* handler =
-        car != nullptr ? car->m_VehicleSimulationController.CurrentVehicleSimulationHandler() : nullptr;
+        car != nullptr ? car->GetVehicleSimulationController().CurrentVehicleSimulationHandler() : nullptr;
     if (handler == nullptr) return std::nullopt;
     return handler->GetPredictedPosition(distance);
 }
@@ -71,28 +71,29 @@ bool VehicleCameraTarget::IsPhysicsSimulationState(std::string_view stateID) con
 
 bool VehicleCameraTarget::IsGoingBackwards() const {
     const VehicleComponent* car = m_Vehicle.get();
-    return car != nullptr && car->m_IsGoingBackwards;
+    return car != nullptr && car->IsGoingBackwards();
 }
 
 bool VehicleCameraTarget::IsLightweight() const {
     const VehicleComponent* car = m_Vehicle.get();
-    const Vehicles::VehicleStats* stats = car != nullptr ? car->m_VehicleStatsHandler.VehicleStats() : nullptr;
+    const Vehicles::VehicleStats* stats = car != nullptr ? car->GetVehicleStatsHandler().VehicleStats() : nullptr;
     return stats != nullptr && stats->GetNumberOfEdges(Vehicles::eVehicleEdgeType::LIGHTWEIGHT) > 0.0f;
 }
 
 bool VehicleCameraTarget::IsMonsterTruck() const {
     const VehicleComponent* car = m_Vehicle.get();
-    return car != nullptr && car->m_VehicleDefinition != nullptr && car->m_VehicleDefinition->IsMonsterTruck();
+    return car != nullptr && car->GetVehicleDefinition() != nullptr && car->GetVehicleDefinition()->IsMonsterTruck();
 }
 
 void VehicleCameraTarget::PlayRespawnParticles() {
     if (VehicleComponent* car = m_Vehicle.get())
-        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::RESPAWN, Engine::Color(), std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::RESPAWN, Engine::Color(),
+                                                             std::nullopt);
 }
 
 Tamsel::Event<>* VehicleCameraTarget::OnSimulationHitGround() const {
     VehicleComponent* car = m_Vehicle.get();
-    return car != nullptr ? &car->m_VehicleSimulationController.OnSimulationHitGround() : nullptr;
+    return car != nullptr ? &car->GetVehicleSimulationController().OnSimulationHitGround() : nullptr;
 }
 
 Engine::Transform* VehicleCameraTarget::TrackFollowerTransform() const {
@@ -109,7 +110,7 @@ std::optional<Engine::Vector3> VehicleCameraTarget::TrackPathLookAhead(float dis
 std::optional<std::pair<Engine::Vector3, Engine::Vector3>> VehicleCameraTarget::CurrentTrackPathEnd() const {
     const VehicleComponent* car = m_Vehicle.get();
     const BaseVehicleSimulationHandler* handler =
-        car != nullptr ? car->m_VehicleSimulationController.CurrentVehicleSimulationHandler() : nullptr;
+        car != nullptr ? car->GetVehicleSimulationController().CurrentVehicleSimulationHandler() : nullptr;
     if (handler == nullptr) return std::nullopt;
     Engine::Vector3 direction;
     const Engine::Vector3 position = handler->GetCurrentTrackPathEndPosition(direction);
@@ -131,7 +132,7 @@ Engine::Transform* VehicleCameraTarget::JumpBackwardsFollow() const {
 
 Engine::Vector3 VehicleCameraTarget::SimulationVelocity() const {
     const VehicleComponent* car = m_Vehicle.get();
-    return car != nullptr ? car->m_VehicleSimulationData.m_CurrentVelocityVector : Engine::Vector3::zero;
+    return car != nullptr ? car->GetVehicleSimulationData().m_CurrentVelocityVector : Engine::Vector3::zero;
 }
 
 std::unique_ptr<IRacingCameraTarget> VehicleCameraTarget::Make(VehicleComponent* vehicle) {
@@ -140,7 +141,7 @@ std::unique_ptr<IRacingCameraTarget> VehicleCameraTarget::Make(VehicleComponent*
 
 bool VehicleCameraTarget::ShowsBoostCircleVignette() const {
     const VehicleComponent* car = m_Vehicle.get();
-    const VehicleContext* context = car != nullptr ? car->m_VehicleContext.get() : nullptr;
+    const VehicleContext* context = car != nullptr ? car->GetVehicleContext() : nullptr;
     const MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
     const std::optional<eVehicleStateID> id = context != nullptr ? context->CurrentStateID() : std::nullopt;
     if (id != eVehicleStateID::TRICK_BOOST && id != eVehicleStateID::END_DRIFT_BOOST) return true;
@@ -161,7 +162,7 @@ Engine::Transform* VehicleCameraTarget::VisualTransform() const {
 
 std::optional<float> VehicleCameraTarget::CountdownBoostRatio() const {
     const VehicleComponent* car = m_Vehicle.get();
-    const VehicleContext* context = car != nullptr ? car->m_VehicleContext.get() : nullptr;
+    const VehicleContext* context = car != nullptr ? car->GetVehicleContext() : nullptr;
     const auto* countdown =
         context != nullptr
             ? dynamic_cast<const IVehicleLaunchRatio*>(context->GetState(Engine::EnumName(eVehicleStateID::COUNTDOWN)))
@@ -172,7 +173,7 @@ std::optional<float> VehicleCameraTarget::CountdownBoostRatio() const {
 
 void VehicleCameraTarget::LeaveAutopilot() {
     VehicleComponent* car = m_Vehicle.get();
-    VehicleContext* context = car != nullptr ? car->m_VehicleContext.get() : nullptr;
+    VehicleContext* context = car != nullptr ? car->GetVehicleContext() : nullptr;
     if (context != nullptr && context->CurrentStateID() == eVehicleStateID::AUTOPILOT)
         context->SetState(eVehicleStateID::NORMAL_RACING);
 }

@@ -31,7 +31,7 @@ bool IsBoosting(const VehicleComponent* car) {
 }
 
 bool IsMonsterTruck(const VehicleComponent* car) {
-    return car != nullptr && car->m_VehicleDefinition && car->m_VehicleDefinition->IsMonsterTruck();
+    return car != nullptr && car->GetVehicleDefinition() && car->GetVehicleDefinition()->IsMonsterTruck();
 }
 
 bool IsAtOrBeyondEdge(float widthRatio) { return widthRatio <= -1.0f || widthRatio >= 1.0f; }
@@ -158,7 +158,7 @@ void VehicleCollisionHandler::DoCollidedByMonsterTruck(CollisionHandlerData& dat
 
 void VehicleCollisionHandler::DoHitByBoostCollision(CollisionHandlerData& data) {
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleContext->SetState(eVehicleStateID::COLLISION_SPIN_OUT);
+        car->GetVehicleContext()->SetState(eVehicleStateID::COLLISION_SPIN_OUT);
     ApplyNormalLateralVelocity(data, Record(&VehicleCollisionProperties::m_NormalCollisionData).m_KnockBackForce);
     const sCollisionData& record = Record(&VehicleCollisionProperties::m_BoostSpinOutCollsionData);
     TryApplyModifier(m_SpinOutCollisionStatsModifier, record);
@@ -167,7 +167,7 @@ void VehicleCollisionHandler::DoHitByBoostCollision(CollisionHandlerData& data) 
 
 void VehicleCollisionHandler::DoCrushedCollision() {
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleContext->SetState(eVehicleStateID::MT_CRUSHED_COLLISION);
+        car->GetVehicleContext()->SetState(eVehicleStateID::MT_CRUSHED_COLLISION);
 }
 
 void VehicleCollisionHandler::DoOutOfEdgeCollision(float /*currentWidthRatio*/) {
@@ -202,7 +202,7 @@ void VehicleCollisionHandler::TryApplyModifier(const ModifierPtr& modifier, cons
     if (!modifier || car == nullptr) return;
     modifier->m_VelocityDifference = -std::fabs(collisionData.m_SpeedDropPercentage * car->GetRawMaxVelocity());
     modifier->m_Duration = collisionData.m_SpeedDropDuration;
-    car->m_VehicleStatsHandler.AddModifier(modifier, true);
+    car->GetVehicleStatsHandler().AddModifier(modifier, true);
 }
 
 void VehicleCollisionHandler::CreateAllModifiers() {
@@ -226,7 +226,8 @@ void VehicleCollisionHandler::CreateModifier(ModifierPtr& modifier) {
 
 void VehicleCollisionHandler::CleanUpModifier(ModifierPtr& modifier) {
     if (!modifier) return;
-    if (VehicleComponent* car = m_VehicleComponent.get()) car->m_VehicleStatsHandler.RemoveAllModifiersOfType(modifier);
+    if (VehicleComponent* car = m_VehicleComponent.get())
+        car->GetVehicleStatsHandler().RemoveAllModifiersOfType(modifier);
     modifier.reset();
 }
 

@@ -168,10 +168,10 @@ void VehicleOutofBoundsCollisionState::StartState() {
     const Vector3 forward = body->forward();
     const GridObject* gridObject = car->OwnerGridObject();
     const Engine::Transform* anchor = gridObject != nullptr ? gridObject->GridAnchor() : nullptr;
-    if (anchor != nullptr && Vector3::Dot(forward, anchor->forward()) < -0.75f) car->m_IsGoingBackwards = true;
+    if (anchor != nullptr && Vector3::Dot(forward, anchor->forward()) < -0.75f) car->SetIsGoingBackwards(true);
     OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(
         follower, KnockDirection(forward, body->up(), m_KnockingRight), UP_DEGREES, 1.0f, false);
-    car->m_IsGoingBackwards = false;
+    car->SetIsGoingBackwards(false);
 }
 
 // --- Spin-out

@@ -62,11 +62,11 @@ Tamsel::Delegate<void(bool)> FollowerDriftingChanged(VehicleComponent* car) {
     return {car,
             [car](bool drifting) {
                 const TRVehicleBase* follower = car->VehicleBase();
-                const Vehicles::VehicleStats* stats = car->m_VehicleStatsHandler.VehicleStats();
-                if (drifting || follower == nullptr || stats == nullptr || !car->m_VehicleContext) return;
+                const Vehicles::VehicleStats* stats = car->GetVehicleStatsHandler().VehicleStats();
+                if (drifting || follower == nullptr || stats == nullptr || !car->GetVehicleContext()) return;
                 if (follower->LastDriftTime() > stats->DriftTimeInSecondsBeforeBoost() &&
-                    stats->CanDoDriftTrick(car->m_VehicleStatsHandler.TrickState()))
-                    car->m_VehicleContext->SetState(eVehicleStateID::END_DRIFT_BOOST);
+                    stats->CanDoDriftTrick(car->GetVehicleStatsHandler().TrickState()))
+                    car->GetVehicleContext()->SetState(eVehicleStateID::END_DRIFT_BOOST);
             },
             1};
 }
@@ -77,7 +77,7 @@ Tamsel::Delegate<void(VehicleDriftEvent&)> DriftZoneLeft(VehicleComponent* car) 
             [car](VehicleDriftEvent& e) {
                 if (e.m_PlayerId == car->PlayerID() &&
                     e.m_VehicleDriftEvent == VehicleDriftEvent::eVehicleDriftEvent::EXITED)
-                    car->m_VehicleStatsHandler.RemoveDriftZoneModifier();
+                    car->GetVehicleStatsHandler().RemoveDriftZoneModifier();
             },
             2};
 }
@@ -123,7 +123,7 @@ void VehicleComponent::WireDriving() {
         m_TrackBasedSimulationHandler = node->GetComponent<TrackBasedVehicleSimulationHandler>();
     if (!m_TrackBasedSimulationHandler)
         m_TrackBasedSimulationHandler = node->AddComponent<TrackBasedVehicleSimulationHandler>();
-    // The flight's handler is the car layer's, set by the car's template; a car built
+    // The flight's handler is game/driving's, set by the car's template; a car built
     // without it keeps the base handler's behaviour (its simulation starts and ends).
     if (!m_OffGroundSimulationHandler)
         m_OffGroundSimulationHandler = node->AddComponent<BaseVehicleSimulationHandler>();
@@ -267,7 +267,7 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
     const eSimulationMode mode = m_VehicleSimulationController.CurrentSimulationMode();
     m_VehicleStatsHandler.UpdateTime(adjusted);
     m_VehicleSimulationController.UpdateSimulationController(adjusted);
-    m_CurrentVelocity = m_VehicleSimulationData.m_CurrentVelocity;
+    m_CurrentVelocity = GetVehicleSimulationData().m_CurrentVelocity;
     if (m_VehicleContext) m_VehicleContext->UpdateContext(adjusted);
     if (TRVehicleBase* follower = VehicleBase()) follower->UpdateTime(adjusted);
     if (mode == eSimulationMode::TRACK_BASED) {

@@ -201,17 +201,16 @@ public:
     }
     /// The car was given a player seat (a computer racer has one too).
     bool HasPlayerData() const { return m_HasPlayerData; }
+    /// A person drives the car.
     bool IsHuman() const { return m_IsHuman; }
+    void SetIsHuman(bool isHuman) { m_IsHuman = isHuman; }
+    /// The player seat the car races for.
     GameEnums::ePlayerID PlayerID() const { return m_PlayerID; }
+    void SetPlayerID(GameEnums::ePlayerID playerID) { m_PlayerID = playerID; }
     /// The definition's vehicle id (NONE without a definition).
     GameEnums::eVehicleID VehicleID() const;
     /// The definition's engine sound set (NONE without a definition).
     GameEnums::eVehicleSFXCollection VehicleSFXCollection() const;
-    bool IsAttachedToTrack() const { return m_IsAttachedToTrack; }
-    float CurrentVelocity() const { return m_CurrentVelocity; }
-    float GetMaxVelocity() const { return m_MaxVelocity; }
-    float GetRawMaxVelocity() const { return m_RawMaxVelocity; }
-    const std::string& PreviousStateID() const { return m_PreviousStateID; }
 
     TRVehicleBase* VehicleBase() const;
     void SetVehicleBase(TRVehicleBase* follower);
@@ -241,8 +240,8 @@ public:
     /// The step's start as the car's driving records it (the tests drive cars by hand).
     void SetPreviousGridAnchorPosition(Engine::Vector3 position) { m_PreviousGridAnchorPosition = position; }
 
-    /// Attaches the car to a piece of road at a position; the stand-in records the request and
-    /// answers whether there was a piece.
+    /// Attaches the car to the piece's path nearest a position (there, or snapped onto the path),
+    /// records the request and hands the path to the car's driving; false when the piece has none.
     bool AttachToTrackPiece(Engine::Component* trackPiece, Engine::Vector3 position, bool snapToTrackPath);
 
     static void DescribeFields(Engine::FieldTable<VehicleComponent>& f);
@@ -254,24 +253,92 @@ public:
     bool IsCameraVignetteShown(eTrackEffectVignette vignette) const;
     const std::vector<VehicleAttachRequest>& AttachRequests() const { return m_AttachRequests; }
 
-    // The motion values are set by whoever drives the car (the tests, for now).
-    std::shared_ptr<VehicleDefinition> m_VehicleDefinition;  // the car
-    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
-    bool m_IsHuman = false;            // a person drives it
-    float m_CurrentVelocity = 0.0f;    // units a second along the track
-    float m_RawMaxVelocity = 0.0f;     // without stat modifiers
-    float m_MaxVelocity = 0.0f;        // with the active stat modifiers
-    bool m_IsAttachedToTrack = false;  // follows a track path now
-    bool m_IsOnLeftLane = false;       // the lane it last updated to is the left one
-    std::string m_PreviousStateID;     // the state before the current one
-    int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
-    bool m_IsGoingBackwards = false;   // a launch aims against the car's heading
-    bool m_HasPlayerData = false;      // the car was given a player seat
+    // --- The car's definition and motion: set by its driving, its stats, the race's set-up
+    // and the pieces it crosses.
+    /// The definition the car races with (for an AI racer without edges, its own copy).
+    const std::shared_ptr<VehicleDefinition>& GetVehicleDefinition() const { return m_VehicleDefinition; }
+    void SetVehicleDefinition(std::shared_ptr<VehicleDefinition> definition) {
+        m_VehicleDefinition = std::move(definition);
+    }
+    /// Units a second along the track.
+    float CurrentVelocity() const { return m_CurrentVelocity; }
+    void SetCurrentVelocity(float velocity) { m_CurrentVelocity = velocity; }
+    /// The top speed without stat modifiers.
+    float GetRawMaxVelocity() const { return m_RawMaxVelocity; }
+    void SetRawMaxVelocity(float velocity) { m_RawMaxVelocity = velocity; }
+    /// The top speed with the active stat modifiers.
+    float GetMaxVelocity() const { return m_MaxVelocity; }
+    void SetMaxVelocity(float velocity) { m_MaxVelocity = velocity; }
+    /// The car follows a track path now.
+    bool IsAttachedToTrack() const { return m_IsAttachedToTrack; }
+    void SetIsAttachedToTrack(bool attached) { m_IsAttachedToTrack = attached; }
+    /// The lane the car last updated to is the left one.
+    bool IsOnLeftLane() const { return m_IsOnLeftLane; }
+    void SetIsOnLeftLane(bool onLeftLane) { m_IsOnLeftLane = onLeftLane; }
+    /// The state before the current one.
+    const std::string& PreviousStateID() const { return m_PreviousStateID; }
+    void SetPreviousStateID(std::string stateID) { m_PreviousStateID = std::move(stateID); }
+    /// The lane (a track eLaneType) the car last took; NONE at first.
+    int LastUpdatedLaneType() const { return m_LastUpdatedLaneType; }
+    void SetLastUpdatedLaneType(int laneType) { m_LastUpdatedLaneType = laneType; }
+    /// A launch aims against the car's heading.
+    bool IsGoingBackwards() const { return m_IsGoingBackwards; }
+    void SetIsGoingBackwards(bool goingBackwards) { m_IsGoingBackwards = goingBackwards; }
     /// The steering input, -1 (full left) to 1 (full right); none while nobody steers.
-    std::optional<float> m_CurrentInputRatio;
+    std::optional<float> CurrentInputRatio() const { return m_CurrentInputRatio; }
+    void SetCurrentInputRatio(std::optional<float> ratio) { m_CurrentInputRatio = ratio; }
 
-    /// The car's state machine: the manager's pooled one once registered; a car built by
-    /// hand has one of its own.
+    // --- The car's parts.
+    /// The car's state machine: the manager's pooled one once registered; a car built by hand
+    /// has one of its own.
+    VehicleContext* GetVehicleContext() const { return m_VehicleContext.get(); }
+    void SetVehicleContext(std::shared_ptr<VehicleContext> context) { m_VehicleContext = std::move(context); }
+    /// The car's stats and the stat modifiers acting on it.
+    VehicleStatsHandler& GetVehicleStatsHandler() { return m_VehicleStatsHandler; }
+    const VehicleStatsHandler& GetVehicleStatsHandler() const { return m_VehicleStatsHandler; }
+    /// The car's side of the special pieces' effects (track boost, siren bar, money).
+    VehicleTrackPieceAnimationController& GetVehicleTrackPieceAnimationController() {
+        return m_VehicleTrackPieceAnimationController;
+    }
+    const VehicleTrackPieceAnimationController& GetVehicleTrackPieceAnimationController() const {
+        return m_VehicleTrackPieceAnimationController;
+    }
+    /// The car body's short reactions as a whole (shake, squash, rocking, landing, lean).
+    VehicleTransformAnimator& GetVehicleTransformAnimator() { return m_VehicleTransformAnimator; }
+    const VehicleTransformAnimator& GetVehicleTransformAnimator() const { return m_VehicleTransformAnimator; }
+    /// The car's particle effects by kind.
+    VehicleParticleSystemHandler& GetVehicleParticleSystemHandler() { return m_VehicleParticleSystemHandler; }
+    const VehicleParticleSystemHandler& GetVehicleParticleSystemHandler() const {
+        return m_VehicleParticleSystemHandler;
+    }
+    /// Reports the car's laps on a looping race track and holds its race progress.
+    VehicleLapDetector& GetVehicleLapDetector() { return m_VehicleLapDetector; }
+    const VehicleLapDetector& GetVehicleLapDetector() const { return m_VehicleLapDetector; }
+    /// The car's physics step: the current mode's handler and the simulation record.
+    VehicleSimulationController& GetVehicleSimulationController() { return m_VehicleSimulationController; }
+    const VehicleSimulationController& GetVehicleSimulationController() const { return m_VehicleSimulationController; }
+    /// The simulation's record (owned by the simulation controller).
+    VehicleSimulationData& GetVehicleSimulationData() {
+        return m_VehicleSimulationController.GetVehicleSimulationData();
+    }
+    const VehicleSimulationData& GetVehicleSimulationData() const {
+        return m_VehicleSimulationController.GetVehicleSimulationData();
+    }
+
+private:
+    std::shared_ptr<VehicleDefinition> m_VehicleDefinition;
+    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
+    bool m_IsHuman = false;
+    float m_CurrentVelocity = 0.0f;
+    float m_RawMaxVelocity = 0.0f;
+    float m_MaxVelocity = 0.0f;
+    bool m_IsAttachedToTrack = false;
+    bool m_IsOnLeftLane = false;
+    std::string m_PreviousStateID;
+    int m_LastUpdatedLaneType = 0;
+    bool m_IsGoingBackwards = false;
+    bool m_HasPlayerData = false;
+    std::optional<float> m_CurrentInputRatio;
     std::shared_ptr<VehicleContext> m_VehicleContext = std::make_shared<VehicleContext>();
     VehicleStatsHandler m_VehicleStatsHandler;
     VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController;
@@ -279,10 +346,7 @@ public:
     VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
     VehicleLapDetector m_VehicleLapDetector;
     VehicleSimulationController m_VehicleSimulationController;
-    /// The simulation's record (owned by the simulation controller).
-    VehicleSimulationData& m_VehicleSimulationData = m_VehicleSimulationController.GetVehicleSimulationData();
 
-private:
     /// The four power-up controllers, in their order of initialisation and update (absent ones null).
     std::array<PickupPowerUpController*, 4> PowerUpControllers() const;
     Engine::Vector3 GridAnchorPosition() const;
@@ -317,11 +381,21 @@ private:
     bool m_ClonedAIDefinition = false;                             // m_VehicleDefinition is the car's own copy
     std::shared_ptr<VehicleDefinition> m_SharedVehicleDefinition;  // the definition it was copied from
 
-    // Set by the collision set-up and each track step (VehicleCollision).
-    friend struct VehicleCollision;
-    Engine::Ref<Engine::GameObject> m_Visual;
-    Engine::Ref<CollisionCapsuleCaster> m_CollisionCapsuleCaster;
-    CollisionManager* m_CollisionManager = nullptr;
+public:
+    // --- What the car's collision (VehicleCollision) sets up and sweeps with
+    /// The car's own receiver of casts that its collision set-up initialises.
+    Engine::Behaviour* GetCollisionCastReceiver() const { return m_CollisionCastReceiver.get(); }
+    /// The visual's capsule caster, taken at the collision set-up (none after its clean-up).
+    void SetCollisionCapsuleCaster(const Engine::Ref<CollisionCapsuleCaster>& caster) {
+        m_CollisionCapsuleCaster = caster;
+    }
+    /// The scene's collision manager the sweeps go through.
+    void SetCollisionManager(CollisionManager* manager) { m_CollisionManager = manager; }
+
+private:
+    Engine::Ref<Engine::GameObject> m_Visual;                      // the object whose capsule caster the car uses
+    Engine::Ref<CollisionCapsuleCaster> m_CollisionCapsuleCaster;  // the caster of the visual
+    CollisionManager* m_CollisionManager = nullptr;                // the scene's
     Engine::Vector3 m_PreviousGridAnchorPosition{std::numeric_limits<float>::quiet_NaN(),
                                                  std::numeric_limits<float>::quiet_NaN(),
                                                  std::numeric_limits<float>::quiet_NaN()};

@@ -88,10 +88,11 @@ void VehicleContext::Initialize(VehicleComponent* vehicleComponent) {
     if (vehicleComponent != nullptr) {
         parameters.emplace(std::string(Keys::INIT_VEHICLE_CONTROLLER_KEY), vehicleComponent->GetVehicleController());
         parameters.emplace(std::string(Keys::INIT_VEHICLE_SIMULATION_CONTROLLER_KEY),
-                           &vehicleComponent->m_VehicleSimulationController);
+                           &vehicleComponent->GetVehicleSimulationController());
         parameters.emplace(std::string(Keys::INIT_VEHICLE_ANIMATION_CONTROLLER_KEY),
                            vehicleComponent->GetVehicleAnimationController());
-        parameters.emplace(std::string(Keys::INIT_VEHICLE_STATS_HANDLER_KEY), &vehicleComponent->m_VehicleStatsHandler);
+        parameters.emplace(std::string(Keys::INIT_VEHICLE_STATS_HANDLER_KEY),
+                           &vehicleComponent->GetVehicleStatsHandler());
         parameters.emplace(std::string(Keys::INIT_VEHICLE_BOOST_CONTROLLER_KEY), vehicleComponent->BoostController());
     }
     Initialize(parameters);
@@ -137,7 +138,7 @@ bool VehicleContext::IsInUse() const {
 }
 
 VehicleParticleSystemHandler* VehicleContext::GetVehicleParticleSystemHandler() const {
-    return m_VehicleComponent != nullptr ? &m_VehicleComponent->m_VehicleParticleSystemHandler : nullptr;
+    return m_VehicleComponent != nullptr ? &m_VehicleComponent->GetVehicleParticleSystemHandler() : nullptr;
 }
 
 VehicleState* VehicleContext::CurrentVehicleState() const { return dynamic_cast<VehicleState*>(CurrentState()); }

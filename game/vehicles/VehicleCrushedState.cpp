@@ -55,7 +55,7 @@ void VehicleCrushedState::Crush() {
     VehicleComponent* vehicle = context != nullptr ? context->Vehicle() : nullptr;
     if (vehicle == nullptr) return;
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::CAR_CRUSHED, vehicle);
-    vehicle->m_VehicleTransformAnimator.PlayCrushedAnimation(m_CrushedAnimationDuration, true);
+    vehicle->GetVehicleTransformAnimator().PlayCrushedAnimation(m_CrushedAnimationDuration, true);
     m_WaitToRestoreTimer.Start(m_CrushedAnimationDuration + m_PostCrushedWaitDuration);
     if (VehicleParticleSystemHandler* particles = context->GetVehicleParticleSystemHandler()) {
         particles->PlayParticles(GameEnums::eVFXType::CRUSHED, Engine::Color::white, std::nullopt);
@@ -78,7 +78,7 @@ void VehicleCrushedState::OnWaitToRestoreTimerDone() {
     VehicleContext* context = CurrentVehicleContext();
     VehicleComponent* vehicle = context != nullptr ? context->Vehicle() : nullptr;
     if (vehicle == nullptr) return;
-    vehicle->m_VehicleTransformAnimator.PlayCrushRestoredAnimation(m_RestoredAnimationDuration);
+    vehicle->GetVehicleTransformAnimator().PlayCrushRestoredAnimation(m_RestoredAnimationDuration);
     if (VehicleParticleSystemHandler* particles = context->GetVehicleParticleSystemHandler()) {
         particles->StopParticles(GameEnums::eVFXType::CRUSHED, false);
         particles->StopParticles(GameEnums::eVFXType::CRUSHED_ADDITIONAL_VFX, false);

@@ -59,7 +59,7 @@ void VehicleDirectionArrow::Initialize(VehicleComponent* vehicle) {
 void VehicleDirectionArrow::DoUpdate(float deltaTime) {
     const VehicleComponent* car = m_VehicleComponent.get();
     if (car == nullptr || !car->IsHuman()) return;
-    const std::optional<eVehicleStateID> state = car->m_VehicleContext->CurrentStateID();
+    const std::optional<eVehicleStateID> state = car->GetVehicleContext()->CurrentStateID();
     const bool showState =
         state.has_value() && std::ranges::find(STATES_TO_SHOW_ARROW, *state) != STATES_TO_SHOW_ARROW.end();
     if (!showState || !m_ShouldShow) {
@@ -67,7 +67,7 @@ void VehicleDirectionArrow::DoUpdate(float deltaTime) {
         return;
     }
     SetVisualStatus(true);
-    const std::optional<float> input = car->m_CurrentInputRatio;
+    const std::optional<float> input = car->CurrentInputRatio();
     float target = RESET_RATIO;
     if (input.has_value()) {
         const float size = std::min(std::fabs(*input), 1.0f);

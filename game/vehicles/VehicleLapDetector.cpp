@@ -59,8 +59,8 @@ bool VehicleLapDetector::IsLastLap(const IVehicleLapTrack& track) const {
 }
 
 void VehicleLapDetector::AccumulateDistance(float deltaTime) {
-    const VehicleSimulationController& simulation = m_Vehicle->m_VehicleSimulationController;
-    const VehicleSimulationData& data = m_Vehicle->m_VehicleSimulationData;
+    const VehicleSimulationController& simulation = m_Vehicle->GetVehicleSimulationController();
+    const VehicleSimulationData& data = m_Vehicle->GetVehicleSimulationData();
     switch (simulation.CurrentSimulationMode()) {
         case eSimulationMode::TRACK_BASED:
             m_AccumulatedDistancePerLap += data.m_CurrentVelocity * deltaTime;
@@ -95,7 +95,7 @@ void VehicleLapDetector::DetectLap(Engine::Vector3 previousPosition,
         return;
     }
     const std::optional<eVehicleStateID> state =
-        m_Vehicle->m_VehicleContext ? m_Vehicle->m_VehicleContext->CurrentStateID() : std::nullopt;
+        m_Vehicle->GetVehicleContext() ? m_Vehicle->GetVehicleContext()->CurrentStateID() : std::nullopt;
     if (current == nullptr || state == eVehicleStateID::PHYSICS_SIMULATION)
         JumpTest(*track, previousPosition);
     else

@@ -21,8 +21,8 @@ void VehicleMagnetController::StartEffect(float duration) {
     VehicleComponent* car = m_VehicleComponent.get();
     m_IsEffectActive = true;
     if (car != nullptr) {
-        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::MAGNET_ACTIVE, {1, 1, 1, 1},
-                                                          std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::MAGNET_ACTIVE, {1, 1, 1, 1},
+                                                             std::nullopt);
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::MAGNET_ON, car);
     }
     VOController::PlayVoiceOver(kMagnetVoiceOver, {}, VOICE_OVER_DELAY);
@@ -33,7 +33,7 @@ void VehicleMagnetController::StopEffect() {
     if (!m_IsEffectActive) return;
     m_IsEffectActive = false;
     if (VehicleComponent* car = m_VehicleComponent.get()) {
-        car->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::MAGNET_ACTIVE, false);
+        car->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::MAGNET_ACTIVE, false);
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::MAGNET_OFF, car);
     }
 }

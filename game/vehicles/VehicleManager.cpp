@@ -96,7 +96,7 @@ void VehicleManager::RegisterVehicle(GridObject* gridObject, VehicleComponent* v
     // initialises.
     std::shared_ptr<VehicleContext> context = GetVehicleContext();
     context->Initialize(vehicle);
-    vehicle->m_VehicleContext = std::move(context);
+    vehicle->SetVehicleContext(std::move(context));
     if (Grids::IGridStage* stage = RacingServices::Get<Grids::IGridStage>())
         stage->InitializeStageGridObject(gridObject, true);
     if (isPlayerVehicle) UpdatePlayerVehicleToNewGameState(vehicle);
@@ -167,14 +167,14 @@ void VehicleManager::TryRemoveDuplicateVehicles(GridObject* newGridObject) {
 }
 
 void VehicleManager::UpdatePlayerVehicleToNewGameState(VehicleComponent* vehicle) {
-    if (vehicle == nullptr || !vehicle->m_VehicleContext) return;
+    if (vehicle == nullptr || !vehicle->GetVehicleContext()) return;
     const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
     if (context != nullptr && context->IsRacingMode())
-        vehicle->m_VehicleContext->ChangeToRacingMode();
+        vehicle->GetVehicleContext()->ChangeToRacingMode();
     else if (context != nullptr && context->IsEndlessRunnerMode())
-        vehicle->m_VehicleContext->ChangeToEndlessRunnerMode();
+        vehicle->GetVehicleContext()->ChangeToEndlessRunnerMode();
     else
-        vehicle->m_VehicleContext->ChangeToBuilderMode();
+        vehicle->GetVehicleContext()->ChangeToBuilderMode();
 }
 
 void VehicleManager::ProcessGameStateChanged() {
@@ -213,14 +213,14 @@ void VehicleManager::DestroyVehicle(GameEnums::eVehicleID vehicleID, bool trigge
 
 VehicleComponent* VehicleManager::GetVehicle(std::string_view vehicleID, std::string_view /*skinID*/) const {
     for (const Engine::Ref<VehicleComponent>& vehicle : m_Vehicles)
-        if (vehicle && vehicle->m_VehicleDefinition && Engine::EnumName(vehicle->VehicleID()) == vehicleID)
+        if (vehicle && vehicle->GetVehicleDefinition() && Engine::EnumName(vehicle->VehicleID()) == vehicleID)
             return vehicle.get();
     return nullptr;
 }
 
 VehicleComponent* VehicleManager::GetVehicle(GameEnums::eVehicleID vehicleID) const {
     for (const Engine::Ref<VehicleComponent>& vehicle : m_Vehicles)
-        if (vehicle && vehicle->m_VehicleDefinition && vehicle->VehicleID() == vehicleID) return vehicle.get();
+        if (vehicle && vehicle->GetVehicleDefinition() && vehicle->VehicleID() == vehicleID) return vehicle.get();
     return nullptr;
 }
 
@@ -277,7 +277,7 @@ int VehicleManager::GetVehicleIndex(GameEnums::eVehicleID vehicleID) const {
 const VehicleManager::VehicleList& VehicleManager::GetVehiclesOnLane(eLaneType laneType) const {
     m_VehiclesInLaneSearchList.clear();
     for (auto it = m_Vehicles.rbegin(); it != m_Vehicles.rend(); ++it)
-        if (*it && (*it)->m_LastUpdatedLaneType == static_cast<int>(laneType))
+        if (*it && (*it)->LastUpdatedLaneType() == static_cast<int>(laneType))
             m_VehiclesInLaneSearchList.push_back(*it);
     return m_VehiclesInLaneSearchList;
 }
@@ -293,7 +293,7 @@ eLaneType VehicleManager::GetAvailableLane() const {
 VehicleComponent* VehicleManager::GetHumanOrFirstVehicleOnLane(eLaneType laneType) const {
     VehicleComponent* first = nullptr;
     for (const Engine::Ref<VehicleComponent>& vehicle : m_Vehicles) {
-        if (!vehicle || vehicle->m_LastUpdatedLaneType != static_cast<int>(laneType)) continue;
+        if (!vehicle || vehicle->LastUpdatedLaneType() != static_cast<int>(laneType)) continue;
         if (vehicle->IsHuman()) return vehicle.get();
         if (first == nullptr) first = vehicle.get();
     }

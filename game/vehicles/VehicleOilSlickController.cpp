@@ -49,7 +49,8 @@ void VehicleOilSlickController::StartEffect(float /*duration*/) {
     }
     VehicleComponent* car = m_VehicleComponent.get();
     if (car != nullptr)
-        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1}, std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1},
+                                                             std::nullopt);
     m_DurationTimer.Start(oil.m_SpillTime);
     if (car != nullptr)
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SPILL_START, car);
@@ -113,7 +114,7 @@ void VehicleOilSlickController::SpawnPuddles() {
 void VehicleOilSlickController::StopEffect() {
     m_DurationTimer.Stop();
     VehicleComponent* car = m_VehicleComponent.get();
-    if (car != nullptr) car->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::OIL_SLICK, false);
+    if (car != nullptr) car->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::OIL_SLICK, false);
     m_ActiveOilSlickTriggers.clear();
     if (car != nullptr)
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SPILL_STOP, car);
@@ -124,11 +125,12 @@ void VehicleOilSlickController::OnVehicleContextStateChanged(VehicleContextChang
     if (car == nullptr || gameEvent.m_VehicleComponent != car || !m_DurationTimer.IsStarted()) return;
     const bool canSpill = CanActivate();
     if (!m_DurationTimer.IsPaused() && !canSpill) {
-        car->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::OIL_SLICK, false);
+        car->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::OIL_SLICK, false);
         m_DurationTimer.Pause();
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SPILL_STOP, car);
     } else if (m_DurationTimer.IsPaused() && canSpill) {
-        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1}, std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::OIL_SLICK, {1, 1, 1, 1},
+                                                             std::nullopt);
         m_DurationTimer.Resume();
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SPILL_START, car);
     }

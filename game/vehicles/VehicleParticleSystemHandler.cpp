@@ -40,7 +40,7 @@ void VehicleParticleSystemHandler::CleanUp() {
 
 void VehicleParticleSystemHandler::UpdateHandler(float deltaTime) {
     const float speed =
-        m_VehicleComponent != nullptr ? m_VehicleComponent->m_VehicleSimulationData.m_CurrentVelocity : 0.0f;
+        m_VehicleComponent != nullptr ? m_VehicleComponent->GetVehicleSimulationData().m_CurrentVelocity : 0.0f;
     for (const auto& mapping : m_VFXTypeToParticleSystems)
         if (mapping.get() != nullptr) mapping->UpdateSystem(deltaTime, speed);
 }

@@ -29,7 +29,7 @@ using eVFXType = GameEnums::eVFXType;
 using eAudio = Audio::RacingAudioEvents::eEventType;
 
 RaceProgress* ProgressOf(VehicleComponent* car) {
-    return car != nullptr ? car->m_VehicleLapDetector.m_RaceProgress.get() : nullptr;
+    return car != nullptr ? car->GetVehicleLapDetector().m_RaceProgress.get() : nullptr;
 }
 
 void StartPowerUp(PickupPowerUpController* controller, float duration) {
@@ -121,8 +121,8 @@ void VehiclePickupHandler::OnPickupCollected(eVehiclePowerupPickupType pickupTyp
 void VehiclePickupHandler::TriggerPickupCollectedEffect() {
     if (m_OverridePickupParticle == eVFXType::ENDLESS_RUNNER_COIN_PARTICLES) {
         if (m_Vehicle != nullptr)
-            m_Vehicle->m_VehicleParticleSystemHandler.PlayParticles(m_OverridePickupParticle, Engine::Color::white,
-                                                                    std::nullopt);
+            m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(m_OverridePickupParticle, Engine::Color::white,
+                                                                       std::nullopt);
         TriggerCarCameraShake();
         return;
     }
@@ -146,7 +146,7 @@ void VehiclePickupHandler::OnBoostCollected() {
     BoostEvent boost;
     boost.SetKey(BoostEvent::BOOST_ENABLE);
     boost.m_VehicleComponent = m_Vehicle;
-    boost.m_VehicleContext = m_Vehicle != nullptr ? m_Vehicle->m_VehicleContext.get() : nullptr;
+    boost.m_VehicleContext = m_Vehicle != nullptr ? m_Vehicle->GetVehicleContext() : nullptr;
     boost.m_UpdateValue = 0.0f;
     boost.m_PickupType = m_CollectedPickup;
     Utilities::GameEventDispatcher::DispatchEvent(boost);
@@ -213,11 +213,11 @@ void VehiclePickupHandler::UseBoost(eVehiclePowerupPickupType type) {
     const bool rocket = type == eVehiclePowerupPickupType::ROCKET;
     if (SpeedBoostController* boost = m_Vehicle->BoostController()) boost->SetCurrentBoostType(type);
     const bool inFlight =
-        m_Vehicle->m_VehicleSimulationController.CurrentSimulationMode() == eSimulationMode::SIMULATION;
+        m_Vehicle->GetVehicleSimulationController().CurrentSimulationMode() == eSimulationMode::SIMULATION;
     const eVehicleStateID state = rocket
                                       ? (inFlight ? eVehicleStateID::ROCKET_AIR_BOOST : eVehicleStateID::ROCKET_BOOST)
                                       : (inFlight ? eVehicleStateID::AIR_BOOST : eVehicleStateID::SPEED_BOOST);
-    if (m_Vehicle->m_VehicleContext) m_Vehicle->m_VehicleContext->SetState(state);
+    if (m_Vehicle->GetVehicleContext()) m_Vehicle->GetVehicleContext()->SetState(state);
     if (RaceProgress* progress = ProgressOf(m_Vehicle)) ++progress->BoostsUsed;
     Audio::RacingAudioEvents::TriggerVehicleEvent(rocket ? eAudio::ROCKET_BOOST : eAudio::NITRO_BOOST, m_Vehicle);
 }
@@ -241,15 +241,15 @@ void VehiclePickupHandler::TriggerWhiteFlash() {
 
 void VehiclePickupHandler::TriggerBlueFlash() {
     if (m_Vehicle != nullptr)
-        m_Vehicle->m_VehicleParticleSystemHandler.PlayParticles(eVFXType::BLUE_FLASH, Engine::Color::white,
-                                                                std::nullopt);
+        m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(eVFXType::BLUE_FLASH, Engine::Color::white,
+                                                                   std::nullopt);
 }
 
 void VehiclePickupHandler::TriggerPickUpParticles() {
     if (m_Vehicle == nullptr) return;
     const eVFXType type =
         m_OverridePickupParticle != eVFXType::NONE ? m_OverridePickupParticle : eVFXType::PICKUP_PARTICLES;
-    m_Vehicle->m_VehicleParticleSystemHandler.PlayParticles(type, Engine::Color::white, std::nullopt);
+    m_Vehicle->GetVehicleParticleSystemHandler().PlayParticles(type, Engine::Color::white, std::nullopt);
 }
 
 void VehiclePickupHandler::EnableSpeedlinesVignettes() {

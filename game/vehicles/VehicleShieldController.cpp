@@ -33,11 +33,12 @@ void VehicleShieldController::StartEffect(float duration) {
         VOController::PlayVoiceOver(SHIELD_VOICE_OVER, {}, VOICE_OVER_DELAY);
     m_IsEffectActive = true;
     if (car != nullptr) {
-        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::SHIELD_PULSE, {1, 1, 1, 1},
-                                                          std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(GameEnums::eVFXType::SHIELD_PULSE, {1, 1, 1, 1},
+                                                             std::nullopt);
         if (VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(car)) edge->ShowVisual();
-        car->m_VehicleStatsHandler.AddModifier(m_ShieldStatsModifier, true);
-        car->m_VehicleStatsHandler.OnInvulnerabilityUsed().Add({this, &VehicleShieldController::OnInvulnerabilityUsed});
+        car->GetVehicleStatsHandler().AddModifier(m_ShieldStatsModifier, true);
+        car->GetVehicleStatsHandler().OnInvulnerabilityUsed().Add(
+            {this, &VehicleShieldController::OnInvulnerabilityUsed});
     }
     m_DeactivateShieldDelayTimer.Stop();
     m_ShieldDurationTimer.Start(duration == -1.0f ? Properties().m_ShieldData.m_ShieldDuration : duration);
@@ -51,13 +52,13 @@ void VehicleShieldController::StopEffect() {
     m_IsEffectActive = false;
     VehicleComponent* car = m_VehicleComponent.get();
     if (car != nullptr && !IsVehicleInState(car, VEHICLE_STATE_WITH_SHIELD_EFFECT)) {
-        car->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::SHIELD_PULSE, false);
+        car->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::SHIELD_PULSE, false);
         if (VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(car)) edge->HideVisual();
     }
     // The modifier stays until the delay ends: the car is invulnerable a moment longer.
     m_DeactivateShieldDelayTimer.Start(Properties().m_ShieldData.m_DeactivateShieldDelay);
     if (car != nullptr)
-        car->m_VehicleStatsHandler.OnInvulnerabilityUsed().Remove(
+        car->GetVehicleStatsHandler().OnInvulnerabilityUsed().Remove(
             {this, &VehicleShieldController::OnInvulnerabilityUsed});
     m_ShieldDurationTimer.Stop();
     ShakeCamera();
@@ -66,7 +67,7 @@ void VehicleShieldController::StopEffect() {
 void VehicleShieldController::RemoveInvulnerabilityModifier() {
     m_DeactivateShieldDelayTimer.Stop();
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleStatsHandler.RemoveModifier(m_ShieldStatsModifier, true);
+        car->GetVehicleStatsHandler().RemoveModifier(m_ShieldStatsModifier, true);
 }
 
 void VehicleShieldController::OnInvulnerabilityUsed() {
@@ -95,7 +96,7 @@ void VehicleShieldController::OnVehicleContextStateChanged(VehicleContextChangeS
     const auto state = Engine::EnumFromName<eVehicleStateID>(gameEvent.m_NewStateID);
     const bool underglow = state && std::find(VEHICLE_STATE_PLAY_UNDERGLOW.begin(), VEHICLE_STATE_PLAY_UNDERGLOW.end(),
                                               *state) != VEHICLE_STATE_PLAY_UNDERGLOW.end();
-    VehicleParticleSystemHandler& particles = car->m_VehicleParticleSystemHandler;
+    VehicleParticleSystemHandler& particles = car->GetVehicleParticleSystemHandler();
     const bool playing = particles.IsPlaying(GameEnums::eVFXType::SHIELD_PULSE);
     if (underglow && !playing)
         particles.PlayParticles(GameEnums::eVFXType::SHIELD_PULSE, {1, 1, 1, 1}, std::nullopt);
@@ -110,7 +111,7 @@ void VehicleShieldController::UpdateController(float deltaTime) {
 
 void VehicleShieldController::CleanUp() {
     if (VehicleComponent* car = m_VehicleComponent.get())
-        car->m_VehicleStatsHandler.OnInvulnerabilityUsed().Remove(
+        car->GetVehicleStatsHandler().OnInvulnerabilityUsed().Remove(
             {this, &VehicleShieldController::OnInvulnerabilityUsed});
     PickupPowerUpController::CleanUp();
     m_DeactivateShieldDelayTimer.OnDone = nullptr;

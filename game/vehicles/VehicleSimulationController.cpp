@@ -51,7 +51,7 @@ void VehicleSimulationController::Initialize(VehicleComponent* vehicleComponent)
     m_VehicleComponent = vehicleComponent;
     m_VehicleController = vehicleComponent != nullptr ? vehicleComponent->GetVehicleController() : nullptr;
     m_Vehicle = vehicleComponent != nullptr ? vehicleComponent->VehicleBase() : nullptr;
-    m_VehicleStatsHandler = vehicleComponent != nullptr ? &vehicleComponent->m_VehicleStatsHandler : nullptr;
+    m_VehicleStatsHandler = vehicleComponent != nullptr ? &vehicleComponent->GetVehicleStatsHandler() : nullptr;
     m_PowerUpBehavioursHandler = std::make_unique<PowerUpSimulationBehavioursHandler>(vehicleComponent);
     m_HasInit = true;
     if (m_SimulationProperties)
@@ -237,8 +237,8 @@ int VehicleSimulationController::MaxBounceCount() const {
 
 float VehicleSimulationController::GetNextAccelerationChange(const VehicleComponent* vehicleComponent) {
     if (vehicleComponent == nullptr) return 0.0f;
-    const VehicleSimulationController& simulation = vehicleComponent->m_VehicleSimulationController;
-    const VehicleStatsHandler& stats = vehicleComponent->m_VehicleStatsHandler;
+    const VehicleSimulationController& simulation = vehicleComponent->GetVehicleSimulationController();
+    const VehicleStatsHandler& stats = vehicleComponent->GetVehicleStatsHandler();
     const Vehicles::VehicleStats* vehicleStats = stats.VehicleStats();
     const float frictionMultiplier = vehicleStats != nullptr ? vehicleStats->MinAccelerationFrictionMultiplier() : 3.0f;
     const float division = vehicleStats != nullptr ? vehicleStats->AppliedAccelerationDivisionFactor() : 5.0f;

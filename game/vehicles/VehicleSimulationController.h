@@ -73,7 +73,7 @@ public:
     TrackBasedVehicleSimulationHandler* TrackBasedSimulationHandler() const {
         return m_TrackBasedSimulationHandler.get();
     }
-    /// The flight's handler (the car layer's off-ground handler on a car template).
+    /// The flight's handler (game/driving's off-ground handler on a car template).
     BaseVehicleSimulationHandler* OffGroundSimulationHandler() const { return m_OffGroundSimulationHandler.get(); }
 
     // --- Engine

@@ -14,8 +14,8 @@ namespace Tamsel::Racing {
 /// The car has a current state and it is one of the set's.
 template <typename Set>
 bool IsVehicleInState(const VehicleComponent* vehicle, const Set& states) {
-    if (vehicle == nullptr || !vehicle->m_VehicleContext) return false;
-    const std::optional<eVehicleStateID> current = vehicle->m_VehicleContext->CurrentStateID();
+    if (vehicle == nullptr || !vehicle->GetVehicleContext()) return false;
+    const std::optional<eVehicleStateID> current = vehicle->GetVehicleContext()->CurrentStateID();
     return current && std::find(std::begin(states), std::end(states), *current) != std::end(states);
 }
 

@@ -216,8 +216,8 @@ void VehicleStatsHandler::UpdateSimulatorStats(float customMaxVelocity, float cu
     const float velocity = customMaxVelocity > 0.0f ? customMaxVelocity : GetMaxVelocity();
     const float acceleration = customMaxAcceleration > 0.0f ? customMaxAcceleration : GetMaxAcceleration();
     if (m_VehicleComponent != nullptr) {
-        m_VehicleComponent->m_MaxVelocity = velocity;
-        m_VehicleComponent->m_RawMaxVelocity = GetRawMaxVelocity();
+        m_VehicleComponent->SetMaxVelocity(velocity);
+        m_VehicleComponent->SetRawMaxVelocity(GetRawMaxVelocity());
     }
     if (m_VehicleSimulationController == nullptr) return;
     m_VehicleSimulationController->SetMaxVelocity(velocity);

@@ -67,8 +67,8 @@ void VehicleTrackPieceAnimationController::Cleanup() {
 
 void VehicleTrackPieceAnimationController::UpdateController() {
     if (m_IsPlayingTrackBoost && m_VehicleComponent != nullptr)
-        m_VehicleComponent->m_VehicleSimulationController.SetEngineAcceleration(
-            m_VehicleComponent->m_VehicleStatsHandler.GetMaxAcceleration(), true);
+        m_VehicleComponent->GetVehicleSimulationController().SetEngineAcceleration(
+            m_VehicleComponent->GetVehicleStatsHandler().GetMaxAcceleration(), true);
     m_BoostTimer.Update();
 }
 

@@ -30,7 +30,7 @@ void VehicleTransformAnimator::Initialize(VehicleComponent* vehicle, VehicleVisu
         m_InitialLocalScale = root->localScale();
     }
     if (vehicle != nullptr && !m_IsSubscribed) {
-        vehicle->m_VehicleSimulationController.OnSimulationAttachToTrack().Add(
+        vehicle->GetVehicleSimulationController().OnSimulationAttachToTrack().Add(
             Tamsel::Delegate<void(Gameplay::Tracks::Track::TrackPath*, Vector3)>(
                 this, &VehicleTransformAnimator::OnSimulationControllerAttachToTrack));
         m_IsSubscribed = true;
@@ -41,7 +41,7 @@ void VehicleTransformAnimator::Initialize(VehicleComponent* vehicle, VehicleVisu
 
 void VehicleTransformAnimator::CleanUp() {
     if (m_IsSubscribed && m_Vehicle) {
-        m_Vehicle->m_VehicleSimulationController.OnSimulationAttachToTrack().Remove(
+        m_Vehicle->GetVehicleSimulationController().OnSimulationAttachToTrack().Remove(
             Tamsel::Delegate<void(Gameplay::Tracks::Track::TrackPath*, Vector3)>(
                 this, &VehicleTransformAnimator::OnSimulationControllerAttachToTrack));
     }
@@ -131,7 +131,7 @@ void VehicleTransformAnimator::StopSpeedBumpSequence() {
 void VehicleTransformAnimator::OnSimulationControllerAttachToTrack(Gameplay::Tracks::Track::TrackPath* /*trackPath*/,
                                                                    Vector3 /*attachPosition*/) {
     // A car coming down from a jump trick lands in its trick, without a landing of its own.
-    if (m_Vehicle && m_Vehicle->m_VehicleStatsHandler.TrickState().m_PerformingTrick) return;
+    if (m_Vehicle && m_Vehicle->GetVehicleStatsHandler().TrickState().m_PerformingTrick) return;
     if (m_AvailableLandingTypes.empty())
         m_AvailableLandingTypes = {eLandingAnimationType::UP_DOWN, eLandingAnimationType::DRIFT_LEFT,
                                    eLandingAnimationType::DRIFT_RIGHT};
@@ -139,7 +139,7 @@ void VehicleTransformAnimator::OnSimulationControllerAttachToTrack(Gameplay::Tra
     const eLandingAnimationType type = m_AvailableLandingTypes[static_cast<size_t>(index)];
     m_AvailableLandingTypes.erase(m_AvailableLandingTypes.begin() + index);
     m_LastLandingType = type;
-    auto* particles = m_Vehicle ? &m_Vehicle->m_VehicleParticleSystemHandler : nullptr;
+    auto* particles = m_Vehicle ? &m_Vehicle->GetVehicleParticleSystemHandler() : nullptr;
     if (type == eLandingAnimationType::UP_DOWN) {
         PlayLandingUpDownAnimation();
     } else {
@@ -177,12 +177,12 @@ void VehicleTransformAnimator::UpdateShellXAnimation() {
 
 void VehicleTransformAnimator::OnLandingUpDownAnimaitionComplete() {
     m_IsAnimatingShellOnCurve = true;
-    if (m_Vehicle) m_Vehicle->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::JUMP_LANDING, false);
+    if (m_Vehicle) m_Vehicle->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::JUMP_LANDING, false);
 }
 
 void VehicleTransformAnimator::OnLandingDriftResetTimerDone() {
     if (m_DriftController) m_DriftController->SetManualDrift(false, 0.0f);
-    if (m_Vehicle) m_Vehicle->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::JUMP_LANDING, false);
+    if (m_Vehicle) m_Vehicle->GetVehicleParticleSystemHandler().StopParticles(GameEnums::eVFXType::JUMP_LANDING, false);
 }
 
 void VehicleTransformAnimator::TryAutoAnimateCarShell() {

@@ -65,12 +65,12 @@
 
 namespace Tamsel::Racing {
 
-void RegisterVehicleTypes() {
-    if (!Engine::FirstRegistration(&RegisterVehicleTypes)) return;  // reached from every library above
-    RegisterGridTypes();
-    Gameplay::Tracks::RegisterTrackTypes();
-    SetRacingCameraTargetMaker(&VehicleCameraTarget::Make);
-    using Engine::TypeRegistry;
+namespace {
+
+using Engine::TypeRegistry;
+
+/// The hub, its visual, the visual's named parts and the controllers that move them, and the car's effects.
+void RegisterHubAndVisualTypes() {
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
     TypeRegistry::Register<VehicleVisual, AssetVisual>("Tamsel.Racing.VehicleVisual");
     TypeRegistry::Register<VehicleLODMapper, Grids::Component::LODMapper>("Tamsel.Racing.VehicleLODMapper");
@@ -106,6 +106,10 @@ void RegisterVehicleTypes() {
         "Tamsel.Racing.CustomVehicleAnimationComponent");
     TypeRegistry::Register<VehicleDirectionArrow, Engine::Behaviour>("Tamsel.Racing.VehicleDirectionArrow");
     TypeRegistry::Register<VehicleCameraAnchors, Engine::Behaviour>("Tamsel.Racing.VehicleCameraAnchors");
+}
+
+/// The track follower, the driving controller, the simulation handlers and the driving's tuning assets.
+void RegisterDrivingTypes() {
     TypeRegistry::Register<TRVehicleBase, Gameplay::Tracks::Vehicle::VehicleBase>("Tamsel.Racing.TRVehicleBase");
     TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
     TypeRegistry::Register<TrajectoryAdjustmentParameters, Engine::DataAsset>(
@@ -123,6 +127,10 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<VehicleCollisionProperties, Engine::DataAsset>("Tamsel.Racing.VehicleCollisionProperties");
     TypeRegistry::Register<PickupProperties, Engine::DataAsset>("Tamsel.Racing.PickupProperties");
     TypeRegistry::Register<VehicleCollisionHandler, Engine::Behaviour>("Tamsel.Racing.VehicleCollisionHandler");
+}
+
+/// The boosts, the pick-ups and their power-ups, the slipstream and the obstacles.
+void RegisterBoostAndPickupTypes() {
     TypeRegistry::Register<SpeedBoostController, Engine::Behaviour>("Tamsel.Racing.SpeedBoostController");
     TypeRegistry::Register<SpeedBoostCarVFX, Engine::Behaviour>("Tamsel.Racing.SpeedBoostCarVFX");
     SpeedBoostController::RegisterAnimatedProperties();
@@ -137,7 +145,10 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<BaseObstacleTrigger, Engine::Behaviour>("Tamsel.Racing.BaseObstacleTrigger");
     TypeRegistry::Register<BoostPadObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.BoostPadObstacleTrigger");
     TypeRegistry::Register<StaticObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.StaticObstacleTrigger");
-    // The car's states, which its state set names.
+}
+
+/// The car's states, which its state set names.
+void RegisterStateTypes() {
     TypeRegistry::Register<VehicleState, MachineState>("Tamsel.Racing.VehicleState");
     TypeRegistry::Register<VehicleNormalRacingState, VehicleState>("Tamsel.Racing.VehicleNormalRacingState");
     TypeRegistry::Register<VehicleDragState, VehicleState>("Tamsel.Racing.VehicleDragState");
@@ -163,6 +174,19 @@ void RegisterVehicleTypes() {
         "Tamsel.Racing.VehicleOutofBoundsCollisionState");
     TypeRegistry::Register<VehicleSpinOutState, VehicleNormalRacingState>("Tamsel.Racing.VehicleSpinOutState");
     TypeRegistry::Register<VehicleWobbleState, VehicleNormalRacingState>("Tamsel.Racing.VehicleWobbleState");
+}
+
+}  // namespace
+
+void RegisterVehicleTypes() {
+    if (!Engine::FirstRegistration(&RegisterVehicleTypes)) return;  // reached from every library above
+    RegisterGridTypes();
+    Gameplay::Tracks::RegisterTrackTypes();
+    SetRacingCameraTargetMaker(&VehicleCameraTarget::Make);
+    RegisterHubAndVisualTypes();
+    RegisterDrivingTypes();
+    RegisterBoostAndPickupTypes();
+    RegisterStateTypes();
 }
 
 }  // namespace Tamsel::Racing

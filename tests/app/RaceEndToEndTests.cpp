@@ -126,7 +126,7 @@ protected:
         const auto onLap = [record](RaceEndGameEvent& event) {
             const auto* rules = RacingServices::Get<IRaceLapRules>();
             const RaceProgress* progress =
-                event.Vehicle != nullptr ? event.Vehicle->m_VehicleLapDetector.m_RaceProgress.get() : nullptr;
+                event.Vehicle != nullptr ? event.Vehicle->GetVehicleLapDetector().m_RaceProgress.get() : nullptr;
             if (rules == nullptr || progress == nullptr) return;
             record->totalLaps = rules->RaceMaxLaps();
             const int laps = progress->LapsCompleted + 1;
@@ -431,11 +431,11 @@ TEST_F(RaceEndToEndTest, EachControlSchemeSteersPlayerOneThroughARaceByScriptedF
                 const auto* vehicles = RacingServices::Get<VehicleManager>();
                 if (const VehicleComponent* car =
                         vehicles ? vehicles->GetPlayerVehicle(ePlayerID::PLAYER_ONE) : nullptr) {
-                    if (car->m_CurrentInputRatio) {
-                        record->rightmost = std::max(record->rightmost, *car->m_CurrentInputRatio);
-                        record->leftmost = std::min(record->leftmost, *car->m_CurrentInputRatio);
+                    if (car->CurrentInputRatio()) {
+                        record->rightmost = std::max(record->rightmost, *car->CurrentInputRatio());
+                        record->leftmost = std::min(record->leftmost, *car->CurrentInputRatio());
                     }
-                    if (const RaceProgress* progress = car->m_VehicleLapDetector.m_RaceProgress.get())
+                    if (const RaceProgress* progress = car->GetVehicleLapDetector().m_RaceProgress.get())
                         record->playerOneLaps = std::max(record->playerOneLaps, progress->LapsCompleted);
                 }
             }

@@ -33,13 +33,13 @@ inline Tamsel::Racing::VFXTypeToParticleSystems* AddCarEffect(Tamsel::Racing::Ve
     scaler->AddSetting(node->AddComponent<RecordedIntensity>());
     effect.m_ScalableParticleSystem = scaler;
     mapping->m_Effects.push_back(effect);
-    car->m_VehicleParticleSystemHandler.m_VFXTypeToParticleSystems.emplace_back(mapping);
+    car->GetVehicleParticleSystemHandler().m_VFXTypeToParticleSystems.emplace_back(mapping);
     return mapping;
 }
 
 /// The intensity the car's first effect of the kind was last set to (0 without one).
 inline float CarEffectIntensity(const Tamsel::Racing::VehicleComponent* car, Tamsel::Racing::GameEnums::eVFXType type) {
-    const auto* mapping = car->m_VehicleParticleSystemHandler.GetVFXTypeToParticleSystem(type);
+    const auto* mapping = car->GetVehicleParticleSystemHandler().GetVFXTypeToParticleSystem(type);
     if (mapping == nullptr || mapping->m_Effects.empty()) return 0.0f;
     const auto* recorded = mapping->GetComponent<RecordedIntensity>();
     return recorded != nullptr ? recorded->last : 0.0f;

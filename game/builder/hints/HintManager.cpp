@@ -31,7 +31,6 @@
 #include "game/grid/GridPainter.h"
 #include "game/grid/Tile.h"
 #include "game/rendering/BuilderModeCameraController.h"
-#include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
@@ -272,9 +271,8 @@ bool HintManager::IsVisibleOnScreen(const Engine::Camera* camera, Engine::Vector
 
 void HintManager::TriggerHint() {
     if (m_RaceConfigurationManager == nullptr) {
-        if (auto* stadium = GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>())
-            if (const Engine::Transform* anchor = stadium->InactivityHintTransform())
-                TriggerTapHint(anchor->position());
+        if (const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext())
+            if (const Engine::Transform* anchor = scene->InactivityHintTransform()) TriggerTapHint(anchor->position());
         return;
     }
     const bool raceValid = m_RaceConfigurationManager->IsRaceValid();

@@ -38,6 +38,12 @@ public:
     static T* SceneContextAs() {
         return dynamic_cast<T*>(SceneContext());
     }
+    /// Whether the scene's context answers true to `mode`
+    /// (&GameSceneContext::IsEndlessRunnerMode, ...); false without one.
+    static bool SceneIs(bool (GameSceneContext::*mode)() const) {
+        const GameSceneContext* context = SceneContext();
+        return context != nullptr && (context->*mode)();
+    }
 
     static void DescribeFields(Engine::FieldTable<GameSceneContextWrapperService>& fields);
 

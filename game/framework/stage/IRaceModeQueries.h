@@ -1,10 +1,10 @@
 // What the code below the racing mode asks of the race: the phase the track
 // switches to and reads, how the race was started (from a puzzle, as a race
 // challenge, by two players on one device), whether the marketing camera
-// runs, and where along the race a distance before its end lies. The racing
-// mode's context answers it; GameSceneContext finds it on the scene's
-// context. The racing states' ids are here too, since the pieces that freeze
-// in the pause read them.
+// runs, where along the race a distance before its end lies, and stopping
+// its sounds for a screen opened over it. The racing mode's context answers
+// it; GameSceneContext finds it on the scene's context. The racing states'
+// ids are here too, since the pieces that freeze in the pause read them.
 #pragma once
 
 #include <optional>
@@ -60,6 +60,8 @@ public:
     virtual GameEnums::ePlayerID SinglePlayerWinnerId() const { return GameEnums::ePlayerID::NONE; }
     /// The race's HUD, or null without one.
     virtual IRaceHUD* RaceHUD() const { return nullptr; }
+    /// Stops the race's own sounds (a payoff opened over the race).
+    virtual void StopRaceSFX() {}
 };
 
 /// Whether the race is in its pause state (true) or its play state (false);

@@ -144,7 +144,7 @@ void RaceModeUI::AssignPlayerControls(VehicleManager* vehicleManager) {
     const auto bind = [this](RaceUIPlayer* player, VehicleComponent* car, RaceStatsHandler* timer) {
         if (player == nullptr || car == nullptr) return;
         player->Show();
-        player->SetVehicleContext(car->m_VehicleContext.get(), timer, this);
+        player->SetVehicleContext(car->GetVehicleContext(), timer, this);
     };
     if (humans < 2) {
         if (RaceUIPlayer* left = m_CurrentMultiplayerLeftControls.get()) left->Hide();
@@ -191,7 +191,7 @@ void RaceModeUI::SwapControls(VehicleManager* vehicleManager) {
                                 : nullptr;
     if (newHUD != nullptr && car != nullptr) {
         newHUD->Show();
-        newHUD->SetVehicleContext(car->m_VehicleContext.get(), RaceTimerOf(ePlayerID::PLAYER_ONE), this);
+        newHUD->SetVehicleContext(car->GetVehicleContext(), RaceTimerOf(ePlayerID::PLAYER_ONE), this);
         newHUD->SetButtonsStatus(accelerationShown, boostShown, false);
     }
     UpdatePlayerProgressBars(m_LeftSideProgressRatio, m_RightSideProgressRatio);

@@ -83,7 +83,7 @@ void RaceUIPlayer::SetVehicleContext(VehicleContext* context, RaceStatsHandler* 
         wrongWay->SetActive(true, true);
     }
     RacingLapsUIHandler* laps = m_RacingLapsUIHandler.get();
-    const RaceProgress* progress = vehicle != nullptr ? vehicle->m_VehicleLapDetector.m_RaceProgress.get() : nullptr;
+    const RaceProgress* progress = vehicle != nullptr ? vehicle->GetVehicleLapDetector().m_RaceProgress.get() : nullptr;
     const bool lapsShown =
         laps != nullptr && laps->Initialize(totalLaps, playerID, progress ? progress->LapsCompleted : 0);
     if (lapsShown && m_RaceProgressBarWithLapsUI.get() != nullptr) {

@@ -111,7 +111,7 @@ void RacingPositionProgressBarUIHandler::SetUpSide(const Side& side, VehicleComp
     SetActive(side.icon, hasCar);
     SetActive(side.renderer, hasCar);
     if (!hasCar) return;
-    const VehicleDefinition* definition = vehicle->m_VehicleDefinition.get();
+    const VehicleDefinition* definition = vehicle->GetVehicleDefinition().get();
     if (side.icon != nullptr) {
         const std::string iconName = definition != nullptr ? definition->m_RacingUIIconSpriteName : std::string();
         const auto& atlas = side.icon->AtlasData();

@@ -54,7 +54,7 @@ void EdgeTapControlScheme::Initialize() {
         zone->OnInputBegan().Add({this, &EdgeTapControlScheme::OnZoneInputBegan});
         zone->OnInputEnded().Add({this, &EdgeTapControlScheme::OnZoneInputEnded});
         if (car != nullptr)
-            zone->SetGracePeriodDuration(car->m_VehicleStatsHandler.RaceInputData().m_EdgeTapGracePeriod);
+            zone->SetGracePeriodDuration(car->GetVehicleStatsHandler().RaceInputData().m_EdgeTapGracePeriod);
     }
 }
 
@@ -71,7 +71,7 @@ void EdgeTapControlScheme::OnZoneInputEnded() {
     m_CurrentMotionRangeRatio = 0.0f;
     if (VehicleComponent* car = Vehicle()) {
         if (TRVehicleBase* follower = car->VehicleBase()) follower->SetRotationSpeedTarget(0.0f);
-        car->m_CurrentInputRatio.reset();
+        car->SetCurrentInputRatio(std::nullopt);
     }
     m_OnInputEnded.Invoke(this);
 }
@@ -86,7 +86,7 @@ void EdgeTapControlScheme::UpdateControlScheme(float deltaTime) {
     const int d = (left != nullptr ? left->TouchDirection() : 0) + (right != nullptr ? right->TouchDirection() : 0);
     const float t = std::max(left != nullptr ? left->TimeSinceTouchStart() : 0.0f,
                              right != nullptr ? right->TimeSinceTouchStart() : 0.0f);
-    const VehicleRaceInputData& input = car->m_VehicleStatsHandler.RaceInputData();
+    const VehicleRaceInputData& input = car->GetVehicleStatsHandler().RaceInputData();
     // Added once per update: the app's frame time is fixed, so the growth is too.
     if (input.m_EdgeTapMaxHeldTime > 0.0f)
         SetRatio(m_CurrentMotionRangeRatio + t / input.m_EdgeTapMaxHeldTime * static_cast<float>(d));

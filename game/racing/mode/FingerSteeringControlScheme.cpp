@@ -136,7 +136,7 @@ void FingerSteeringControlScheme::OnSwipeMoved(const Input::TouchEvent& touch, E
         if (TRVehicleBase* follower = car->VehicleBase()) {
             const float ratio = m_CurrentMotionRangeRatio;
             const float amount = std::clamp(
-                car->m_VehicleStatsHandler.RaceInputData().m_SteeringCurve.Evaluate(std::fabs(ratio)), 0.0f, 1.0f);
+                car->GetVehicleStatsHandler().RaceInputData().m_SteeringCurve.Evaluate(std::fabs(ratio)), 0.0f, 1.0f);
             const float target = amount * follower->MaxRotationSpeedABS();
             follower->SetRotationSpeedTarget(ratio >= 0.0f ? target : -target);
         }

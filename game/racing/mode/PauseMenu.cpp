@@ -9,7 +9,6 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
-#include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/popups/GenericMessagePopupView.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -23,7 +22,6 @@
 #include "game/racing/PausePopupView.h"
 #include "game/racing/mode/RaceControlsMenu.h"
 #include "game/racing/states/RacingModePauseState.h"
-#include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
@@ -288,7 +286,7 @@ void RaceChallengePauseMenu::SendChallengeCancelledEvent() {
 
 void RaceChallengePauseMenu::OnBackButtonFired() {
     SendChallengeCancelledEvent();
-    if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr)
+    if (GameSceneContextWrapperService::SceneIs(&GameSceneContext::IsMonsterTruckStadiumMode))
         if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>())
             challenge->SendMonsterTruckEvent(true, false);
     PauseMenu::OnBackButtonFired();
@@ -297,9 +295,9 @@ void RaceChallengePauseMenu::OnBackButtonFired() {
 void RaceChallengePauseMenu::OnCarSelectionButtonFired() {
     if (!IsMainPanelShown()) return;
     auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>();
-    if (GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>() != nullptr) {
+    if (GameSceneContextWrapperService::SceneIs(&GameSceneContext::IsEndlessRunnerMode)) {
         if (challenge != nullptr) challenge->SendEndlessRunnerEvent(true, true);
-    } else if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr) {
+    } else if (GameSceneContextWrapperService::SceneIs(&GameSceneContext::IsMonsterTruckStadiumMode)) {
         if (challenge != nullptr) challenge->SendMonsterTruckEvent(true, true);
     } else {
         SendChallengeCancelledEvent();
@@ -315,16 +313,12 @@ void RaceChallengePauseMenu::TriggerCarSelectAction() {
     // Another mode restarts in place: once the panel is hidden the popup resumes and closes.
     ResumeWhenHidden();
     GameSceneContext* context = OtherPauseState() != nullptr ? OtherPauseState()->Context() : nullptr;
-    if (auto* runner = dynamic_cast<EndlessRunnerContext*>(context)) {
-        if (m_HasTelemetry) {
-            ++runner->m_TimesRestarted;
-            runner->m_ExitReason = "pause_restart";
-            SendEndlessRunnerTelemetry();
-        }
-        runner->PrepareRestart();
-    } else if (auto* stadium = dynamic_cast<KOVA::MonsterTruckStadiumContext*>(context)) {
-        stadium->PrepareRestart();
+    if (context == nullptr) return;
+    if (m_HasTelemetry && context->IsEndlessRunnerMode()) {
+        context->NoteRestartFromPause();
+        SendEndlessRunnerTelemetry();
     }
+    context->PrepareRestart();
 }
 
 void RaceChallengePauseMenu::DescribeFields(Engine::FieldTable<RaceChallengePauseMenu>& f) {

@@ -132,8 +132,8 @@ VehicleComponent* RaceFtuxState::PlayerOneCar() const {
 }
 
 bool RaceFtuxState::IsNormalRacing(const VehicleComponent* car) {
-    if (car == nullptr || car->m_VehicleContext == nullptr) return false;
-    const auto state = car->m_VehicleContext->CurrentStateID();
+    if (car == nullptr || car->GetVehicleContext() == nullptr) return false;
+    const auto state = car->GetVehicleContext()->CurrentStateID();
     return state.has_value() && *state == eVehicleStateID::NORMAL_RACING;
 }
 

@@ -164,9 +164,9 @@ void RaceInputDirectionController::UpdateDirection(float deltaTime) {
         const VehicleManager* vehicles = RacingServices::Get<VehicleManager>();
         if (VehicleComponent* car = vehicles != nullptr ? vehicles->GetPlayerVehicle(m_PlayerID) : nullptr) {
             if (IsTouching())
-                car->m_CurrentInputRatio = CurrentMotionRangeRatio();
+                car->SetCurrentInputRatio(CurrentMotionRangeRatio());
             else
-                car->m_CurrentInputRatio.reset();
+                car->SetCurrentInputRatio(std::nullopt);
         }
     }
     if (IsRacePlaying()) m_InactivityTimer.Update();

@@ -21,11 +21,11 @@ namespace Tamsel::Racing {
 void SteeringWheelUI::Initialize(VehicleComponent* vehicle, IRaceInputDirectionController* controller) {
     m_VehicleComponent = vehicle;
     m_RaceInputDirectionController = dynamic_cast<Engine::Behaviour*>(controller);
-    if (vehicle != nullptr && vehicle->m_VehicleDefinition) {
+    if (vehicle != nullptr && vehicle->GetVehicleDefinition()) {
         std::vector<Sprites::TamselSprite*> sprites;
         for (const Engine::Ref<Sprites::TamselSprite>& sprite : m_ColorRampedSprites) sprites.push_back(sprite.get());
         RaceModeColorRampUtilities::SetTamselSpritesToVehicleColor(
-            vehicle->m_VehicleDefinition->RacingUIColorRampIndex(), sprites);
+            vehicle->GetVehicleDefinition()->RacingUIColorRampIndex(), sprites);
     }
     const RaceControlsSettings::ePlayerMode mode = RaceControlsSettings::GetPlayerMode(
         vehicle != nullptr ? vehicle->PlayerID() : GameEnums::ePlayerID::PLAYER_ONE);

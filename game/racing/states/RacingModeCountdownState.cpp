@@ -42,8 +42,8 @@ void RacingModeCountdownState::StartState() {
         }
         if (const VehicleManager* vehicles = Vehicles())
             for (int i = 0; i < vehicles->TotalNumVehicles(); ++i)
-                if (VehicleComponent* vehicle = vehicles->GetVehicle(i); vehicle && vehicle->m_VehicleContext)
-                    vehicle->m_VehicleContext->SetState(eVehicleStateID::COUNTDOWN);
+                if (VehicleComponent* vehicle = vehicles->GetVehicle(i); vehicle && vehicle->GetVehicleContext())
+                    vehicle->GetVehicleContext()->SetState(eVehicleStateID::COUNTDOWN);
         PrepareCountdowns();
         if (m_StartCountdownOnInit) StartCountdowns();
     }

@@ -141,7 +141,7 @@ void RacingModeEndState::TriggerPayoffScene() {
             Engine::Transform* keeper =
                 Flow::FlowManager::IsInstanceNull() ? nullptr : Flow::FlowManager::Instance()->transform();
             for (VehicleComponent* vehicle : cars) {
-                if (VehicleContext* car = vehicle->m_VehicleContext.get())
+                if (VehicleContext* car = vehicle->GetVehicleContext())
                     if (VehicleAnimationController* animation = car->GetVehicleAnimationController())
                         animation->ResetCurrentState();
                 if (loader != nullptr) loader->PrepVehicleForSceneTransfer(vehicle->OwnerGridObject());

@@ -84,15 +84,15 @@ void RacingModeInitializeState::PlaceAndScaleVehicles() const {
 
     const auto place = [&](VehicleComponent* vehicle, eLaneType lane) {
         if (vehicle == nullptr) return;
-        const bool monsterTruck = vehicle->m_VehicleDefinition && vehicle->m_VehicleDefinition->IsMonsterTruck();
+        const bool monsterTruck = vehicle->GetVehicleDefinition() && vehicle->GetVehicleDefinition()->IsMonsterTruck();
         const float scale = monsterTruck ? MONSTER_TRUCK_INITIAL_SCALE : CAR_INITIAL_SCALE;
         if (GridObject* gridObject = vehicle->OwnerGridObject())
             gridObject->transform()->setLocalScale({scale, scale, scale});
-        if (RaceProgress* progress = vehicle->m_VehicleLapDetector.m_RaceProgress.get()) {
+        if (RaceProgress* progress = vehicle->GetVehicleLapDetector().m_RaceProgress.get()) {
             progress->StartAnchor = start->GetVehicleStartAnchor(vehicle->PlayerID());
             progress->StartLane = static_cast<int>(lane);
         }
-        vehicle->m_LastUpdatedLaneType = static_cast<int>(lane);
+        vehicle->SetLastUpdatedLaneType(static_cast<int>(lane));
         start->PlaceVehicleAtStartLine(vehicle, false, vehicles);
     };
 

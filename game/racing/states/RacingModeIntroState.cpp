@@ -34,7 +34,7 @@ void RacingModeIntroState::StartState() {
     if (vehicles != nullptr)
         for (int i = 0; i < vehicles->TotalNumVehicles(); ++i) {
             VehicleComponent* vehicle = vehicles->GetVehicle(i);
-            VehicleContext* car = vehicle != nullptr ? vehicle->m_VehicleContext.get() : nullptr;
+            VehicleContext* car = vehicle != nullptr ? vehicle->GetVehicleContext() : nullptr;
             if (car == nullptr) continue;
             car->SetState(eVehicleStateID::INTRO);
             if (VehicleSimulationController* simulation = car->GetVehicleSimulationController())

@@ -48,7 +48,7 @@ void RacingModeStartState::StartState() {
             VehicleComponent* vehicle = vehicles->GetVehicle(i);
             if (vehicle == nullptr) continue;
             // A car that charged its launch during the countdown starts with the launch boost.
-            if (VehicleContext* machine = vehicle->m_VehicleContext.get()) {
+            if (VehicleContext* machine = vehicle->GetVehicleContext()) {
                 const auto* countdown = dynamic_cast<const IVehicleLaunchRatio*>(
                     machine->GetState(Engine::EnumName(eVehicleStateID::COUNTDOWN)));
                 if (countdown != nullptr && countdown->LaunchBoostRatio() > 0.0f)

@@ -5,8 +5,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/TierManager.h"
-#include "game/stadium/sandbox/SandboxTypes.h"
-#include "game/stadium/sandbox/characters/VehicleSpotlightController.h"
 #include "game/stadium/effects/LaserMachineBehaviour.h"
 #include "game/stadium/effects/MonsterTruckLightingService.h"
 #include "game/stadium/effects/SandboxTierHandler.h"
@@ -14,6 +12,8 @@
 #include "game/stadium/effects/StadiumCameraShakeService.h"
 #include "game/stadium/effects/TimescaleService.h"
 #include "game/stadium/effects/WorldObjectParticleBehaviour.h"
+#include "game/stadium/sandbox/SandboxTypes.h"
+#include "game/stadium/sandbox/characters/VehicleSpotlightController.h"
 
 namespace KOVA {
 

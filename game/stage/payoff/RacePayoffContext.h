@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/content/FieldTableFwd.h"
-#include "game/menus/MenuSFXPlayers.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
+#include "game/menus/MenuSFXPlayers.h"
 
 namespace Tamsel::Racing {
 

@@ -7,8 +7,8 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/menus/SeasonalService.h"
-#include "game/track_selection/StadiumStates.h"
 #include "game/stage/payoff/RacePayoffContext.h"
+#include "game/track_selection/StadiumStates.h"
 
 namespace Tamsel::Racing {
 

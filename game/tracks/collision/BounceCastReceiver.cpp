@@ -37,7 +37,7 @@ bool BounceCastReceiver::CalculatePostCollisionBounceVelocityVector(Engine::Vect
 
     const VehicleComponent* car = follower->GetVehicleComponent();
     const std::optional<Engine::Vector3> landingPoint =
-        GetLandingAnchorPosition(landing, car != nullptr && car->m_IsOnLeftLane);
+        GetLandingAnchorPosition(landing, car != nullptr && car->IsOnLeftLane());
     if (!landingPoint) return false;
     const float slope = TrackConnectionHelper::DegreesToSlope(m_TrajectoryAngle);
     const std::optional<Engine::Vector3> velocity =

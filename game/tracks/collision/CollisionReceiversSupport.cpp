@@ -7,7 +7,7 @@
 namespace Tamsel::Racing {
 
 bool CollisionReceiversIsInState(const VehicleComponent& car, eVehicleStateID state) {
-    const std::optional<eVehicleStateID> current = car.m_VehicleContext->CurrentStateID();
+    const std::optional<eVehicleStateID> current = car.GetVehicleContext()->CurrentStateID();
     return current && *current == state;
 }
 
@@ -25,9 +25,9 @@ bool CollisionReceiversCanHold(bool baseTest, const CollisionCastReceiver::Vehic
 
 void CollisionReceiversHold(VehicleComponent& car, eVehicleStateID state) {
     if (CollisionReceiversIsInState(car, state))
-        car.m_VehicleContext->ExtendState();
+        car.GetVehicleContext()->ExtendState();
     else
-        car.m_VehicleContext->SetState(state);
+        car.GetVehicleContext()->SetState(state);
 }
 
 const CollisionCastReceiver::VehicleBase* CollisionReceiversFollowerOf(const VehicleComponent* car) {

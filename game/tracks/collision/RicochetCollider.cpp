@@ -14,8 +14,8 @@ void RicochetCollider::ProcessCollsionCastReceived(CollisionCasterData* casterDa
     VehicleComponent* car = GetCastVehicleComponent(casterData);
     if (car == nullptr || !CanTrigger(CollisionReceiversFollowerOf(car))) return;
     // A standing or reversing car is left alone.
-    if (car->m_CurrentVelocity > 0.0f)
-        car->m_CurrentVelocity = std::min(car->m_CurrentVelocity * m_VelocityMultiplier, m_MinVelocity);
+    if (car->CurrentVelocity() > 0.0f)
+        car->SetCurrentVelocity(std::min(car->CurrentVelocity() * m_VelocityMultiplier, m_MinVelocity));
 }
 
 void RicochetCollider::DescribeFields(Engine::FieldTable<RicochetCollider>& f) {

@@ -11,13 +11,13 @@ using Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEventComponent;
 void AutopilotEventComponent::Trigger(VehicleBase* vehicleBase) {
     TrackAttachedEventComponent::Trigger(vehicleBase);
     if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
-        car->m_VehicleContext->SetState(eVehicleStateID::AUTOPILOT);
+        car->GetVehicleContext()->SetState(eVehicleStateID::AUTOPILOT);
 }
 
 void AutopilotEventComponent::OnEndTrackAttachedEventTriggered(TrackAttachedEvent* /*event*/,
                                                                VehicleBase* vehicleBase) {
     if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
-        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
 }
 
 }  // namespace Tamsel::Racing

@@ -10,7 +10,7 @@ using Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEventComponent;
 void BoostTrackEventComponent::Trigger(VehicleBase* vehicleBase) {
     TrackAttachedEventComponent::Trigger(vehicleBase);
     if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
-        car->m_VehicleTrackPieceAnimationController.TriggerTrackBoost(TRACK_BOOST_DURATION);
+        car->GetVehicleTrackPieceAnimationController().TriggerTrackBoost(TRACK_BOOST_DURATION);
 }
 
 }  // namespace Tamsel::Racing

@@ -98,15 +98,15 @@ void CarVFXColliderTriggerEvent::TriggerPlay(Engine::GameObject* triggerObject) 
     Racing::VehicleComponent* car = ColliderTriggerCarOf(triggerObject);
     if (car == nullptr) return;
     if (m_ToggleParticleOnTrigger)
-        car->m_VehicleParticleSystemHandler.ToggleParticles(m_VFXType);
+        car->GetVehicleParticleSystemHandler().ToggleParticles(m_VFXType);
     else
-        car->m_VehicleParticleSystemHandler.PlayParticles(m_VFXType, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
-                                                          std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(m_VFXType, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
+                                                             std::nullopt);
 }
 
 void CarVFXColliderTriggerEvent::TriggerStop(Engine::GameObject* triggerObject) {
     if (Racing::VehicleComponent* car = ColliderTriggerCarOf(triggerObject))
-        car->m_VehicleParticleSystemHandler.StopParticles(m_VFXType, false);
+        car->GetVehicleParticleSystemHandler().StopParticles(m_VFXType, false);
 }
 
 void ScreenEffectColliderTriggerEvent::DescribeFields(Engine::FieldTable<ScreenEffectColliderTriggerEvent>& f) {

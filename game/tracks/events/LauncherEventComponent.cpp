@@ -88,8 +88,8 @@ void LauncherEventComponent::Trigger(VehicleBase* vehicleBase) {
     if (car == nullptr) return;
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::LAUNCH_PAD, car);
     TrackAttachedEventComponent::Trigger(vehicleBase);
-    car->m_VehicleSimulationData.m_LastAttachedTrackPieceComponent = m_TrackPiece.get();
-    car->m_VehicleSimulationData.m_LastAttachedValidTrackPieceComponent = m_TrackPiece.get();
+    car->GetVehicleSimulationData().m_LastAttachedTrackPieceComponent = m_TrackPiece.get();
+    car->GetVehicleSimulationData().m_LastAttachedValidTrackPieceComponent = m_TrackPiece.get();
     OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(follower, follower->transform()->forward(),
                                                                m_TrajectoryAngle,
                                                                static_cast<float>(LAUNCH_DISTANCE_TILES), false);

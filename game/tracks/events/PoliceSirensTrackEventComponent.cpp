@@ -21,14 +21,14 @@ void PoliceSirensTrackEventComponent::Trigger(VehicleBase* vehicleBase) {
     if (car == nullptr || sirens == nullptr) return;
     Engine::GameObject* copy = Engine::Instantiate(sirens->gameObject());
     auto* copied = copy != nullptr ? copy->GetComponent<PoliceSirensAnimation>() : nullptr;
-    car->m_VehicleTrackPieceAnimationController.AttachPoliceSirens(copied, sirens->transform()->position());
+    car->GetVehicleTrackPieceAnimationController().AttachPoliceSirens(copied, sirens->transform()->position());
     sirens->gameObject()->SetActive(false);
 }
 
 void PoliceSirensTrackEventComponent::OnEndTrackAttachedEventTriggered(TrackEffectEvent* /*event*/,
                                                                        VehicleBase* vehicleBase) {
     if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
-        car->m_VehicleTrackPieceAnimationController.StartPoliceLightSequence();
+        car->GetVehicleTrackPieceAnimationController().StartPoliceLightSequence();
     if (PoliceSirensAnimation* sirens = m_SirensTemplate.get()) sirens->gameObject()->SetActive(true);
 }
 

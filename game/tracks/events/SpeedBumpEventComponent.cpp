@@ -9,12 +9,13 @@ namespace Tamsel::Racing {
 void SpeedBumpEventComponent::StartVehicleVFX(VehicleBase* vehicleBase) {
     VehicleComponent* car = TrackEventCarOf(vehicleBase);
     if (car == nullptr) return;
-    car->m_VehicleTransformAnimator.StartSpeedBumpSequence();
+    car->GetVehicleTransformAnimator().StartSpeedBumpSequence();
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::SPEED_BUMP, car);
 }
 
 void SpeedBumpEventComponent::StopVehicleVFX(VehicleBase* vehicleBase) {
-    if (VehicleComponent* car = TrackEventCarOf(vehicleBase)) car->m_VehicleTransformAnimator.StopSpeedBumpSequence();
+    if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
+        car->GetVehicleTransformAnimator().StopSpeedBumpSequence();
 }
 
 }  // namespace Tamsel::Racing

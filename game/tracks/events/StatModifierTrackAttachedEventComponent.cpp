@@ -22,9 +22,9 @@ void StatModifierTrackAttachedEventComponent::DescribeFields(
 void StatModifierTrackAttachedEventComponent::Trigger(VehicleBase* vehicleBase) {
     VehicleComponent* car = TrackEventCarOf(vehicleBase);
     if (!m_StatModifier || car == nullptr) return;
-    car->m_VehicleStatsHandler.AddModifier(m_StatModifier, false);
+    car->GetVehicleStatsHandler().AddModifier(m_StatModifier, false);
     if (m_RemoveExitModifierOnEnter && m_OnExitModifier)
-        car->m_VehicleStatsHandler.RemoveAllModifiersOfType(m_OnExitModifier);
+        car->GetVehicleStatsHandler().RemoveAllModifiersOfType(m_OnExitModifier);
     StartVehicleVFX(vehicleBase);
     if (m_StadiumAudioEvent == eStadiumAudioEvent::NONE) return;
     if (m_StadiumAudioEvent == eStadiumAudioEvent::BOOST_TRACK && !car->IsHuman()) return;
@@ -36,10 +36,10 @@ void StatModifierTrackAttachedEventComponent::OnEndTrackAttachedEventTriggered(T
     VehicleComponent* car = TrackEventCarOf(vehicleBase);
     if (car == nullptr) return;
     if (m_StatModifier) {
-        if (!m_StatModifier->AutoHandleDuration()) car->m_VehicleStatsHandler.RemoveModifier(m_StatModifier, true);
+        if (!m_StatModifier->AutoHandleDuration()) car->GetVehicleStatsHandler().RemoveModifier(m_StatModifier, true);
         StopVehicleVFX(vehicleBase);
     }
-    if (m_OnExitModifier) car->m_VehicleStatsHandler.AddModifier(m_OnExitModifier, true);
+    if (m_OnExitModifier) car->GetVehicleStatsHandler().AddModifier(m_OnExitModifier, true);
 }
 
 }  // namespace Tamsel::Racing

@@ -14,14 +14,14 @@ void VehicleParticleAttachedEventComponent::DescribeFields(
 void VehicleParticleAttachedEventComponent::Trigger(VehicleBase* vehicleBase) {
     TrackEffectComponent::Trigger(vehicleBase);
     if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
-        car->m_VehicleParticleSystemHandler.PlayParticles(m_VFXType, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
-                                                          std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(m_VFXType, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
+                                                             std::nullopt);
 }
 
 void VehicleParticleAttachedEventComponent::OnEndTrackAttachedEventTriggered(TrackEffectEvent* /*event*/,
                                                                              VehicleBase* vehicleBase) {
     if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
-        car->m_VehicleParticleSystemHandler.StopParticles(m_VFXType, false);
+        car->GetVehicleParticleSystemHandler().StopParticles(m_VFXType, false);
 }
 
 }  // namespace Tamsel::Racing

@@ -43,7 +43,7 @@ Engine::Transform* FinishLineCarAnchor(const VehicleComponent* vehicle) {
 
 /// The car flies in free off-ground simulation.
 bool FinishLineCarInFreeSimulation(const VehicleComponent* vehicle) {
-    const std::optional<eVehicleStateID> state = vehicle->m_VehicleContext->CurrentStateID();
+    const std::optional<eVehicleStateID> state = vehicle->GetVehicleContext()->CurrentStateID();
     return state.has_value() && IsPhysicsSimulation(Engine::EnumName(*state));
 }
 
@@ -111,7 +111,7 @@ VehicleComponent* FinishLineComponent::FindVehicle(int vehicleId) const {
 bool FinishLineComponent::IsVehicleAtLastLap(const VehicleComponent* vehicle) const {
     const RaceConfigurationManager* race = RaceConfiguration();
     return race != nullptr && vehicle != nullptr &&
-           race->IsVehicleAtLastLap(vehicle->m_VehicleLapDetector.m_RaceProgress.get());
+           race->IsVehicleAtLastLap(vehicle->GetVehicleLapDetector().m_RaceProgress.get());
 }
 
 // --- Grid hooks
@@ -251,7 +251,7 @@ bool FinishLineComponent::IsVehicleCrossingVertexTrigger(const VehicleComponent*
     // piece before it).
     if (IsVehicleTowardsIntersectionLine(vehicle, m_FinishLineIntersectionData)) return true;
     const BaseVehicleSimulationHandler* flight =
-        vehicle->m_VehicleSimulationController.CurrentVehicleSimulationHandler();
+        vehicle->GetVehicleSimulationController().CurrentVehicleSimulationHandler();
     const auto* landing =
         flight != nullptr ? dynamic_cast<const TrackPieceComponent*>(flight->GetLandingTrackPieceComponent()) : nullptr;
     if (landing == nullptr) return false;
@@ -281,7 +281,7 @@ void FinishLineComponent::PlaceVehicleAtVortexStart(VehicleComponent* vehicle) {
     const TrackPieceComponent* piece = m_TrackPieceComponent.get();
     Engine::Transform* anchor = FinishLineCarAnchor(vehicle);
     if (piece == nullptr || anchor == nullptr || piece->PathGenerator() == nullptr) return;
-    const auto* lane = vehicle->m_LastUpdatedLaneType == static_cast<int>(eLaneType::LEFT)
+    const auto* lane = vehicle->LastUpdatedLaneType() == static_cast<int>(eLaneType::LEFT)
                            ? piece->PathGenerator()->LeftPath()
                            : piece->PathGenerator()->RightPath();
     if (lane == nullptr || lane->Length() <= 0.0f) return;
@@ -454,8 +454,8 @@ void FinishLineComponent::OnVehicleTriggered(VehicleComponent* vehicle) {
 }
 
 void FinishLineComponent::SetVehicleToAutopilot(VehicleComponent* vehicle) {
-    vehicle->m_VehicleContext->SetState(eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT);
-    VehicleStatsHandler& stats = vehicle->m_VehicleStatsHandler;
+    vehicle->GetVehicleContext()->SetState(eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT);
+    VehicleStatsHandler& stats = vehicle->GetVehicleStatsHandler();
     stats.LockModifiers(false);
     stats.ResetAllModifiers();
     stats.AddModifier(m_SlowDownModifier, true);

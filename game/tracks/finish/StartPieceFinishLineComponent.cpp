@@ -89,7 +89,7 @@ void StartPieceFinishLineComponent::SetVortexTriggerIntersectionPoints() {
 
 bool StartPieceFinishLineComponent::CanEvaluateVehicle(const VehicleComponent* vehicle) const {
     return IsRacingMode() && IsTrackLooping() && vehicle != nullptr &&
-           vehicle->m_VehicleLapDetector.HasLeftStartPieceInLoopingTracks();
+           vehicle->GetVehicleLapDetector().HasLeftStartPieceInLoopingTracks();
 }
 
 void StartPieceFinishLineComponent::UpdateComponent(float deltaTime) {
@@ -103,7 +103,7 @@ void StartPieceFinishLineComponent::TryActivateFinishLine() {
     for (VehicleComponent* car : AllVehicles()) {
         if (!car->IsHuman() || !IsVehicleAtLastLap(car)) continue;
         if (std::find(m_TrackingVehicles.begin(), m_TrackingVehicles.end(), car) != m_TrackingVehicles.end()) continue;
-        const std::string& pathAfterStart = car->m_VehicleLapDetector.m_TrackPathAfterStartPiece;
+        const std::string& pathAfterStart = car->GetVehicleLapDetector().m_TrackPathAfterStartPiece;
         if (pathAfterStart.empty()) continue;
         // Two cars may begin the last lap on the same path: each is watched, the path listed once.
         if (std::find(m_TrackPathsAfterStartPiece.begin(), m_TrackPathsAfterStartPiece.end(), pathAfterStart) ==

@@ -44,7 +44,7 @@ bool SpinoutCollider::CanTrigger(const VehicleBase* vehicle) const {
         return false;
     const Racing::VehicleComponent* car = TrackHazardsCarOf(vehicle);
     const std::optional<eVehicleStateID> state =
-        car != nullptr ? car->m_VehicleContext->CurrentStateID() : std::nullopt;
+        car != nullptr ? car->GetVehicleContext()->CurrentStateID() : std::nullopt;
     // A timed stop is never in the compatible set; a car without a state is not spun out.
     return state && *state != eVehicleStateID::STOP_WITH_TIMER && COMPATIBLE_VEHICLE_STATES().contains(*state);
 }
@@ -53,12 +53,12 @@ void SpinoutCollider::ProcessCollsionCastReceived(Racing::CollisionCasterData* c
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
     Racing::VehicleComponent* car = Racing::GetCastVehicleComponent(casterData);
     if (car == nullptr || !CanTrigger(car->VehicleBase())) return;
-    if (car->m_VehicleStatsHandler.IsInvulnerable()) {
-        car->m_VehicleStatsHandler.UseInvulnerability();
+    if (car->GetVehicleStatsHandler().IsInvulnerable()) {
+        car->GetVehicleStatsHandler().UseInvulnerability();
         return;
     }
-    car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
-    car->m_VehicleStatsHandler.AddModifier(_statsModifier, true);
+    car->GetVehicleContext()->SetState(eVehicleStateID::SPIN_OUT);
+    car->GetVehicleStatsHandler().AddModifier(_statsModifier, true);
     Racing::Audio::RacingAudioEvents::TriggerVehicleEvent(_sfxOnCollision, car);
     if (_collisionVFXOnCar.empty()) return;
     if (auto* vfx = Racing::RacingServices::Get<Racing::VFXHandler>())

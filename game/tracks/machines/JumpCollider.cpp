@@ -24,24 +24,24 @@ void JumpCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) 
     _vehicle = car;
     m_IsCarryingVehicle = true;
     const Engine::Vector3 forward = LaunchForward();
-    car->m_IsGoingBackwards = SpecialPieceHelpers::IsLaunchAgainstHeading(*car, forward);
+    car->SetIsGoingBackwards(SpecialPieceHelpers::IsLaunchAgainstHeading(*car, forward));
 
-    VehicleSimulationController& simulation = car->m_VehicleSimulationController;
+    VehicleSimulationController& simulation = car->GetVehicleSimulationController();
     const Engine::Vector3 position = follower->transform()->position();
     const Engine::Vector3 landing = GetLandingPoint(position, forward, SpecialPieceHelpers::TileSize());
     const std::optional<Engine::Vector3> velocity = TrackConnectionHelper::GetLaunchVelocity(
         TrackConnectionHelper::DegreesToSlope(TRAJECTORY_ANGLE), position, landing, simulation.GravityAcceleration());
 
-    car->m_VehicleSimulationData.m_CurrentJumpType = eCurrentJumpType::NORMAL_JUMP;
+    car->GetVehicleSimulationData().m_CurrentJumpType = eCurrentJumpType::NORMAL_JUMP;
     simulation.ChangeSimulationMode(eSimulationMode::SIMULATION);
     simulation.OnSimulationHitGround().Add({this, &JumpCollider::OnVehicleSimulationHitGround});
     // Without a real arc (no gravity) the car leaves with no launch of its own.
     const Engine::Vector3 launch = velocity ? *velocity * LAUNCH_VELOCITY_FRACTION : Engine::Vector3{};
-    car->m_VehicleSimulationData.m_ExternalLaunchVelocity = launch;
-    car->m_VehicleSimulationData.m_CurrentVelocityVector = launch;
-    car->m_VehicleSimulationData._stuntsDisabled = true;
+    car->GetVehicleSimulationData().m_ExternalLaunchVelocity = launch;
+    car->GetVehicleSimulationData().m_CurrentVelocityVector = launch;
+    car->GetVehicleSimulationData()._stuntsDisabled = true;
     simulation.StartSimulation();
-    car->m_IsGoingBackwards = false;
+    car->SetIsGoingBackwards(false);
 
     SpecialPieceHelpers::PlayRandom3DSFX(_sfxOnTrampoline, gameObject(), transform()->position(), _sfxDistance);
 }
@@ -50,13 +50,13 @@ void JumpCollider::OnVehicleSimulationHitGround() {
     VehicleComponent* car = _vehicle.get();
     Rearm();
     if (car == nullptr) return;
-    VehicleSimulationController& simulation = car->m_VehicleSimulationController;
+    VehicleSimulationController& simulation = car->GetVehicleSimulationController();
     if (TRVehicleBase* follower = car->VehicleBase()) {
-        car->AttachToTrackPiece(car->m_VehicleSimulationData.m_LastAttachedTrackPieceComponent.get(),
+        car->AttachToTrackPiece(car->GetVehicleSimulationData().m_LastAttachedTrackPieceComponent.get(),
                                 follower->transform()->position(), false);
         follower->SetCurrentTrackPath(follower->PreviousMoveByTrackPath());
     }
-    car->m_VehicleSimulationData._stuntsDisabled = false;
+    car->GetVehicleSimulationData()._stuntsDisabled = false;
     simulation.ChangeSimulationMode(eSimulationMode::TRACK_BASED);
     SpecialPieceHelpers::PlayRandom3DSFX(_sfxOnGround, gameObject(), transform()->position(), _sfxDistance);
 }
@@ -71,7 +71,7 @@ void JumpCollider::Update() { RearmWhenFlightEnded(); }
 void JumpCollider::RearmWhenFlightEnded() {
     if (!m_IsCarryingVehicle) return;
     const VehicleComponent* car = _vehicle.get();
-    if (car != nullptr && car->m_VehicleSimulationController.CurrentSimulationMode() == eSimulationMode::SIMULATION)
+    if (car != nullptr && car->GetVehicleSimulationController().CurrentSimulationMode() == eSimulationMode::SIMULATION)
         return;
     // The car was destroyed, reset or respawned while in the air: no landing will come.
     Rearm();
@@ -90,7 +90,7 @@ Engine::Vector3 JumpCollider::LaunchForward() const {
 
 void JumpCollider::Rearm() {
     if (VehicleComponent* car = _vehicle.get())
-        car->m_VehicleSimulationController.OnSimulationHitGround().Remove(
+        car->GetVehicleSimulationController().OnSimulationHitGround().Remove(
             {this, &JumpCollider::OnVehicleSimulationHitGround});
     _vehicle = nullptr;
     m_IsCarryingVehicle = false;

@@ -25,18 +25,18 @@ bool SpecialPieceHelpers::IsOnPathAndNotInTimedStop(const Gameplay::Tracks::Vehi
     const auto* follower = dynamic_cast<const TRVehicleBase*>(vehicle);
     const VehicleComponent* car = follower != nullptr ? follower->GetVehicleComponent() : nullptr;
     const std::optional<eVehicleStateID> state =
-        car != nullptr ? car->m_VehicleContext->CurrentStateID() : std::nullopt;
+        car != nullptr ? car->GetVehicleContext()->CurrentStateID() : std::nullopt;
     return !state || *state != eVehicleStateID::STOP_WITH_TIMER;
 }
 
 void SpecialPieceHelpers::LaunchFromPiece(VehicleComponent& car, TrackPieceComponent* piece, Engine::Vector3 forward,
                                           float trajectoryAngle, int tiles) {
     if (piece != nullptr) piece->SetJumpDistances(tiles, tiles);
-    car.m_IsGoingBackwards = IsLaunchAgainstHeading(car, forward);
+    car.SetIsGoingBackwards(IsLaunchAgainstHeading(car, forward));
     OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(car.VehicleBase(), forward, trajectoryAngle,
                                                                static_cast<float>(tiles), false);
     if (piece != nullptr) piece->SetJumpDistances(0, 0);
-    car.m_IsGoingBackwards = false;
+    car.SetIsGoingBackwards(false);
 }
 
 float SpecialPieceHelpers::TileSize() {

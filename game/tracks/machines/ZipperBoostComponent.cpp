@@ -135,7 +135,7 @@ void ZipperBoostComponent::CheckForVehiclesInZones() {
         const int row = GetInZoneRow(car);
         for (ZipperVisit& visit : m_AttachedVehicles) {
             if (visit.car.get() != car || visit.boostedRow >= row) continue;
-            car->m_VehicleContext->SetState(eVehicleStateID::ZIPPER_BOOST);
+            car->GetVehicleContext()->SetState(eVehicleStateID::ZIPPER_BOOST);
             visit.boostedRow = row;
         }
     }

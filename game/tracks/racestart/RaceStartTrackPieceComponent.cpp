@@ -174,10 +174,10 @@ bool RaceStartTrackPieceComponent::PlaceVehicleAtStartLine(VehicleComponent* veh
                                                            const VehicleManager* vehicles) {
     if (vehicle == nullptr) return false;
     if (vehicles == nullptr) vehicles = RacingServices::Get<VehicleManager>();
-    if (vehicle->m_LastUpdatedLaneType == static_cast<int>(eLaneType::NONE))
-        vehicle->m_LastUpdatedLaneType = static_cast<int>(GetAvailableLane(vehicles));
-    if (vehicle->m_VehicleLapDetector.m_RaceProgress)
-        vehicle->m_VehicleLapDetector.m_RaceProgress->StartLane = vehicle->m_LastUpdatedLaneType;
+    if (vehicle->LastUpdatedLaneType() == static_cast<int>(eLaneType::NONE))
+        vehicle->SetLastUpdatedLaneType(static_cast<int>(GetAvailableLane(vehicles)));
+    if (vehicle->GetVehicleLapDetector().m_RaceProgress)
+        vehicle->GetVehicleLapDetector().m_RaceProgress->StartLane = vehicle->LastUpdatedLaneType();
     if (!m_VisualsHandler) return false;
     Engine::Transform* anchor = GetVehicleStartAnchor(vehicle->PlayerID());
     if (anchor == nullptr) {

@@ -266,7 +266,8 @@ void RaceStartVisualsHandler::StartVehicleStartlineSequence(VehicleComponent* ve
                                             static_cast<int>(RaceStartVisualsPlayerOf(vehicle)));
         return;
     }
-    if (VehicleComponent* seated = launchData->Vehicle.get()) seated->m_VehicleContext->SetState(eVehicleStateID::STOP);
+    if (VehicleComponent* seated = launchData->Vehicle.get())
+        seated->GetVehicleContext()->SetState(eVehicleStateID::STOP);
     MoveLever(*launchData, MANUAL_PULL_DURATION, 1.0, Engine::Tweening::Ease::Linear,
               [this](LaunchData& data) { ReleaseLever(data); });
 }
@@ -275,7 +276,7 @@ void RaceStartVisualsHandler::AddVehicleToQueue(VehicleComponent* vehicle) {
     if (vehicle == nullptr || IsQueued(vehicle)) return;
     m_QueuedVehicles.emplace_back(vehicle);
     if (GridObject* gridObject = vehicle->OwnerGridObject()) gridObject->gameObject()->SetActive(false);
-    vehicle->m_VehicleContext->SetState(eVehicleStateID::STOP);
+    vehicle->GetVehicleContext()->SetState(eVehicleStateID::STOP);
     if (GridObject* gridObject = vehicle->OwnerGridObject()) gridObject->DetachFromGrid();
 }
 
@@ -336,8 +337,8 @@ void RaceStartVisualsHandler::InitializeVehicle(LaunchData& launchData) {
 void RaceStartVisualsHandler::TryStartingVehicleAtStartPiece(LaunchData& launchData) {
     VehicleComponent* vehicle = launchData.Vehicle.get();
     if (vehicle == nullptr) return;
-    vehicle->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
-    vehicle->m_CurrentVelocity = vehicle->GetMaxVelocity() * 0.5f;
+    vehicle->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
+    vehicle->SetCurrentVelocity(vehicle->GetMaxVelocity() * 0.5f);
 }
 
 // --- Levers --------------------------------------------------------------------------

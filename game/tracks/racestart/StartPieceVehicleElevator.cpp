@@ -66,7 +66,7 @@ void StartPieceVehicleElevator::AssignVehicle(VehicleComponent* vehicle, bool re
 void StartPieceVehicleElevator::SyncVehicleTransformToVehicleAnchor() {
     VehicleComponent* vehicle = Vehicle();
     if (vehicle == nullptr || !m_VehicleAnchor) return;
-    vehicle->m_CurrentVelocity = 0.0f;
+    vehicle->SetCurrentVelocity(0.0f);
     if (GridObject* container = vehicle->OwnerGridObject())
         if (Engine::Transform* gridAnchor = container->GridAnchor()) {
             gridAnchor->setPosition(m_VehicleAnchor->position());

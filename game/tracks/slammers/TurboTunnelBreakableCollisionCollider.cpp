@@ -13,7 +13,7 @@ namespace Tamsel::Racing::Grids::SpecialPieces {
 namespace {
 
 bool TurboTunnelIsSpinningOut(const VehicleComponent& car) {
-    const std::optional<eVehicleStateID> state = car.m_VehicleContext->CurrentStateID();
+    const std::optional<eVehicleStateID> state = car.GetVehicleContext()->CurrentStateID();
     return state == eVehicleStateID::SPIN_OUT || state == eVehicleStateID::COLLISION_SPIN_OUT;
 }
 
@@ -39,13 +39,13 @@ void TurboTunnelBreakableCollisionCollider::ProcessCollsionCastReceived(Collisio
     if (fan == nullptr || wasBroken || !fan->IsBroken()) return;
     VehicleComponent* car = GetCastVehicleComponent(casterData);
     if (car == nullptr) return;
-    if (car->m_VehicleStatsHandler.IsInvulnerable()) {
-        car->m_VehicleStatsHandler.UseInvulnerability();
+    if (car->GetVehicleStatsHandler().IsInvulnerable()) {
+        car->GetVehicleStatsHandler().UseInvulnerability();
         return;
     }
     Audio::StadiumAudioEvents::TriggerEvent(Audio::StadiumAudioEvents::eEventType::BLADE_HIT, gameObject());
-    car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
-    car->m_VehicleStatsHandler.AddModifier(m_CollisionStatsModifier, true);
+    car->GetVehicleContext()->SetState(eVehicleStateID::SPIN_OUT);
+    car->GetVehicleStatsHandler().AddModifier(m_CollisionStatsModifier, true);
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SKID_SPIN_OUT, car, -1,
                                                   -1.0f, nullptr, nullptr);
 }

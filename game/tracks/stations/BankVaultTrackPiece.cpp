@@ -102,7 +102,7 @@ void BankVaultTrackPiece::OnRaceValidated() {
 void BankVaultTrackPiece::TriggerVehicleAttachedEvents(VehicleComponent* vehicle) {
     TrackPieceComponent::TriggerVehicleAttachedEvents(vehicle);
     if (vehicle == nullptr) return;
-    auto& animation = vehicle->m_VehicleTrackPieceAnimationController;
+    auto& animation = vehicle->GetVehicleTrackPieceAnimationController();
     if (!animation.IsWheelCashVFXAttached()) {
         if (const Engine::ParticleSystem* wheelCash = m_WheelCashTemplate.get()) {
             Engine::Transform* carTransform = vehicle->transform();
@@ -158,14 +158,14 @@ void BankVaultTrackPiece::TriggerDoorExplositionVFX(const std::vector<Engine::Re
 
 void BankVaultTrackPiece::TryTriggerVehicleEnteringVault(float ratio, VehicleComponent* vehicle) {
     if (vehicle == nullptr || !(ratio >= VEHICLE_ENTERING_TRACK_RATIO)) return;
-    auto& animation = vehicle->m_VehicleTrackPieceAnimationController;
+    auto& animation = vehicle->GetVehicleTrackPieceAnimationController();
     if (!animation.IsPlayingWheelCashVFX()) animation.PlayCashVFX();
 }
 
 void BankVaultTrackPiece::TriggerVehicleDetachedEvents(VehicleComponent* vehicle) {
     TrackPieceComponent::TriggerVehicleDetachedEvents(vehicle);
     if (vehicle == nullptr) return;
-    vehicle->m_VehicleTrackPieceAnimationController.StopCashVFX();
+    vehicle->GetVehicleTrackPieceAnimationController().StopCashVFX();
     if (Engine::ParticleSystem* wheelCash = m_WheelCashTemplate.get()) wheelCash->gameObject()->SetActive(true);
     UnsubscribeFollower(vehicle);
     // Only a car counted inside can empty the vault; an unmatched detach changes nothing.
@@ -174,7 +174,7 @@ void BankVaultTrackPiece::TriggerVehicleDetachedEvents(VehicleComponent* vehicle
 
 void BankVaultTrackPiece::OnVehicleLost(VehicleComponent* vehicle) {
     if (vehicle != nullptr) {
-        vehicle->m_VehicleTrackPieceAnimationController.StopCashVFX();
+        vehicle->GetVehicleTrackPieceAnimationController().StopCashVFX();
         UnsubscribeFollower(vehicle);
     }
     if (m_VehiclesInside.Empty()) OnLastVehicleLeft();

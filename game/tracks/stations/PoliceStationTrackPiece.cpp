@@ -35,8 +35,8 @@ void PoliceStationSetColliderEnabled(Engine::Collider* collider, bool enabled) {
 }
 
 bool PoliceStationIsSturdy(const VehicleComponent& car) {
-    return car.m_VehicleDefinition &&
-           car.m_VehicleDefinition->m_VehicleStats.GetNumberOfEdges(Vehicles::eVehicleEdgeType::STURDY) > 0.0f;
+    return car.GetVehicleDefinition() &&
+           car.GetVehicleDefinition()->m_VehicleStats.GetNumberOfEdges(Vehicles::eVehicleEdgeType::STURDY) > 0.0f;
 }
 
 }  // namespace
@@ -178,8 +178,8 @@ void PoliceStationJailDoorCollider::ProcessCollsionCastReceived(CollisionCasterD
     if (car != nullptr) {
         if (PoliceStationIsSturdy(*car))
             TriggerMiniBoost(car);
-        else if (car->m_VehicleStatsHandler.IsInvulnerable())
-            car->m_VehicleStatsHandler.UseInvulnerability();
+        else if (car->GetVehicleStatsHandler().IsInvulnerable())
+            car->GetVehicleStatsHandler().UseInvulnerability();
         else
             TriggerNegativeEffectOnVehicle(car);
     }
@@ -196,11 +196,11 @@ void PoliceStationJailDoorCollider::ProcessCollsionCastReceived(CollisionCasterD
 }
 
 void PoliceStationJailDoorCollider::TriggerMiniBoost(VehicleComponent* vehicle) {
-    if (vehicle != nullptr) vehicle->m_VehicleTrackPieceAnimationController.TriggerTrackBoost(MINI_BOOST_DURATION);
+    if (vehicle != nullptr) vehicle->GetVehicleTrackPieceAnimationController().TriggerTrackBoost(MINI_BOOST_DURATION);
 }
 
 void PoliceStationJailDoorCollider::TriggerNegativeEffectOnVehicle(VehicleComponent* vehicle) {
-    if (vehicle != nullptr && m_StatsModifier) vehicle->m_VehicleStatsHandler.AddModifier(m_StatsModifier, true);
+    if (vehicle != nullptr && m_StatsModifier) vehicle->GetVehicleStatsHandler().AddModifier(m_StatsModifier, true);
 }
 
 void PoliceStationJailDoorCollider::ProcessJailDoorStartMoving() {

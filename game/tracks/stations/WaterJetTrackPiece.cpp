@@ -107,23 +107,23 @@ void FireStationWaterJetCollider::ProcessCollsionCastReceived(CollisionCasterDat
     if (car->IsHuman() && m_CameraVignetteType != eTrackEffectVignette::NONE)
         car->ShowCameraVignette(m_CameraVignetteType);
     if (m_VFXType != eVFXType::NONE)
-        car->m_VehicleParticleSystemHandler.PlayParticles(m_VFXType, kWaterJetParticleColour, std::nullopt);
+        car->GetVehicleParticleSystemHandler().PlayParticles(m_VFXType, kWaterJetParticleColour, std::nullopt);
     TriggerNegativeEffectsOnVehicle(car);
 }
 
 void FireStationWaterJetCollider::TriggerNegativeEffectsOnVehicle(VehicleComponent* vehicle) {
     if (vehicle == nullptr) return;
-    if (vehicle->m_VehicleStatsHandler.IsInvulnerable()) {
-        vehicle->m_VehicleStatsHandler.UseInvulnerability();
+    if (vehicle->GetVehicleStatsHandler().IsInvulnerable()) {
+        vehicle->GetVehicleStatsHandler().UseInvulnerability();
         return;
     }
     if (_additionalVFX != eVFXType::NONE)
-        vehicle->m_VehicleParticleSystemHandler.PlayParticles(_additionalVFX, kWaterJetParticleColour, std::nullopt);
+        vehicle->GetVehicleParticleSystemHandler().PlayParticles(_additionalVFX, kWaterJetParticleColour, std::nullopt);
     if (IsRacingMode() && vehicle->IsHuman() && _onCollisionAudioEvent != eRacingAudioEvent::NONE)
         Audio::RacingAudioEvents::TriggerVehicleEvent(_onCollisionAudioEvent, vehicle, -1, -1.0f, nullptr, nullptr);
-    vehicle->m_VehicleContext->SetState(_vehicleStateOnCollision);
+    vehicle->GetVehicleContext()->SetState(_vehicleStateOnCollision);
     if (_stopParticleOnStateEnd) _vehicleComponents.emplace_back(vehicle);
-    if (m_StatsModifier) vehicle->m_VehicleStatsHandler.AddModifier(m_StatsModifier, true);
+    if (m_StatsModifier) vehicle->GetVehicleStatsHandler().AddModifier(m_StatsModifier, true);
 }
 
 void FireStationWaterJetCollider::Update() {
@@ -133,7 +133,7 @@ void FireStationWaterJetCollider::Update() {
                   [](const Engine::Ref<VehicleComponent>& listed) { return listed.get() == nullptr; });
     m_LeftHitState.clear();
     for (const auto& listed : _vehicleComponents) {
-        const std::optional<eVehicleStateID> state = listed->m_VehicleContext->CurrentStateID();
+        const std::optional<eVehicleStateID> state = listed->GetVehicleContext()->CurrentStateID();
         if (!state || *state != _vehicleStateOnCollision) m_LeftHitState.push_back(listed);
     }
     for (const auto& listed : m_LeftHitState) {
@@ -152,8 +152,9 @@ void FireStationWaterJetCollider::StopVFXs(VehicleComponent* vehicle) {
     if (vehicle == nullptr) return;
     if (vehicle->IsHuman() && m_CameraVignetteType != eTrackEffectVignette::NONE)
         vehicle->HideCameraVignette(m_CameraVignetteType);
-    if (m_VFXType != eVFXType::NONE) vehicle->m_VehicleParticleSystemHandler.StopParticles(m_VFXType, false);
-    if (_additionalVFX != eVFXType::NONE) vehicle->m_VehicleParticleSystemHandler.StopParticles(_additionalVFX, false);
+    if (m_VFXType != eVFXType::NONE) vehicle->GetVehicleParticleSystemHandler().StopParticles(m_VFXType, false);
+    if (_additionalVFX != eVFXType::NONE)
+        vehicle->GetVehicleParticleSystemHandler().StopParticles(_additionalVFX, false);
 }
 
 std::size_t FireStationWaterJetCollider::RememberedHits() const {

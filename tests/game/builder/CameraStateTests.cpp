@@ -95,8 +95,8 @@ protected:
     }
     VehicleComponent* Car(GameEnums::eVehicleID id) {
         auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        car->m_VehicleDefinition->m_ID = id;
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        car->GetVehicleDefinition()->m_ID = id;
         vehicles->RegisterVehicle(car->OwnerGridObject(), car, false);
         cars.push_back(car);
         return car;

@@ -25,7 +25,6 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/utilities/DeviceInfo.h"
 #include "game/grid/GridPainter.h"
-#include "game/stadium/MonsterTruckStadiumContext.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace {
@@ -45,6 +44,19 @@ public:
     void TryInterruptHint() override { ++interrupts; }
 
     int begins = 0, moves = 0, ends = 0, interrupts = 0;
+};
+
+/// A mode without a race to build that names where its inactivity hint points (as the stadium does).
+class AnchoredModeContext final : public GameSceneContext {
+public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::MonsterTruckStadiumModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override {
+        return eServiceCleanUpPriority::MonsterTruckStadiumModeContext;
+    }
+    Engine::Transform* InactivityHintTransform() const override { return anchor; }
+    Engine::Transform* anchor = nullptr;
 };
 
 class GestureHintTest : public GridTesting::GridTest {
@@ -186,13 +198,13 @@ TEST_F(GestureHintTest, TappingHandsCountTheirPressesAndReleases) {
     EXPECT_EQ(taps, 4);
 }
 
-TEST_F(GestureHintTest, WithoutARaceTheStadiumsInactivityHintTapsItsAnchor) {
+TEST_F(GestureHintTest, WithoutARaceTheInactivityHintTapsTheModesAnchor) {
     auto wrapper = std::make_shared<GameSceneContextWrapperService>();
     RacingServices::Set<GameSceneContextWrapperService>(wrapper);
-    auto* stadium = Engine::GameObject::Create("Stadium")->AddComponent<KOVA::MonsterTruckStadiumContext>();
+    auto* stadium = Engine::GameObject::Create("Stadium")->AddComponent<AnchoredModeContext>();
     auto* anchor = Engine::GameObject::Create("HintAnchor")->transform();
     anchor->setPosition({7, 8, 9});
-    stadium->SetInactivityHintTransform(anchor);
+    stadium->anchor = anchor;
     wrapper->SetGameSceneContext(stadium);
     auto* hints = Build<HintManager>(
         {{"name", "Hints"},
@@ -212,7 +224,7 @@ TEST_F(GestureHintTest, WithoutARaceTheStadiumsInactivityHintTapsItsAnchor) {
     for (int i = 0; i < 31; ++i) hints->UpdateManager(0.25f);
     EXPECT_NE(hints->GetTapHint()->OriginPosition(), Vector3(7, 8, 9)) << "not before the countdown runs out";
     hints->UpdateManager(0.25f);
-    EXPECT_EQ(hints->GetTapHint()->OriginPosition(), Vector3(7, 8, 9)) << "the tap hint points at the stadium's anchor";
+    EXPECT_EQ(hints->GetTapHint()->OriginPosition(), Vector3(7, 8, 9)) << "the tap hint points at the mode's anchor";
     EXPECT_FALSE(hints->InactivityTimer().IsStarted()) << "the countdown waits for the hint to play out";
     hints->CleanUp();
     wrapper->SetGameSceneContext(nullptr);

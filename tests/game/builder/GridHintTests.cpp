@@ -29,7 +29,7 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/Tile.h"
 #include "game/tracks/collision/CollisionManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

@@ -17,21 +17,26 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/content/Content.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
-#include "game/cars/CarCardScrollData.h"
-#include "game/cars/CarSelectionContext.h"
-#include "game/cars/CarSelectionUIManager.h"
-#include "game/cars/RaceChallengeCarSelectionUIManager.h"
 #include "game/car_selection/CarSelectionEndlessRunnerView.h"
 #include "game/car_selection/CarSelectionMonsterTruckView.h"
 #include "game/car_selection/CarSelectionScreenTypes.h"
 #include "game/car_selection/CarSelectionView.h"
 #include "game/car_selection/RaceChallengeCarSelectionView.h"
+#include "game/cars/CarCardScrollData.h"
+#include "game/cars/CarSelectionContext.h"
+#include "game/cars/CarSelectionUIManager.h"
+#include "game/cars/RaceChallengeCarSelectionUIManager.h"
+#include "game/challenges/ChallengeMapCollectionData.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/challenges/ChallengeTypes.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IPlayerSeats.h"
 #include "game/grid/GridObject.h"
 #include "game/racing/mode/RXLoadingScreen.h"
@@ -267,6 +272,14 @@ TEST_F(CarSelectionViewTest, TheMonsterTruckScreenNamesTheLastCharacterInTheTruc
 }
 
 TEST_F(CarSelectionViewTest, ARaceChallengeShowsItsEdgesBannerAndPodiumColour) {
+    // The current race challenge's map names the edge.
+    RegisterChallengeTypes();
+    auto challenges = std::make_shared<ChallengeProgressionManager>();
+    auto* races = challenges->GetChallengeManager(GameEnums::eChallengeType::RACE_CHALLENGE);
+    races->SetChallengeCollectionData(std::dynamic_pointer_cast<const IChallengeMapCollectionData>(
+        Engine::Content::LoadAsset(RaceChallengeMapCollectionData::RESOURCE_PATH, nullptr)));
+    races->SetCurrentChallengeID("CHAPTER01_01_Lightweight");
+    RacingServices::Set(challenges);
     auto* view = MakeView<RaceChallengeCarSelectionView>(1, "RaceChallengeCarSelection", true);
     auto* ui = dynamic_cast<RaceChallengeCarSelectionUIManager*>(view->PlayerUIManager(0));
     ASSERT_NE(ui, nullptr);
@@ -276,6 +289,8 @@ TEST_F(CarSelectionViewTest, ARaceChallengeShowsItsEdgesBannerAndPodiumColour) {
     renderer->setSharedMaterial(std::make_shared<Engine::Material>("Rallux/Podium"));
     ui->m_PodiumCircleRenderer = renderer;
     view->OnViewLoaded({});
+    EXPECT_EQ(ui->EdgeType(), Edge::LIGHTWEIGHT);
+    EXPECT_EQ(ui->m_CurrentEdgeSprite->CurrentSprite(), "UI_RaceChallenge_PanelLight");
     ui->SetCurrentEdgeSprite(Edge::TRICKSTER);
     EXPECT_EQ(ui->EdgeType(), Edge::TRICKSTER);
     EXPECT_EQ(ui->m_CurrentEdgeSprite->CurrentSprite(), "UI_RaceChallenge_PanelStunt");
@@ -285,6 +300,7 @@ TEST_F(CarSelectionViewTest, ARaceChallengeShowsItsEdgesBannerAndPodiumColour) {
     EXPECT_FLOAT_EQ(podium.b, 0.0f);
     EXPECT_FLOAT_EQ(podium.a, 1.0f);
     view->OnViewClosed();
+    RacingServices::Set<ChallengeProgressionManager>(nullptr);
 }
 
 // Requirement list 4: one opponent with three edges of the challenge's type

@@ -1,16 +1,13 @@
-// The star cars of the race-challenge car selection: a car with the edge of
-// the chosen race challenge gets the star, tinted by state and player.
+// The star cars of the race-challenge car selection: a car with the edge
+// the screen shows for the chosen race challenge gets the star, tinted by
+// state and player; on any other screen no card is a star.
 
 #include <gtest/gtest.h>
 
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/content/Content.h"
-#include "game/challenges/ChallengeProgressionManager.h"
-#include "game/challenges/ChallengeTypes.h"
+#include "game/cars/RaceChallengeCarSelectionUIManager.h"
 #include "game/challenges/RaceChallengeCarCardVisual.h"
 #include "game/framework/definitions/VehicleDefinition.h"
-#include "game/framework/services/RacingServices.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -23,13 +20,8 @@ class RaceChallengeCarCardTest : public StatusTesting::StatusTest {
 protected:
     void SetUp() override {
         StatusTest::SetUp();
-        RegisterChallengeTypes();
-        service = std::make_shared<ChallengeProgressionManager>();
-        RacingServices::Set(service);
-        auto* races = service->GetChallengeManager(GameEnums::eChallengeType::RACE_CHALLENGE);
-        races->SetChallengeCollectionData(std::dynamic_pointer_cast<const IChallengeMapCollectionData>(
-            Engine::Content::LoadAsset(RaceChallengeMapCollectionData::RESOURCE_PATH, nullptr)));
-        races->SetCurrentChallengeID("CHAPTER01_01_Lightweight");
+        screen = Engine::GameObject::Create("Screen")->AddComponent<RaceChallengeCarSelectionUIManager>();
+        screen->SetCurrentEdgeSprite(Edge::LIGHTWEIGHT);
         card = Engine::GameObject::Create("Card")->AddComponent<RaceChallengeCarCardVisual>();
         card->m_StarSprite = Engine::GameObject::Create("Star");
         card->_newIcon = Engine::GameObject::Create("New");
@@ -40,13 +32,21 @@ protected:
         car->m_VehicleStats.m_VehicleEdges = std::move(edges);
         return car;
     }
+    /// The card lent by `ui` to a card of that car in that state.
+    void Show(CarSelectionUIManager* ui, const std::shared_ptr<VehicleDefinition>& car, State state) {
+        car->m_AlwaysUnlocked = state != State::LOCKED;
+        auto info = std::make_shared<CarCardInfo>();
+        info->Init(nullptr, car, state == State::SELECTED);
+        shown = info;
+        card->Init(ui, info);
+    }
 
-    std::shared_ptr<ChallengeProgressionManager> service;
+    RaceChallengeCarSelectionUIManager* screen = nullptr;
     RaceChallengeCarCardVisual* card = nullptr;
+    std::shared_ptr<CarCardInfo> shown;
 };
 
-TEST_F(RaceChallengeCarCardTest, CarsWithTheChallengesEdgeAreStarCars) {
-    EXPECT_EQ(RaceChallengeCarCardVisual::RequiredEdge(), Edge::LIGHTWEIGHT);
+TEST_F(RaceChallengeCarCardTest, CarsWithTheEdgeTheScreenShowsAreStarCars) {
     struct Case {
         const char* what;
         std::vector<Edge> edges;
@@ -98,11 +98,7 @@ TEST_F(RaceChallengeCarCardTest, CarsWithTheChallengesEdgeAreStarCars) {
         card->m_StarColor = Engine::Color(1, 1, 1, 1);
         card->m_CardBackgroundColor = Engine::Color(1, 1, 1, 1);
         // The card shown, in the case's state (a locked car for LOCKED).
-        auto car = CarWith(c.edges);
-        car->m_AlwaysUnlocked = c.state != State::LOCKED;
-        auto info = std::make_shared<CarCardInfo>();
-        info->Init(nullptr, car, c.state == State::SELECTED);
-        card->Init(nullptr, info);
+        Show(screen, CarWith(c.edges), c.state);
         card->_newIcon->SetActive(true);
         card->m_SelectingPlayer = c.player;
         card->SetupCarCardBackground();
@@ -118,6 +114,21 @@ TEST_F(RaceChallengeCarCardTest, CarsWithTheChallengesEdgeAreStarCars) {
             base = c.player == P::PLAYER_ONE ? CarCardVisual::ORANGE_COLOR_RAMP_MULTIPLIER
                                              : CarCardVisual::GREEN_COLOR_RAMP_MULTIPLIER;
         EXPECT_FLOAT_EQ(card->m_CardBackgroundColor.g, tinted ? 0.9019608f : base) << c.what;
+    }
+}
+
+TEST_F(RaceChallengeCarCardTest, TheStarFollowsTheScreensEdgeAndNoOtherScreenHasStars) {
+    Show(screen, CarWith({Edge::TRACTION}), State::UNSELECTED);
+    EXPECT_FALSE(card->m_StarSprite->activeSelf()) << "the screen shows another edge";
+    screen->SetCurrentEdgeSprite(Edge::TRACTION);
+    Show(screen, CarWith({Edge::TRACTION}), State::UNSELECTED);
+    EXPECT_TRUE(card->m_StarSprite->activeSelf()) << "the edge the screen shows now";
+
+    auto* plain = Engine::GameObject::Create("Plain")->AddComponent<CarSelectionUIManager>();
+    for (CarSelectionUIManager* other : {plain, static_cast<CarSelectionUIManager*>(nullptr)}) {
+        Show(other, CarWith({Edge::TRACTION}), State::UNSELECTED);
+        EXPECT_FALSE(card->m_StarSprite->activeSelf()) << "not the race-challenge screen";
+        EXPECT_EQ(card->m_CardBackgroundSprite, RaceChallengeCarCardVisual::DEFAULT_CARD_BACKGROUND_SPRITE);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/content/assets/AssetTypes.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleRoad.h"
 #include "game/endless/EndlessPickupCollider.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/endless/EndlessTypes.h"
@@ -30,7 +31,6 @@
 #include "game/tracks/collision/CollisionCasterData.h"
 #include "game/tracks/collision/CollisionManager.h"
 #include "game/vehicles/VehicleMagnetController.h"
-#include "game/driving/VehicleRoad.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/content/DataAsset.h"
 #include "framework/content/assets/AssetTypes.h"
 #include "framework/tracks/track/TrackPath.h"
+#include "game/driving/VehicleCarTypes.h"
 #include "game/endless/EndlessPickupCollider.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/endless/EndlessTypes.h"
@@ -28,7 +29,6 @@
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/BaseObstacleTrigger.h"
-#include "game/driving/VehicleCarTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The endless runner's screens: the score screen's bars, positions, counter,
 // new record and way on (once, also after a skip), the onboarding popups'
 // swipes, button, voice-over end and next step, the pause menu's challenge
-// zone and back, the payoff's best score, and the shipped scenes wired up.
+// zone, back and restart in place, the payoff's best score, and the shipped
+// scenes wired up.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -42,11 +43,12 @@
 #include "game/framework/stage/IModeStage.h"
 #include "game/framework/states/IPauseState.h"
 #include "game/framework/ui/EliteUIPanel.h"
+#include "game/racing/PausePopupView.h"
 #include "game/racing/RacingTypes.h"
 #include "game/telemetry/IEndlessRunnerTelemetrySource.h"
 #include "tests/framework/telemetry/support/RecordingTelemetryService.h"
-#include "tests/support/FlowActionRecorder.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/FlowActionRecorder.h"
 #include "tests/support/RecordingModeStage.h"
 
 namespace {
@@ -475,8 +477,10 @@ public:
 
 class EndlessPauseMenuTest : public EndlessScreenTest {
 protected:
-    EndlessRunnerPauseMenu* MakeMenu() {
+    /// The menu over the run's pause; with a popup view it reports the run.
+    EndlessRunnerPauseMenu* MakeMenu(PausePopupView* view = nullptr) {
         auto* menu = Engine::GameObject::Create("Menu")->AddComponent<EndlessRunnerPauseMenu>();
+        menu->m_PauseView = view;
         menu->m_MainUIPanel = Engine::GameObject::Create("Main")->AddComponent<EliteUIPanel>();
         menu->m_MainVisualContainer = Engine::GameObject::Create("Visuals");
         auto button = [menu](const char* name) {
@@ -513,6 +517,16 @@ TEST_F(EndlessPauseMenuTest, TheChallengeZoneLeavesTheRunAndBackClosesThroughThe
     EXPECT_EQ(recorder->Keys(), Keys{"CLOSE"});
     menu->CleanUp();
     again->CleanUp();
+}
+
+TEST_F(EndlessPauseMenuTest, AConfirmedRestartStartsTheRunAgainInPlaceAndCountsIt) {
+    EndlessRunnerPauseMenu* menu = MakeMenu(Engine::GameObject::Create("Popup")->AddComponent<PausePopupView>());
+    menu->OnRestartConfirmed();
+    EXPECT_EQ(context->EntryPoint(), "restart") << "restarted in place";
+    EXPECT_EQ(context->TimesRestarted(), 1);
+    EXPECT_EQ(context->ExitReason(), "pause_restart");
+    EXPECT_TRUE(recorder->asked.empty()) << "the run goes on in its own scene";
+    menu->CleanUp();
 }
 
 // --- The payoff -----------------------------------------------------------------------------------

@@ -9,11 +9,11 @@
 #include "engine/content/DataAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/flow_ui/buttons/UIButton.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/garage/GarageManager.h"
 #include "game/garage/GarageTypes.h"
 #include "game/garage/GarageUIManager.h"
 #include "game/garage/GarageVehicleTouchHandler.h"
-#include "game/framework/definitions/VehicleDefinition.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/scrolling/behaviours/MomentumScrollBehaviour.h"
-#include "game/garage/GarageScrollBehavior.h"
 #include "game/framework/services/ShortFtuxManager.h"
+#include "game/garage/GarageScrollBehavior.h"
 #include "tests/game/garage/GarageTestSupport.h"
 
 namespace {

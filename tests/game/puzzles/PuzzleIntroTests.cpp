@@ -14,16 +14,16 @@
 #include "framework/core/pausing/PauseManager.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/TrayData.h"
-#include "game/puzzles/PuzzleIntroStates.h"
-#include "game/puzzles/PuzzleModeContext.h"
-#include "game/puzzles/PuzzleModeIntroState.h"
-#include "game/puzzles/PuzzleSequenceTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
+#include "game/puzzles/PuzzleIntroStates.h"
+#include "game/puzzles/PuzzleModeContext.h"
+#include "game/puzzles/PuzzleModeIntroState.h"
+#include "game/puzzles/PuzzleSequenceTypes.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
@@ -96,7 +96,7 @@ protected:
         car = root->AddComponent<GridObject>();
         car->SetItemIDValue("Car");
         auto* component = root->AddComponent<VehicleComponent>();
-        component->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        component->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
         car->AddGridObjectComponent(component, false, false);
         vehicles->RegisterVehicle(car, component, false);
         root->SetActive(false);

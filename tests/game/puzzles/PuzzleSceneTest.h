@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "game/puzzles/PuzzlePathfinder.h"
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/grid/GridObjectHelper.h"
 #include "game/grid/components/PuzzleDataComponent.h"
+#include "game/puzzles/PuzzlePathfinder.h"
 #include "tests/game/racing/tracks/RaceValidationTestScene.h"
 
 namespace PuzzleTesting {

@@ -13,10 +13,6 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "game/builder/TrayData.h"
-#include "game/puzzles/PuzzleModeContext.h"
-#include "game/puzzles/PuzzleModeTrackTutorialState.h"
-#include "game/puzzles/PuzzleSequenceTypes.h"
-#include "game/puzzles/PuzzleTutorialStates.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrashEvents.h"
@@ -24,6 +20,10 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
+#include "game/puzzles/PuzzleModeContext.h"
+#include "game/puzzles/PuzzleModeTrackTutorialState.h"
+#include "game/puzzles/PuzzleSequenceTypes.h"
+#include "game/puzzles/PuzzleTutorialStates.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/game/puzzles/PuzzleSceneTest.h"
@@ -148,7 +148,7 @@ protected:
         gridObject->SetItemIDValue("Car");
         root->SetActive(true);
         auto* car = root->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<Tamsel::Racing::VehicleDefinition>();
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<Tamsel::Racing::VehicleDefinition>());
         gridObject->AddGridObjectComponent(car, true, false);
         vehicles->RegisterVehicle(gridObject, car, false);
         cars.emplace_back(gridObject);

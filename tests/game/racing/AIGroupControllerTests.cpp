@@ -75,7 +75,7 @@ TEST_F(AIGroupControllerTest, RampClosesTheGapOverTheEvaluationTimeOnTheCarsOwnC
     auto base = Engine::DataAsset::CreateInstance<StatsModifiers>();
     AISpeedController controller(car, nullptr, base, 2.0f);
     ASSERT_NE(controller.StatsModifier(), base) << "a copy of the base modifier";
-    EXPECT_EQ(car->m_VehicleStatsHandler.Modifiers().size(), 1u);
+    EXPECT_EQ(car->GetVehicleStatsHandler().Modifiers().size(), 1u);
     // 4 units behind its place over 2 s: an offset of clamp(2, -1, 1) = 1, reached at 0.5 a second.
     controller.SetTargetSpeed(0.0f, 2.0f, -1.0f, 1.0f, -4.0f);
     EXPECT_FLOAT_EQ(controller.CurrentAcceleration(), 0.5f);
@@ -89,7 +89,7 @@ TEST_F(AIGroupControllerTest, RampClosesTheGapOverTheEvaluationTimeOnTheCarsOwnC
     controller.SetTargetSpeed(0.0f, 0.0f, -1.0f, 1.0f, 3.0f);
     EXPECT_FLOAT_EQ(controller.VelocityOffset(), -1.0f) << "no evaluation time: straight to the bound";
     controller.CleanUp();
-    EXPECT_TRUE(car->m_VehicleStatsHandler.Modifiers().empty()) << "the copy leaves the car";
+    EXPECT_TRUE(car->GetVehicleStatsHandler().Modifiers().empty()) << "the copy leaves the car";
 }
 
 }  // namespace

@@ -173,13 +173,13 @@ TEST_F(AIManagerTest, StoppingACarHaltsItAndDropsItsDriver) {
     ai->Initialize();
     ai->StartRace();
     VehicleComponent* car = vehicles->GetNonPlayerVehicle(0);
-    car->m_VehicleSimulationData.m_EngineAcceleration = 5.0f;
-    car->m_VehicleSimulationData.m_CurrentVelocityVector = {1.0f, 0.0f, 2.0f};
+    car->GetVehicleSimulationData().m_EngineAcceleration = 5.0f;
+    car->GetVehicleSimulationData().m_CurrentVelocityVector = {1.0f, 0.0f, 2.0f};
     ai->StopAIVehicle(car);
     EXPECT_FALSE(ai->HasAIController(car));
     EXPECT_EQ(ai->ActiveStateMachines().size(), 4u);
-    EXPECT_FLOAT_EQ(car->m_VehicleSimulationData.m_EngineAcceleration, 0.0f);
-    EXPECT_FLOAT_EQ(car->m_VehicleSimulationData.m_CurrentVelocityVector.magnitude(), 0.0f);
+    EXPECT_FLOAT_EQ(car->GetVehicleSimulationData().m_EngineAcceleration, 0.0f);
+    EXPECT_FLOAT_EQ(car->GetVehicleSimulationData().m_CurrentVelocityVector.magnitude(), 0.0f);
     ai->CreateAIController(car, nullptr);
     EXPECT_TRUE(ai->HasAIController(car)) << "a random persona";
     ai->CreateAIController(car, nullptr);

@@ -46,7 +46,7 @@ protected:
             DrivenCar racer = MakeCar(seats[i]);
             racer.gridObject->SetItemIDValue(std::string("Racer").append(std::to_string(i)));
             racer.car->SetPlayer(seats[i], i == 0);
-            racer.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+            racer.car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
             PutOn(racer, road[static_cast<std::size_t>(1 + i)], 0.3f, i % 2 == 1);
             vehicles->RegisterVehicle(racer.gridObject, racer.car, i == 0);
             racers.push_back(racer);

@@ -104,8 +104,8 @@ TEST_F(ProgressBarsRaceTest, TheSecondMarkerFollowsTheBestOpponentOnPlayerOnesLa
     bars.SetupPlayerComponents();
     ASSERT_EQ(bars.PlayerOneVehicle(), human);
     bars.BuildPieceRatios(Pieces({10, 20}), 0.0f, false);
-    vehicles->GetNonPlayerVehicle(3)->m_VehicleLapDetector.m_RaceProgress->CurrentRaceRatio = 0.75f;
-    human->m_VehicleLapDetector.m_RaceProgress->StartLane = static_cast<int>(eLaneType::RIGHT);
+    vehicles->GetNonPlayerVehicle(3)->GetVehicleLapDetector().m_RaceProgress->CurrentRaceRatio = 0.75f;
+    human->GetVehicleLapDetector().m_RaceProgress->StartLane = static_cast<int>(eLaneType::RIGHT);
     bars.UpdateProgressBars();
     EXPECT_FLOAT_EQ(bars.LastPlayerTwoRatio(), 0.75f) << "the best computer car, not the first";
     EXPECT_FLOAT_EQ(ui->LeftSideProgressRatio(), 0.75f) << "player one on the right lane: the right bar";
@@ -115,7 +115,7 @@ TEST_F(ProgressBarsRaceTest, TheSecondMarkerFollowsTheBestOpponentOnPlayerOnesLa
 TEST_F(ProgressBarsRaceTest, TwoHumansAreBothMarkersAndNoHumanSkipsTheBars) {
     Car(ePlayerID::PLAYER_ONE, true);
     VehicleComponent* two = Car(ePlayerID::PLAYER_TWO, true);
-    Car(ePlayerID::PLAYER_THREE, false)->m_VehicleLapDetector.m_RaceProgress->CurrentRaceRatio = 0.9f;
+    Car(ePlayerID::PLAYER_THREE, false)->GetVehicleLapDetector().m_RaceProgress->CurrentRaceRatio = 0.9f;
     CarDistanceProgressBars bars;
     bars.SetVehicleManager(vehicles.get());
     bars.SetupPlayerComponents();

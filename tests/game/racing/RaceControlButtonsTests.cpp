@@ -51,8 +51,8 @@ TEST_F(RaceControlButtonsTest, EachAccelerationPressSendsOneRequestAndACancelled
     UIButton* button = Button("AccelerateButton");
     accel->m_AccelerationUIButton = button;
     accel->m_VisualContainer = Engine::GameObject::Create("Visuals");
-    accel->Init(car->m_VehicleContext.get());
-    accel->Init(car->m_VehicleContext.get());  // a second set-up adds nothing
+    accel->Init(car->GetVehicleContext());
+    accel->Init(car->GetVehicleContext());  // a second set-up adds nothing
     button->ButtonDownResponse.Invoke();
     button->ButtonDownResponse.Invoke();  // a second down while the first is pending
     button->ButtonFiredResponse.Invoke();
@@ -94,7 +94,7 @@ protected:
         boost->m_IdlePlayableAsset = sequence("Idle", 1.0);
         boost->m_PickupShowPlayableAsset = sequence("Collect", 1.0, true);
         boost->m_NitroAnimator = Engine::GameObject::Create("Nitro")->AddComponent<Engine::Animator>();
-        boost->Init(car->m_VehicleContext.get());
+        boost->Init(car->GetVehicleContext());
     }
     void TearDown() override {
         boost->CleanUp();
@@ -138,7 +138,7 @@ TEST_F(BoostButtonTest, PowerUpsWithoutAnIconBindNoAnimator) {
 TEST_F(BoostButtonTest, ATapOutsidePlayUsesNothing) {
     MakeSteeringRace();
     boost->CleanUp();
-    boost->Init(car->m_VehicleContext.get());
+    boost->Init(car->GetVehicleContext());
     boost->m_BoostUIButton->SetEnabled(true);
     race->SetState(eRacingModeStateID::COUNTDOWN);
     boost->m_BoostUIButton->ButtonFiredResponse.Invoke();

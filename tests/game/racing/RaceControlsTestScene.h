@@ -77,7 +77,7 @@ protected:
         auto* follower = car->gameObject()->AddComponent<TRVehicleBase>();
         follower->SetVehicleComponent(car);
         car->SetVehicleBase(follower);
-        car->m_VehicleStatsHandler.Initialize(&stats, nullptr, car);
+        car->GetVehicleStatsHandler().Initialize(&stats, nullptr, car);
         return car;
     }
 

@@ -96,11 +96,11 @@ TEST_F(RaceDebugPanelTest, AReleaseBuildReadsTheSwitchOffAndDropsItsGrids) {
 TEST_F(RaceDebugPanelTest, ThePanelWaitsForThePlayersCarAndTheInputRangeResettingFromTheAsset) {
     VehicleComponent* car = SteeringCar(ePlayerID::PLAYER_ONE);
     RacingModeDebugButtons* panel = MakePanel();
-    car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters()->m_BaseMaxVelocity = 9.5f;
+    car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters()->m_BaseMaxVelocity = 9.5f;
     Frame();
     EXPECT_FALSE(panel->AllComponentsInitialized()) << "no steering scheme has published its range";
     EXPECT_EQ(GUIRecording::Find("Show \nDebug"), nullptr);
-    EXPECT_FLOAT_EQ(car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters()->m_BaseMaxVelocity, 8.0f);
+    EXPECT_FLOAT_EQ(car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters()->m_BaseMaxVelocity, 8.0f);
 
     RacingModeDebugButtons::s_DefaultScreenInputRange = 0.45f;
     Frame();
@@ -114,7 +114,7 @@ TEST_F(RaceDebugPanelTest, ThePanelWaitsForThePlayersCarAndTheInputRangeResettin
 
 TEST_F(RaceDebugPanelTest, ResetValuesRestoresOnlyTheOpenTabAndHidingForgetsTheTab) {
     VehicleComponent* car = SteeringCar(ePlayerID::PLAYER_ONE);
-    VehicleRaceParameters* runtime = car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters();
+    VehicleRaceParameters* runtime = car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters();
     RacingModeDebugButtons* panel = MakePanel();
     RacingModeDebugButtons::s_DefaultScreenInputRange = 0.5f;
     Frame();
@@ -147,7 +147,7 @@ TEST_F(RaceDebugPanelTest, ResetValuesRestoresOnlyTheOpenTabAndHidingForgetsTheT
 
 TEST_F(RaceDebugPanelTest, TheRaceTabSwitchesTheInputVisualsAndKeepsTheAccelerationAboveTheFriction) {
     VehicleComponent* car = SteeringCar(ePlayerID::PLAYER_ONE);
-    VehicleRaceParameters* runtime = car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters();
+    VehicleRaceParameters* runtime = car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters();
     MakePanel();
     RacingModeDebugButtons::s_DefaultScreenInputRange = 0.5f;
     Frame();
@@ -159,7 +159,7 @@ TEST_F(RaceDebugPanelTest, TheRaceTabSwitchesTheInputVisualsAndKeepsTheAccelerat
     EXPECT_NE(GUIRecording::Find("Show Input: On"), nullptr);
 
     // The track's friction over the car's acceleration bounds the multiplier from below.
-    const float bound = car->m_VehicleSimulationController.TrackFriction() / stats.MaxAcceleration();
+    const float bound = car->GetVehicleSimulationController().TrackFriction() / stats.MaxAcceleration();
     runtime->m_MaxAccelerationMultiplier = bound / 2.0f;
     Frame();
     EXPECT_FLOAT_EQ(runtime->m_MaxAccelerationMultiplier, bound);
@@ -182,7 +182,7 @@ TEST_F(RaceDebugPanelTest, TheSimulationBoxShowsThePlayersCarInARaceOnly) {
     MakeSteeringRace();
     ASSERT_TRUE(SimulationGUIDisplay::IsSceneInRacingMode());
     ASSERT_EQ(SimulationGUIDisplay::FindPlayerVehicle(), car);
-    car->m_VehicleSimulationController.GetVehicleSimulationData().m_EngineAcceleration = 2.5f;
+    car->GetVehicleSimulationController().GetVehicleSimulationData().m_EngineAcceleration = 2.5f;
     Frames(2);  // the drawer switched on in one frame draws from the next
     EXPECT_EQ(box->LabelText(),
               "Is On Track: False \nCurrent Velocity: (0.00, 0.00, 0.00) \nCurrent Engine Acceleration: 2.5");

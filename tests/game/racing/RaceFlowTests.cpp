@@ -57,7 +57,7 @@ TEST_F(RaceFlowTest, ASixCarRaceRunsFromInitializationToThePayoffHandOver) {
     EXPECT_EQ(race->SPWinnerId(), ePlayerID::PLAYER_ONE);
     EXPECT_TRUE(race->IsRaceOver());
     EXPECT_FALSE(Clock(ePlayerID::PLAYER_ONE)->IsActive());
-    EXPECT_EQ(human->m_VehicleContext->CurrentStateID(), eVehicleStateID::WARP_TO_VORTEX);
+    EXPECT_EQ(human->GetVehicleContext()->CurrentStateID(), eVehicleStateID::WARP_TO_VORTEX);
     ASSERT_TRUE(RunUntil(eRacingModeStateID::END));
     EXPECT_EQ(Names(states.begin() + static_cast<long>(started), states.end()), (Names{"VORTEX_END", "PAYOFF", "END"}));
 

@@ -34,7 +34,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehiclePickupHandler.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ protected:
         auto* root = Engine::GameObject::Create("Car");
         auto* gridObject = root->AddComponent<GridObject>();
         auto* car = root->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
         root->AddComponent<TRVehicleBase>()->SetVehicleComponent(car);
         gridObject->AddGridObjectComponent(car, false, false);
         car->SetPlayer(human ? GameEnums::ePlayerID::PLAYER_ONE : GameEnums::ePlayerID::PLAYER_THREE, human);

@@ -146,11 +146,11 @@ protected:
     /// A car in the seat, in the race's register and on the participants' seats.
     VehicleComponent* Car(ePlayerID seat, bool human) {
         auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        car->m_PlayerID = seat;
-        car->m_IsHuman = human;
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        car->SetPlayerID(seat);
+        car->SetIsHuman(human);
         car->SetPlayer(seat, human);
-        car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+        car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
         vehicles->RegisterVehicle(car->OwnerGridObject(), car, human);
         players.seats[seat].human = human;
         return car;
@@ -235,7 +235,7 @@ protected:
         RaceEndGameEvent raceEnd(car, car->PlayerID());
         Utilities::GameEventDispatcher::DispatchEvent(raceEnd);
     }
-    static int Laps(const VehicleComponent* car) { return car->m_VehicleLapDetector.m_RaceProgress->LapsCompleted; }
+    static int Laps(const VehicleComponent* car) { return car->GetVehicleLapDetector().m_RaceProgress->LapsCompleted; }
 
     void OnState(RacingModeContextChangeStateEvent& changed) { states.push_back(changed.NewStateID()); }
 

@@ -40,7 +40,7 @@ protected:
         std::vector<VehicleComponent*> cars;
         for (int i = 0; i <= humans; ++i) {
             auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-            car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+            car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
             car->SetPlayer(static_cast<GameEnums::ePlayerID>(i + 1), i < humans);
             vehicles->RegisterVehicle(car->OwnerGridObject(), car, i < humans);
             if (i < humans) cars.push_back(car);

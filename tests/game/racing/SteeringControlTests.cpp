@@ -47,12 +47,12 @@ TEST_F(SteeringControlTest, FingerRatioFollowsTheDistanceOverTheSensitiveHalfRan
         Slide(c.widthFraction * kWidth);
         EXPECT_NEAR(ctl.controller->CurrentMotionRangeRatio(), c.ratio, 1e-4f);
         EXPECT_NEAR(Target(car), 85.0f * c.ratio, 1e-3f) << "the linear curve at full lock gives 85";
-        ASSERT_TRUE(car->m_CurrentInputRatio.has_value()) << "the car hears the ratio while a finger steers";
-        EXPECT_NEAR(*car->m_CurrentInputRatio, c.ratio, 1e-4f);
+        ASSERT_TRUE(car->CurrentInputRatio().has_value()) << "the car hears the ratio while a finger steers";
+        EXPECT_NEAR(*car->CurrentInputRatio(), c.ratio, 1e-4f);
         Lift(400 + c.widthFraction * kWidth);
         EXPECT_FLOAT_EQ(ctl.controller->CurrentMotionRangeRatio(), 0.0f);
         EXPECT_FLOAT_EQ(Target(car), 0.0f);
-        EXPECT_FALSE(car->m_CurrentInputRatio.has_value());
+        EXPECT_FALSE(car->CurrentInputRatio().has_value());
         ctl.controller->CleanUp();
         controls.clear();
         vehicles->UnRegisterVehicle(car);
@@ -151,7 +151,7 @@ TEST_F(EdgeTapTest, AQuickReTapInTheGracePeriodContinuesOnTheSameSideOnly) {
         EXPECT_NEAR(zone->TimeSinceTouchStart(), kFrame, 1e-5f) << "the hold restarted at the re-tap";
         Touch({{At(0, c.retapX, TouchPhase::Ended)}, {}, {}, {}, {}});  // lifted early, then the grace runs out
         EXPECT_FALSE(ctl->controller->IsTouching());
-        EXPECT_FALSE(car->m_CurrentInputRatio.has_value());
+        EXPECT_FALSE(car->CurrentInputRatio().has_value());
         if (c.direction > 0) {
             EXPECT_EQ(events.back(), "ended");
         }

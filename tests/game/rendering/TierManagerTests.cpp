@@ -18,10 +18,10 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/device/hardware/IHardwareService.h"
+#include "game/rendering/LODHelper.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMapper.h"
-#include "game/rendering/LODHelper.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "tests/support/EngineTestFixture.h"
 

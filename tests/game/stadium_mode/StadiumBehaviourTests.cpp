@@ -17,14 +17,14 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/stadium/effects/StadiumCameraShakeService.h"
+#include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium_mode/FtuxArrowsBehaviour.h"
 #include "game/stadium_mode/MTStadiumScoreEvent.h"
 #include "game/stadium_mode/SFXBehaviour.h"
 #include "game/stadium_mode/StadiumModeTypes.h"
 #include "game/stadium_mode/StadiumScoreBehaviour.h"
 #include "game/stadium_mode/StadiumScreenShakeBehaviour.h"
-#include "game/stadium/effects/StadiumCameraShakeService.h"
-#include "game/stadium/sandbox/services/Locator.h"
 #include "tests/game/audio/GameAudioTestSupport.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "engine/render/Material.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/states/MachineState.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium_mode/MTStadiumScoreEvent.h"
 #include "game/stadium_mode/MonsterTruckStadiumContext.h"
 #include "game/stadium_mode/StadiumModeTypes.h"
-#include "game/stadium/sandbox/characters/CharacterService.h"
-#include "game/stadium/sandbox/services/Locator.h"
 #include "tests/game/stadium_mode/StadiumModeDocument.h"
 #include "tests/support/CountingMachineState.h"
 #include "tests/support/EngineTestFixture.h"
@@ -189,6 +189,20 @@ TEST_F(StadiumContextTest, ARestartClearsTheTargetForTheSameLevelsNewAnnouncemen
     EXPECT_FLOAT_EQ(m_Context->LevelMaxScore(), 80.0f);
     EXPECT_EQ(m_Context->WheelsEarned(), 1);
     EXPECT_TRUE(m_Context->SkippedIntro());
+}
+
+// The pause menus, the payoff and the builder's hints ask the scene's context, not the stadium's.
+TEST_F(StadiumContextTest, TheScreensOverTheStadiumFindItsModeHintAnchorAndRestartAsTheScenesContext) {
+    m_Context->Initialize();
+    Tamsel::Racing::GameSceneContext* scene = m_Context;
+    EXPECT_TRUE(scene->IsMonsterTruckStadiumMode());
+    EXPECT_FALSE(scene->IsEndlessRunnerMode());
+    Engine::Transform* anchor = Engine::GameObject::Create("HintAnchor")->transform();
+    m_Context->SetInactivityHintTransform(anchor);
+    EXPECT_EQ(scene->InactivityHintTransform(), anchor);
+    Announce(80);
+    scene->PrepareRestart();
+    EXPECT_FLOAT_EQ(m_Context->LevelMaxScore(), 0.0f) << "the stadium's own restart in place";
 }
 
 TEST_F(StadiumContextTest, ANewLevelsTargetHoldsNoneOfTheOnboardingsAnnouncements) {

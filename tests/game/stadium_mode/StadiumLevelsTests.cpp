@@ -18,13 +18,13 @@
 #include "engine/physics/Physics.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
+#include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium_mode/FtuxMTStadiumLevel.h"
 #include "game/stadium_mode/MTLevelListDataAsset.h"
 #include "game/stadium_mode/MTStadiumLevel.h"
 #include "game/stadium_mode/MTStadiumLevelLoader.h"
 #include "game/stadium_mode/MonsterTruckStadiumConfiguration.h"
 #include "game/stadium_mode/StadiumModeTypes.h"
-#include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

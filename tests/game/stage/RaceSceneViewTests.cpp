@@ -107,7 +107,7 @@ protected:
     static std::vector<ePlayerID> CarSeats() {
         std::vector<ePlayerID> seats;
         for (const auto& car : Cars()->Vehicles())
-            if (car.get() != nullptr) seats.push_back(car->m_PlayerID);
+            if (car.get() != nullptr) seats.push_back(car->PlayerID());
         std::sort(seats.begin(), seats.end());
         return seats;
     }
@@ -353,15 +353,15 @@ TEST_F(RaceSceneControlsTest, AFingerSlidOnTheScreenSteersTheCarAndTurnsTheHUDsW
     Touch(slide);
     EXPECT_TRUE(input->IsTouching());
     EXPECT_GT(input->CurrentMotionRangeRatio(), 0.0f) << "a slide to the right steers right";
-    ASSERT_TRUE(car->m_CurrentInputRatio.has_value());
-    EXPECT_FLOAT_EQ(*car->m_CurrentInputRatio, input->CurrentMotionRangeRatio());
+    ASSERT_TRUE(car->CurrentInputRatio().has_value());
+    EXPECT_FLOAT_EQ(*car->CurrentInputRatio(), input->CurrentMotionRangeRatio());
     EXPECT_GT(Target(car), 0.0f);
     const float z = wheel->m_RotationTransform->localEulerAngles().z;
     EXPECT_LT(z > 180.0f ? z - 360.0f : z, -1.0f) << "the wheel turns toward its right lock";
 
     Touch({{At(0.8f, Engine::TouchPhase::Ended)}, {}});
     EXPECT_FALSE(input->IsTouching());
-    EXPECT_FALSE(car->m_CurrentInputRatio.has_value());
+    EXPECT_FALSE(car->CurrentInputRatio().has_value());
 }
 
 TEST_F(RaceSceneControlsTest, HeldScreenEdgesSteerWithEdgeTapsAndTheWheelStaysHidden) {
@@ -453,8 +453,8 @@ TEST_F(RaceSceneControlsTest, OnASplitScreenEachHalfSteersItsOwnPlayersCar) {
     EXPECT_FALSE(one->IsTouching()) << "the right half is player two's";
     VehicleComponent* carTwo = Cars()->GetPlayerVehicle(ePlayerID::PLAYER_TWO);
     ASSERT_NE(carTwo, nullptr);
-    EXPECT_TRUE(carTwo->m_CurrentInputRatio.has_value());
-    EXPECT_FALSE(Cars()->GetPlayerVehicle(ePlayerID::PLAYER_ONE)->m_CurrentInputRatio.has_value());
+    EXPECT_TRUE(carTwo->CurrentInputRatio().has_value());
+    EXPECT_FALSE(Cars()->GetPlayerVehicle(ePlayerID::PLAYER_ONE)->CurrentInputRatio().has_value());
     Touch({{At(0.8f, Engine::TouchPhase::Ended)}, {}});
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/core/types/TypeName.h"
-#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/grid/UndoRedoManager.h"
 #include "game/grid/files/GridDataManager.h"
+#include "game/puzzles/PuzzleSolutionManager.h"
 #include "game/racing/AIManager.h"
 #include "game/tracks/finish/FinishLineManager.h"
 #include "game/tracks/props/TrackPropsManager.h"

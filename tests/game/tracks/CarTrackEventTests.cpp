@@ -188,13 +188,13 @@ TEST_F(CarTrackEventTest, AStatModifierAddedTwiceWithoutItsEndIsHeldTwice) {
     TestCar ai = MakeCar("AI", a, {1, 0, 0}, true, ePlayerID::PLAYER_TWO, false);
     stat->Trigger(human.follower);
     stat->Trigger(human.follower);
-    EXPECT_EQ(human.car->m_VehicleStatsHandler.Modifiers().size(), 2u);
+    EXPECT_EQ(human.car->GetVehicleStatsHandler().Modifiers().size(), 2u);
     stat->OnEndTrackAttachedEventTriggered(nullptr, human.follower);
-    EXPECT_EQ(human.car->m_VehicleStatsHandler.Modifiers(), (std::vector{modifier, exitModifier}));
+    EXPECT_EQ(human.car->GetVehicleStatsHandler().Modifiers(), (std::vector{modifier, exitModifier}));
     stat->OnEndTrackAttachedEventTriggered(nullptr, human.follower);  // the exit modifier is added once
-    EXPECT_EQ(human.car->m_VehicleStatsHandler.Modifiers(), std::vector{exitModifier});
+    EXPECT_EQ(human.car->GetVehicleStatsHandler().Modifiers(), std::vector{exitModifier});
     stat->Trigger(human.follower);  // entering again drops the exit modifier
-    EXPECT_EQ(human.car->m_VehicleStatsHandler.Modifiers(), std::vector{modifier});
+    EXPECT_EQ(human.car->GetVehicleStatsHandler().Modifiers(), std::vector{modifier});
     stat->Trigger(ai.follower);  // the boost sound is for human cars only
     EXPECT_EQ(machineSounds.size(), 3u);
 }
@@ -211,13 +211,13 @@ TEST_F(CarTrackEventTest, SpeedBumpsBoostsDriftZonesAndAutopilotReachTheCar) {
         {this, [&](VehicleDriftEvent& e) { drifts.emplace_back(e.m_VehicleDriftEvent, e.m_MaxDriftAngle); }});
     TestCar car = MakeCar("Car", a, {1, 0, 0});
     bump->Trigger(car.follower);
-    EXPECT_TRUE(car.car->m_VehicleTransformAnimator.IsSpeedBumpSequencePlaying());
+    EXPECT_TRUE(car.car->GetVehicleTransformAnimator().IsSpeedBumpSequencePlaying());
     EXPECT_EQ(raceSounds, std::vector{Audio::RacingAudioEvents::eEventType::SPEED_BUMP});
     bump->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
-    EXPECT_FALSE(car.car->m_VehicleTransformAnimator.IsSpeedBumpSequencePlaying());
+    EXPECT_FALSE(car.car->GetVehicleTransformAnimator().IsSpeedBumpSequencePlaying());
     boost->Trigger(car.follower);
-    EXPECT_TRUE(car.car->m_VehicleTrackPieceAnimationController.IsPlayingTrackBoost());
-    EXPECT_EQ(car.car->m_VehicleTrackPieceAnimationController.BoostTimer().StartTime(), 3.0f);
+    EXPECT_TRUE(car.car->GetVehicleTrackPieceAnimationController().IsPlayingTrackBoost());
+    EXPECT_EQ(car.car->GetVehicleTrackPieceAnimationController().BoostTimer().StartTime(), 3.0f);
     drift->Trigger(car.follower);
     drift->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
     using Drift = VehicleDriftEvent;
@@ -227,7 +227,7 @@ TEST_F(CarTrackEventTest, SpeedBumpsBoostsDriftZonesAndAutopilotReachTheCar) {
     autopilot->Trigger(car.follower);
     autopilot->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
     // The boost is heard as a state change but leaves the car's own state alone.
-    EXPECT_EQ(car.car->m_VehicleContext->RequestedStates(),
+    EXPECT_EQ(car.car->GetVehicleContext()->RequestedStates(),
               (std::vector{eVehicleStateID::AUTOPILOT, eVehicleStateID::NORMAL_RACING}));
 }
 
@@ -269,7 +269,7 @@ TEST_F(CarTrackEventTest, ALauncherOnTheLastRacePieceNeitherSoundsNorLaunches) {
     EXPECT_TRUE(stopped->activeSelf());
     launcher->Trigger(car.follower);
     EXPECT_TRUE(raceSounds.empty());
-    EXPECT_TRUE(car.car->m_VehicleSimulationData.m_Launches.empty());
+    EXPECT_TRUE(car.car->GetVehicleSimulationData().m_Launches.empty());
 
     // Once the path goes on past it, the next direction set starts it.
     SetValidRacePath({first, launchPiece, MakePiece("After", {})});
@@ -278,10 +278,10 @@ TEST_F(CarTrackEventTest, ALauncherOnTheLastRacePieceNeitherSoundsNorLaunches) {
     EXPECT_FALSE(stopped->activeSelf());
     launcher->Trigger(car.follower);
     EXPECT_EQ(raceSounds, std::vector{Audio::RacingAudioEvents::eEventType::LAUNCH_PAD});
-    ASSERT_EQ(car.car->m_VehicleSimulationData.m_Launches.size(), 1u);
-    EXPECT_FLOAT_EQ(car.car->m_VehicleSimulationData.m_Launches[0].trajectoryAngle, 45.0f);
-    EXPECT_FLOAT_EQ(car.car->m_VehicleSimulationData.m_Launches[0].tilesLaunchDistance, 3.0f);
-    EXPECT_EQ(car.car->m_VehicleSimulationData.m_LastAttachedTrackPieceComponent.get(), launchPiece);
+    ASSERT_EQ(car.car->GetVehicleSimulationData().m_Launches.size(), 1u);
+    EXPECT_FLOAT_EQ(car.car->GetVehicleSimulationData().m_Launches[0].trajectoryAngle, 45.0f);
+    EXPECT_FLOAT_EQ(car.car->GetVehicleSimulationData().m_Launches[0].tilesLaunchDistance, 3.0f);
+    EXPECT_EQ(car.car->GetVehicleSimulationData().m_LastAttachedTrackPieceComponent.get(), launchPiece);
 }
 
 }  // namespace

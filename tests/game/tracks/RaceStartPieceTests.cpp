@@ -83,7 +83,7 @@ TEST_F(RaceStartPieceTest, ACarWithoutALaneTakesLeftOnATieAndRightWhenLeftHasMor
         std::vector<VehicleComponent*> made;
         for (eLaneType lane : c.others) {
             VehicleComponent* other = Car("Other", ePlayerID::PLAYER_TWO, false);
-            other->m_LastUpdatedLaneType = static_cast<int>(lane);
+            other->SetLastUpdatedLaneType(static_cast<int>(lane));
             manager.RegisterVehicle(other->OwnerGridObject(), other, false);
         }
         EXPECT_EQ(RaceStartTrackPieceComponent::GetAvailableLane(&manager), c.expected) << c.others.size();
@@ -93,10 +93,10 @@ TEST_F(RaceStartPieceTest, ACarWithoutALaneTakesLeftOnATieAndRightWhenLeftHasMor
 TEST_F(RaceStartPieceTest, ACarThatHasALaneKeepsItAndStandsOnItsPlayersAnchor) {
     TwoLaunchers();
     VehicleComponent* car = Car("Car", ePlayerID::PLAYER_TWO);
-    car->m_LastUpdatedLaneType = static_cast<int>(eLaneType::RIGHT);
-    Car("Left", ePlayerID::PLAYER_ONE)->m_LastUpdatedLaneType = static_cast<int>(eLaneType::LEFT);
+    car->SetLastUpdatedLaneType(static_cast<int>(eLaneType::RIGHT));
+    Car("Left", ePlayerID::PLAYER_ONE)->SetLastUpdatedLaneType(static_cast<int>(eLaneType::LEFT));
     EXPECT_TRUE(piece->PlaceVehicleAtStartLine(car, false, &vehicles));
-    EXPECT_EQ(car->m_LastUpdatedLaneType, static_cast<int>(eLaneType::RIGHT));
+    EXPECT_EQ(car->LastUpdatedLaneType(), static_cast<int>(eLaneType::RIGHT));
     const Vector3 at = car->OwnerGridObject()->GridAnchor()->position();
     EXPECT_NEAR(at.x, 2.0f, 1e-4f);
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_TWO)->Vehicle.get(), car);
@@ -112,17 +112,18 @@ TEST_F(RaceStartPieceTest, ASpawnedCarGoesOnItsPlayersLauncherAndAnObjectWithout
     EXPECT_TRUE(line->PlaceGridObjectAtStartLine(carObject));
     EXPECT_NEAR(carObject->GridAnchor()->position().x, 2.0f, 1e-4f);
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_TWO)->Vehicle.get(), car);
-    const std::size_t requests = car->m_VehicleContext->RequestedStates().size();
+    const std::size_t requests = car->GetVehicleContext()->RequestedStates().size();
     line->StartGridObjectStartLineSequence(carObject);
-    ASSERT_EQ(car->m_VehicleContext->RequestedStates().size(), requests + 1);
-    EXPECT_EQ(car->m_VehicleContext->RequestedStates().back(), eVehicleStateID::STOP) << "held while its lever pulls";
+    ASSERT_EQ(car->GetVehicleContext()->RequestedStates().size(), requests + 1);
+    EXPECT_EQ(car->GetVehicleContext()->RequestedStates().back(), eVehicleStateID::STOP)
+        << "held while its lever pulls";
 
     GridObject* tree = Engine::GameObject::Create("Tree")->AddComponent<GridObject>();
     EXPECT_FALSE(line->PlaceGridObjectAtStartLine(tree));
     EXPECT_FALSE(line->PlaceGridObjectAtStartLine(nullptr));
     line->StartGridObjectStartLineSequence(tree);  // no car: nothing to launch
     line->StartGridObjectStartLineSequence(nullptr);
-    EXPECT_EQ(car->m_VehicleContext->RequestedStates().size(), requests + 1);
+    EXPECT_EQ(car->GetVehicleContext()->RequestedStates().size(), requests + 1);
 }
 
 TEST_F(RaceStartPieceTest, ASecondCarOfATakenLauncherWaitsHiddenAndIsQueuedOnce) {
@@ -134,7 +135,7 @@ TEST_F(RaceStartPieceTest, ASecondCarOfATakenLauncherWaitsHiddenAndIsQueuedOnce)
     EXPECT_FALSE(piece->PlaceVehicleAtStartLine(second, false, &vehicles));
     ASSERT_EQ(visuals->QueuedVehicles().size(), 1u);
     EXPECT_FALSE(second->gameObject()->activeSelf());
-    EXPECT_EQ(second->m_VehicleContext->RequestedStates().back(), eVehicleStateID::STOP);
+    EXPECT_EQ(second->GetVehicleContext()->RequestedStates().back(), eVehicleStateID::STOP);
     // The queued car was moved onto the launcher's anchor all the same.
     EXPECT_NEAR(second->OwnerGridObject()->GridAnchor()->position().x, -2.0f, 1e-4f);
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_ONE)->Vehicle.get(), first);
@@ -162,7 +163,7 @@ TEST_F(RaceStartPieceTest, WithoutLaunchVisualsNoCarIsTaken) {
     piece->SetVisualsHandler(nullptr);
     VehicleComponent* car = Car("Car", ePlayerID::PLAYER_ONE);
     EXPECT_FALSE(piece->PlaceVehicleAtStartLine(car, true, &vehicles));
-    EXPECT_EQ(car->m_LastUpdatedLaneType, static_cast<int>(eLaneType::LEFT));
+    EXPECT_EQ(car->LastUpdatedLaneType(), static_cast<int>(eLaneType::LEFT));
 }
 
 TEST_F(RaceStartPieceTest, SingleRacesSwapPlayersOneAndTwoEveryOtherTime) {

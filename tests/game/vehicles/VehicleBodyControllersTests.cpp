@@ -53,7 +53,7 @@ protected:
         input->m_DriftResetMaxAngularSpeed = 120.0f;
         stats.m_VehicleStatsConstants = Engine::DataAsset::CreateInstance<VehicleStatConstants>();
         stats.m_VehicleStatsConstants->m_VehicleRaceInputData = input;
-        car->m_VehicleStatsHandler.RefreshVehicleStats(&stats);
+        car->GetVehicleStatsHandler().RefreshVehicleStats(&stats);
         follower->SetCurrentRotationSpeed(-follower->MaxRotationSpeedABS() * 0.5f);
 
         visual = Engine::GameObject::Create("Visual", root->transform());
@@ -88,7 +88,7 @@ protected:
         drift->Initialize(car);
     }
     void TearDown() override {
-        car->m_VehicleTransformAnimator.CleanUp();
+        car->GetVehicleTransformAnimator().CleanUp();
         Engine::Object::DestroyImmediate(root);
         EngineTest::TearDown();
     }
@@ -154,7 +154,7 @@ TEST_F(VehicleBodyTest, TheDriftSwingsOutAtTheDriftSpeedAndBackAtTheResetSpeed) 
     Frame(kFrame);
     drift->UpdateDriftPosition(0.0f, 0.1f);
     EXPECT_NEAR(DriftAngle(), -6.0f, 1e-3f);  // 60 °/s toward -20
-    EXPECT_TRUE(car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::DRIFTING));
+    EXPECT_TRUE(car->GetVehicleParticleSystemHandler().IsPlaying(GameEnums::eVFXType::DRIFTING));
     EXPECT_NEAR(CarEffectsTesting::CarEffectIntensity(car, GameEnums::eVFXType::DRIFTING), -6.0f / 40.0f, 1e-4f);
     for (int i = 0; i < 10; ++i) drift->UpdateDriftPosition(0.0f, 0.1f);
     EXPECT_NEAR(DriftAngle(), -20.0f, 1e-3f);  // lands exactly on the target
@@ -163,7 +163,7 @@ TEST_F(VehicleBodyTest, TheDriftSwingsOutAtTheDriftSpeedAndBackAtTheResetSpeed) 
     EXPECT_NEAR(DriftAngle(), -8.0f, 1e-3f);  // 120 °/s back toward 0
     drift->UpdateDriftPosition(0.0f, 0.1f);
     EXPECT_EQ(DriftAngle(), 0.0f);
-    EXPECT_FALSE(car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::DRIFTING));
+    EXPECT_FALSE(car->GetVehicleParticleSystemHandler().IsPlaying(GameEnums::eVFXType::DRIFTING));
 }
 
 TEST_F(VehicleBodyTest, AManualDriftAcrossTheSeamTakesTheShorterWay) {
@@ -219,19 +219,19 @@ TEST_F(VehicleBodyTest, TheInvincibilityBlinkEndsWithTheBodyShown) {
 }
 
 TEST_F(VehicleBodyTest, SpeedBumpsRockTheBodyAtTheCarsSpeed) {
-    VehicleTransformAnimator& animator = car->m_VehicleTransformAnimator;
+    VehicleTransformAnimator& animator = car->GetVehicleTransformAnimator();
     animator.Initialize(car, accessor, drift);
-    car->m_CurrentVelocity = 5.0f;
+    car->SetCurrentVelocity(5.0f);
     animator.StartSpeedBumpSequence();
     EXPECT_TRUE(animator.IsSpeedBumpSequencePlaying());
     EXPECT_NEAR(animator.SpeedBumpTimeScale(), 0.5f, 1e-6f);
-    car->m_CurrentVelocity = 0.0f;
+    car->SetCurrentVelocity(0.0f);
     animator.UpdateTransformAnimator(kFrame);
     EXPECT_EQ(animator.SpeedBumpTimeScale(), 0.0f);
     const Vector3 still = accessor->RootTransform()->localEulerAngles();
     Frames(20, kFrame);
     EXPECT_EQ(accessor->RootTransform()->localEulerAngles(), still);
-    car->m_CurrentVelocity = 20.0f;
+    car->SetCurrentVelocity(20.0f);
     animator.UpdateTransformAnimator(kFrame);
     Frames(3, kFrame);
     EXPECT_NE(accessor->RootTransform()->localEulerAngles(), still);
@@ -243,20 +243,20 @@ TEST_F(VehicleBodyTest, SpeedBumpsRockTheBodyAtTheCarsSpeed) {
 
 TEST_F(VehicleBodyTest, ThreeLandingsUseEachLandingOnce) {
     using eLanding = VehicleTransformAnimator::eLandingAnimationType;
-    VehicleTransformAnimator& animator = car->m_VehicleTransformAnimator;
+    VehicleTransformAnimator& animator = car->GetVehicleTransformAnimator();
     animator.Initialize(car, accessor, drift);
     for (int round = 0; round < 2; ++round) {
         std::vector<eLanding> seen;
         for (int i = 0; i < 3; ++i) {
-            car->m_VehicleSimulationController.RaiseSimulationAttachToTrack(nullptr, Vector3());
-            EXPECT_TRUE(car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::JUMP_LANDING));
+            car->GetVehicleSimulationController().RaiseSimulationAttachToTrack(nullptr, Vector3());
+            EXPECT_TRUE(car->GetVehicleParticleSystemHandler().IsPlaying(GameEnums::eVFXType::JUMP_LANDING));
             seen.push_back(animator.LastLandingType());
             // Either landing ends well within 1.5 s.
             for (int f = 0; f < 90; ++f) {
                 Frame(kFrame);
                 animator.UpdateTransformAnimator(kFrame);
             }
-            EXPECT_FALSE(car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::JUMP_LANDING));
+            EXPECT_FALSE(car->GetVehicleParticleSystemHandler().IsPlaying(GameEnums::eVFXType::JUMP_LANDING));
         }
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(seen, (std::vector<eLanding>{eLanding::UP_DOWN, eLanding::DRIFT_LEFT, eLanding::DRIFT_RIGHT}));
@@ -266,7 +266,7 @@ TEST_F(VehicleBodyTest, ThreeLandingsUseEachLandingOnce) {
 }
 
 TEST_F(VehicleBodyTest, ACrushSquashesTheBodyAndTheResetRestoresIt) {
-    VehicleTransformAnimator& animator = car->m_VehicleTransformAnimator;
+    VehicleTransformAnimator& animator = car->GetVehicleTransformAnimator();
     animator.Initialize(car, accessor, drift);
     animator.PlayCrushedAnimation(0.2f, true);
     Frames(20, kFrame);

@@ -85,7 +85,7 @@ protected:
                  if (e.m_VehicleComponent == car && e.m_HasStateSpecificLogicActivated) heard.push_back(e.m_NewStateID);
              }});
         shell = Node("Shell");
-        pieces = &car->m_VehicleTrackPieceAnimationController;
+        pieces = &car->GetVehicleTrackPieceAnimationController();
         pieces->m_TrackPieceAnimationsAnchor = Node("PieceEffects");
         pieces->m_PoliceSirensAnchor = Node("Sirens", pieces->m_TrackPieceAnimationsAnchor.get());
         pieces->m_LeftBackWheelAnchor = Node("LeftBack", pieces->m_TrackPieceAnimationsAnchor.get());
@@ -111,12 +111,12 @@ protected:
 
 TEST_F(TrackPieceEffectsTest, ATrackBoostIsHeardAsAStateChangeAndPullsAtFullAccelerationUntilItsTimerEnds) {
     EXPECT_TRUE(pieces->m_TrackPieceAnimationsAnchor->IsChildOf(shell));
-    car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     heard.clear();
     pieces->TriggerTrackBoost(0.5f);
     EXPECT_EQ(heard, std::vector<std::string>{"SPEED_BOOST"});
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "no switch of its own";
-    float& engine = car->m_VehicleSimulationData.m_EngineAcceleration;
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "no switch of its own";
+    float& engine = car->GetVehicleSimulationData().m_EngineAcceleration;
     engine = 0.0f;
     Update(20);
     EXPECT_TRUE(pieces->IsPlayingTrackBoost());
@@ -321,7 +321,7 @@ protected:
             accessor->m_AllVisualTransforms.emplace_back(Node(name));
         accessor->BuildTransformMap();
     }
-    VehicleParticleSystemHandler& particles() { return car->m_VehicleParticleSystemHandler; }
+    VehicleParticleSystemHandler& particles() { return car->GetVehicleParticleSystemHandler(); }
 };
 
 TEST_F(CarParticlesTest, AKindWithoutMappingsDoesNothingAndEveryMappingOfAKindAnswers) {
@@ -466,7 +466,7 @@ TEST_F(CarParticlesTest, TheVariantsCopyTheirMaterialsAndFollowTheCarsSpeed) {
         float particleSpeed;
     };
     for (const Case& c : {Case{0.0f, 1.0f}, Case{1.75f, 2.0f}, Case{10.0f, 3.0f}, Case{-1.0f, 1.0f}}) {
-        car->m_VehicleSimulationData.m_CurrentVelocity = c.carSpeed;
+        car->GetVehicleSimulationData().m_CurrentVelocity = c.carSpeed;
         particles().UpdateHandler(kEffectsFrame);
         EXPECT_FLOAT_EQ(speedy->m_Effects[0].m_ParticleSystem->main().startSpeed.constant(), c.particleSpeed)
             << c.carSpeed;

@@ -15,6 +15,7 @@
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/CameraOffset.h"
 #include "engine/rig/VirtualCameraBase.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/cameras/CameraDownScaler.h"
 #include "game/stadium/sandbox/cameras/CameraZone.h"
 #include "game/stadium/sandbox/cameras/FramerigLensOffset.h"
@@ -22,7 +23,6 @@
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
-#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 

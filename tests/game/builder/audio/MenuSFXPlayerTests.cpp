@@ -12,10 +12,10 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/audio/LoopingSFX.h"
-#include "game/builder/BuilderModeSFXPlayer.h"
 #include "game/audio/players/GameSFX.h"
-#include "game/menus/MenuSFXPlayers.h"
+#include "game/builder/BuilderModeSFXPlayer.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
+#include "game/menus/MenuSFXPlayers.h"
 #include "tests/game/audio/GameAudioTestSupport.h"
 
 namespace {

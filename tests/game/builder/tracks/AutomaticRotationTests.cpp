@@ -5,7 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "game/builder/AutomaticRotationHandler.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/motion/SequenceAsset.h"
 #include "engine/physics/Physics.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
+#include "game/driving/VehicleLapTrack.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/events/VehicleRacingEvents.h"
 #include "game/rendering/RacingModeCameraController.h"
@@ -17,7 +18,6 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
-#include "game/driving/VehicleLapTrack.h"
 #include "tests/game/builder/tracks/FinishLineTestScene.h"
 #include "tests/support/RaceCameraTestRig.h"
 
@@ -50,7 +50,7 @@ protected:
     static void CrossFinish(VehicleComponent* car) { Step(car, {10, 0, 34.5f}, {10, 0, 35.0f}); }
     static void Idle(VehicleComponent* car) { Step(car, {10, 0, 20}, {10, 0, 20.5f}); }
     static bool OnAutopilot(const VehicleComponent* car) {
-        return car->m_VehicleContext->CurrentStateID() == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT;
+        return car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT;
     }
 
     std::vector<TrackPieceComponent*> road;
@@ -93,7 +93,7 @@ TEST_F(FinishLineCrossingTest, OnTheLastLapCarsGoToTheAutopilotAndTheFirstHumanS
     VehicleComponent* human = MakeCar(true, 2);
     VehicleComponent* computer = MakeCar(false, 2);
     auto held = std::make_shared<StatsModifiers>();
-    human->m_VehicleStatsHandler.AddModifier(held, false);
+    human->GetVehicleStatsHandler().AddModifier(held, false);
     finish->OnRaceModeInitialized();
 
     Idle(human);
@@ -108,11 +108,11 @@ TEST_F(FinishLineCrossingTest, OnTheLastLapCarsGoToTheAutopilotAndTheFirstHumanS
     EXPECT_TRUE(OnAutopilot(human));
     EXPECT_EQ(racing->RaceStateId(), RacingModeContext::VORTEX_END_STATE);
     EXPECT_TRUE(finish->RaceEndSequenceTriggered());
-    ASSERT_EQ(human->m_VehicleStatsHandler.Modifiers().size(), 1u) << "its modifiers give way to the slow-down";
-    EXPECT_EQ(human->m_VehicleStatsHandler.Modifiers()[0], finish->m_SlowDownModifier);
+    ASSERT_EQ(human->GetVehicleStatsHandler().Modifiers().size(), 1u) << "its modifiers give way to the slow-down";
+    EXPECT_EQ(human->GetVehicleStatsHandler().Modifiers()[0], finish->m_SlowDownModifier);
     ASSERT_NE(finish->m_SlowDownModifier, nullptr);
-    human->m_VehicleStatsHandler.AddModifier(held, false);
-    EXPECT_EQ(human->m_VehicleStatsHandler.Modifiers().size(), 1u) << "locked while it finishes";
+    human->GetVehicleStatsHandler().AddModifier(held, false);
+    EXPECT_EQ(human->GetVehicleStatsHandler().Modifiers().size(), 1u) << "locked while it finishes";
 
     // A finished car is watched no more for the vortex line; it still reaches the finish line.
     racing->SwitchRaceState(RacingModeContext::PLAY_STATE);
@@ -146,7 +146,7 @@ TEST_F(FinishLineCrossingTest, AnAirborneCarGoesToTheAutopilotOnlyOnceItLands) {
     StartRace();
     VehicleComponent* car = MakeCar(true, 2);
     finish->OnRaceModeInitialized();
-    car->m_VehicleContext->SetState(eVehicleStateID::PHYSICS_SIMULATION);
+    car->GetVehicleContext()->SetState(eVehicleStateID::PHYSICS_SIMULATION);
     CrossVortex(car);
     Frame();
     EXPECT_FALSE(OnAutopilot(car));
@@ -154,9 +154,9 @@ TEST_F(FinishLineCrossingTest, AnAirborneCarGoesToTheAutopilotOnlyOnceItLands) {
     car->OnAttachedToTrack().Invoke(car);
     EXPECT_TRUE(OnAutopilot(car));
     EXPECT_TRUE(finish->PendingLandingVehicles().empty());
-    car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     car->OnAttachedToTrack().Invoke(car);
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "no longer listened to";
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "no longer listened to";
 }
 
 TEST_F(FinishLineCrossingTest, TheCrossingTestTakesTheDirectionTheHeightAndTheLinesEnds) {
@@ -183,7 +183,7 @@ TEST_F(FinishLineCrossingTest, TheCrossingTestTakesTheDirectionTheHeightAndTheLi
     EXPECT_FALSE(finish->IsVehicleCrossingIntersectionLine(car, high, nullptr, nullptr));
     const Vector3 highFrom{10, 1, 34.5f}, highTo{10, 1, 35};
     EXPECT_TRUE(finish->IsVehicleCrossingIntersectionLine(car, high, &highFrom, &highTo));
-    car->m_VehicleContext->SetState(eVehicleStateID::PHYSICS_SIMULATION);
+    car->GetVehicleContext()->SetState(eVehicleStateID::PHYSICS_SIMULATION);
     EXPECT_TRUE(finish->IsVehicleCrossingIntersectionLine(car, high, nullptr, nullptr));
 }
 
@@ -234,7 +234,7 @@ TEST_F(FinishLineCrossingTest, EachPlayersCheckeredFlagsShowOnThatPlayersLastLap
     EXPECT_FALSE(one->isPlaying());
     EXPECT_TRUE(two->isPlaying());
     EXPECT_TRUE(two->gameObject()->activeSelf());
-    first->m_VehicleLapDetector.m_RaceProgress->LapsCompleted = 2;
+    first->GetVehicleLapDetector().m_RaceProgress->LapsCompleted = 2;
     Frame();
     EXPECT_TRUE(one->isPlaying());
 }
@@ -303,7 +303,7 @@ TEST_F(FinishLineTest, TheStartPieceFinishLineShowsAPlayersVisualsOnceItsCarLeft
     EXPECT_FALSE(start->IsActivated());
 
     // On its last lap the car is watched from the path it took after the start piece.
-    car->m_VehicleLapDetector.m_TrackPathAfterStartPiece = LaneA(road[1])->ID;
+    car->GetVehicleLapDetector().m_TrackPathAfterStartPiece = LaneA(road[1])->ID;
     start->UpdateComponent(0.02f);
     EXPECT_EQ(start->TrackPathsAfterStartPiece(), std::vector<std::string>{LaneA(road[1])->ID});
     follower->SetCurrentTrackPath(LaneA(road[1]));
@@ -321,7 +321,7 @@ TEST_F(FinishLineTest, TheStartPieceFinishLineShowsAPlayersVisualsOnceItsCarLeft
     VehicleComponent* second = MakeCar(true, 2, GameEnums::ePlayerID::PLAYER_TWO);
     auto* secondFollower = second->gameObject()->AddComponent<TRVehicleBase>();
     second->SetVehicleBase(secondFollower);
-    second->m_VehicleLapDetector.m_TrackPathAfterStartPiece = LaneA(road[1])->ID;
+    second->GetVehicleLapDetector().m_TrackPathAfterStartPiece = LaneA(road[1])->ID;
     start->UpdateComponent(0.02f);
     secondFollower->SetCurrentTrackPath(LaneA(road[0]));
     second->OnAttachedToTrack().Invoke(second);
@@ -333,7 +333,7 @@ TEST_F(FinishLineTest, TheStartPieceFinishLineShowsAPlayersVisualsOnceItsCarLeft
     EXPECT_FALSE(start->CanEvaluateVehicle(car));
     auto lapTrack = std::make_shared<VehicleLapTrack>();
     RacingServices::Set<IVehicleLapTrack>(lapTrack);
-    car->m_VehicleLapDetector.m_IsDetectingLap = true;
+    car->GetVehicleLapDetector().m_IsDetectingLap = true;
     EXPECT_TRUE(start->CanEvaluateVehicle(car));
     race->Script(true, false, road);
     EXPECT_FALSE(start->CanEvaluateVehicle(car)) << "inert on an open road";

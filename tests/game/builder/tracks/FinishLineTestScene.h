@@ -21,7 +21,7 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace FinishLineTesting {
 
@@ -100,8 +100,8 @@ protected:
                               GameEnums::ePlayerID player = GameEnums::ePlayerID::PLAYER_ONE) {
         auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
         car->SetPlayer(player, human);
-        car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
-        car->m_VehicleLapDetector.m_RaceProgress->LapsCompleted = lapsCompleted;
+        car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
+        car->GetVehicleLapDetector().m_RaceProgress->LapsCompleted = lapsCompleted;
         vehicles->RegisterVehicle(car->OwnerGridObject(), car, human);
         return car;
     }

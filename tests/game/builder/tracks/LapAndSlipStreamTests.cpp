@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/driving/VehicleLapTrack.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/events/VehicleRacingEvents.h"
@@ -19,7 +20,6 @@
 #include "game/vehicles/VFXTypeToParticleSystems.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleStatsHandler.h"
-#include "game/driving/VehicleLapTrack.h"
 #include "tests/game/racing/tracks/TrackDrivingTestScene.h"
 
 namespace {
@@ -52,8 +52,8 @@ protected:
                  raceEnds.push_back(e.Vehicle);
                  // The race counts the lap and has it
                  // announced.
-                 e.Vehicle->m_VehicleLapDetector.m_RaceProgress->LapsCompleted++;
-                 e.Vehicle->m_VehicleLapDetector.TriggerNewLapEvent();
+                 e.Vehicle->GetVehicleLapDetector().m_RaceProgress->LapsCompleted++;
+                 e.Vehicle->GetVehicleLapDetector().TriggerNewLapEvent();
              }});
         Utilities::GameEventDispatcher::AddEventHandler<RaceLapCompleteEvent>(
             {this, [this](RaceLapCompleteEvent& e) {
@@ -78,7 +78,7 @@ protected:
     }
     DrivenCar RaceCar(GameEnums::ePlayerID player = GameEnums::ePlayerID::PLAYER_ONE) {
         DrivenCar c = MakeCar(player);
-        c.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+        c.car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
         return c;
     }
     float LoopLength() const {
@@ -95,7 +95,9 @@ protected:
         }
         return PieceOf(c) == piece;
     }
-    float Travelled(const DrivenCar& c) const { return c.car->m_VehicleSimulationController.TotalDistanceTraveled(); }
+    float Travelled(const DrivenCar& c) const {
+        return c.car->GetVehicleSimulationController().TotalDistanceTraveled();
+    }
 
     /// One and a half times round: no report, never armed.
     void ExpectNoLapRoundTheCircuit() {
@@ -107,8 +109,8 @@ protected:
         }
         EXPECT_GE(Travelled(c), 1.5f * LoopLength());
         EXPECT_TRUE(raceEnds.empty());
-        EXPECT_FALSE(c.car->m_VehicleLapDetector.m_IsDetectingLap);
-        EXPECT_FALSE(c.car->m_VehicleLapDetector.HasLeftStartPieceInLoopingTracks());
+        EXPECT_FALSE(c.car->GetVehicleLapDetector().m_IsDetectingLap);
+        EXPECT_FALSE(c.car->GetVehicleLapDetector().HasLeftStartPieceInLoopingTracks());
     }
 
     std::shared_ptr<GameSceneContextWrapperService> wrapper;
@@ -140,8 +142,8 @@ TEST_F(LapRaceTest, ThreeLapsReportTwoLapEndsEachAfterAWholeLapAndTheLastLapIsSi
     EXPECT_NEAR(reportedAt[0], 0.5f * road[0]->OriginalTrackPath()->Length() + loop, 0.05f * loop);
     EXPECT_NEAR(reportedAt[1] - reportedAt[0], loop, 0.05f * loop);
     EXPECT_EQ(lapsAnnounced, (std::vector<Announced>{{1, 3}, {2, 3}}));
-    EXPECT_TRUE(c.car->m_VehicleLapDetector.HasLeftStartPieceInLoopingTracks());
-    EXPECT_EQ(c.car->m_VehicleLapDetector.TrackPathAfterStartPiece(), LaneA(road[1])->ID);
+    EXPECT_TRUE(c.car->GetVehicleLapDetector().HasLeftStartPieceInLoopingTracks());
+    EXPECT_EQ(c.car->GetVehicleLapDetector().TrackPathAfterStartPiece(), LaneA(road[1])->ID);
 }
 
 TEST_F(LapRaceTest, DrivingBackAndForthAcrossTheStartPiecesExitCountsNothing) {
@@ -149,12 +151,12 @@ TEST_F(LapRaceTest, DrivingBackAndForthAcrossTheStartPiecesExitCountsNothing) {
     DrivenCar c = RaceCar();
     PutOn(c, road[0], 0.8f);
     ASSERT_TRUE(DriveOnto(c, road[1]));
-    EXPECT_TRUE(c.car->m_VehicleLapDetector.m_IsDetectingLap) << "the first exit arms";
+    EXPECT_TRUE(c.car->GetVehicleLapDetector().m_IsDetectingLap) << "the first exit arms";
     // Each pass drives some 3 units across the exit: together they would make a lap of 6.
     for (int pass = 0; pass < 6; ++pass) {
         PutOn(c, road[0], 0.8f);
         ASSERT_TRUE(DriveOnto(c, road[1])) << pass;
-        EXPECT_LT(c.car->m_VehicleLapDetector.AccumulatedDistancePerLap(), 1.0f) << pass;
+        EXPECT_LT(c.car->GetVehicleLapDetector().AccumulatedDistancePerLap(), 1.0f) << pass;
     }
     EXPECT_TRUE(raceEnds.empty());
 }
@@ -164,7 +166,7 @@ TEST_F(LapRaceTest, AJumpOverTheStartPiecesExitCountsTheLapThroughItsEndLine) {
     DrivenCar c = RaceCar();
     PutOn(c, road[0], 0.5f);
     ASSERT_TRUE(DriveOnto(c, road[1]));
-    VehicleLapDetector& detector = c.car->m_VehicleLapDetector;
+    VehicleLapDetector& detector = c.car->GetVehicleLapDetector();
     const TrackPath* startPath = road[0]->OriginalTrackPath();
     const Vector3 onStart = startPath->GetPointOnPath(0.7f);
     const Vector3 beyond = road[1]->OriginalTrackPath()->GetPointOnPath(0.5f);
@@ -181,16 +183,16 @@ TEST_F(LapRaceTest, AJumpOverTheStartPiecesExitCountsTheLapThroughItsEndLine) {
         {"a flight that stays on the start piece", onStart, startPath->GetPointOnPath(0.9f), 10.0f, 0, 0},
         {"the last lap is silent", onStart, beyond, 10.0f, 2, 0},
     };
-    c.car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::NONE);
+    c.car->GetVehicleSimulationController().ChangeSimulationMode(eSimulationMode::NONE);
     c.controller->DetachFromCurrentTrack();
-    c.car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::TRACK_BASED);
+    c.car->GetVehicleSimulationController().ChangeSimulationMode(eSimulationMode::TRACK_BASED);
     ASSERT_EQ(c.follower->CurrentTrackPath(), nullptr);
     for (const Case& k : cases) {
         raceEnds.clear();
         detector.m_IsDetectingLap = true;
         detector.ResetLapDetectionVariables(true);
         detector.m_RaceProgress->LapsCompleted = k.lapsCompleted;
-        c.car->m_VehicleSimulationData.m_CurrentVelocity = k.velocity;
+        c.car->GetVehicleSimulationData().m_CurrentVelocity = k.velocity;
         c.gridObject->GridAnchor()->setPosition(k.to);
         detector.DetectLap(k.from, nullptr, 1.0f);
         EXPECT_EQ(raceEnds.size(), k.reports) << k.name;
@@ -201,9 +203,9 @@ TEST_F(LapRaceTest, DrivingBackwardsTakesTheDistanceBackOnTheTrackAndInTheAir) {
     BuildRace();
     DrivenCar c = RaceCar();
     PutOn(c, road[2], 0.5f);
-    VehicleLapDetector& detector = c.car->m_VehicleLapDetector;
+    VehicleLapDetector& detector = c.car->GetVehicleLapDetector();
     detector.m_IsDetectingLap = true;
-    VehicleSimulationData& data = c.car->m_VehicleSimulationData;
+    VehicleSimulationData& data = c.car->GetVehicleSimulationData();
     struct Case {
         eSimulationMode mode;
         float velocity;
@@ -218,7 +220,7 @@ TEST_F(LapRaceTest, DrivingBackwardsTakesTheDistanceBackOnTheTrackAndInTheAir) {
         {eSimulationMode::CRASH, 4.0f, {3.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f}, 0.0f},
     };
     for (const Case& k : cases) {
-        c.car->m_VehicleSimulationController.ChangeSimulationMode(k.mode);
+        c.car->GetVehicleSimulationController().ChangeSimulationMode(k.mode);
         data.m_CurrentVelocity = k.velocity;
         data.m_CurrentVelocityVector = k.velocityVector;
         data.m_LastAttachedVehicleForwardDirection = k.lastForward;
@@ -254,8 +256,8 @@ protected:
         for (int frame = 0; frame < count; ++frame) Stream()->UpdateSlipStream(kFrame);
     }
     SlipStreamHandler* Stream() const { return a.car->GetSlipStreamHandler(); }
-    float MaxVelocity() const { return a.car->m_VehicleSimulationData.m_MaxVelocity; }
-    float StatsMax() const { return a.car->m_VehicleStatsHandler.GetMaxVelocity(); }
+    float MaxVelocity() const { return a.car->GetVehicleSimulationData().m_MaxVelocity; }
+    float StatsMax() const { return a.car->GetVehicleStatsHandler().GetMaxVelocity(); }
 
     void Start() {
         BuildRace();
@@ -266,7 +268,7 @@ protected:
         manager->RegisterVehicle(a.gridObject, a.car, true);
         manager->RegisterVehicle(b.gridObject, b.car, true);
         Stream()->Initialize(a.car);
-        a.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        a.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
         Stream()->OnSlipStreamCharged().Add({this, [this] { ++charged; }});
     }
     void TearDown() override {
@@ -309,25 +311,25 @@ TEST_F(SlipStreamTest, TheBoostRaisesTheMaximumSpeedForTwoSecondsAndOneFrameOutR
     effect.m_ParticleSystem =
         Engine::GameObject::Create("Template", mapping->transform())->AddComponent<Engine::ParticleSystem>();
     mapping->m_Effects.push_back(effect);
-    a.car->m_VehicleParticleSystemHandler.m_VFXTypeToParticleSystems.emplace_back(mapping);
-    a.car->m_VehicleParticleSystemHandler.Initialize(a.car);
+    a.car->GetVehicleParticleSystemHandler().m_VFXTypeToParticleSystems.emplace_back(mapping);
+    a.car->GetVehicleParticleSystemHandler().Initialize(a.car);
     Frames(120);
-    EXPECT_TRUE(a.car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::SLIP_STREAM))
+    EXPECT_TRUE(a.car->GetVehicleParticleSystemHandler().IsPlaying(GameEnums::eVFXType::SLIP_STREAM))
         << "the charge plays its effect";
     b.follower->SetWidthRatio(0.9f);  // one frame out of the slipstream
     Frames(1);
     EXPECT_FALSE(Stream()->IsCharging());
-    EXPECT_FALSE(a.car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::SLIP_STREAM));
+    EXPECT_FALSE(a.car->GetVehicleParticleSystemHandler().IsPlaying(GameEnums::eVFXType::SLIP_STREAM));
     b.follower->SetWidthRatio(a.follower->CurrentWidthRatio());
     Frames(120);
     EXPECT_EQ(charged, 0) << "a full charge again";
-    a.car->m_VehicleContext->SetState(eVehicleStateID::SPEED_BOOST);
+    a.car->GetVehicleContext()->SetState(eVehicleStateID::SPEED_BOOST);
     Frames(70);
     EXPECT_EQ(charged, 1) << "a speed boost does not interrupt it";
 
     // The racing state sets the stats' maximum each frame; the slipstream, last, raises it again.
     for (int frame = 0; frame < 100; ++frame) {
-        a.car->m_VehicleSimulationController.SetMaxVelocity(StatsMax());
+        a.car->GetVehicleSimulationController().SetMaxVelocity(StatsMax());
         Frames(1);
         ASSERT_NEAR(MaxVelocity(), 1.4f * StatsMax(), 1e-3f) << frame;
     }
@@ -339,11 +341,11 @@ TEST_F(SlipStreamTest, TheBoostRaisesTheMaximumSpeedForTwoSecondsAndOneFrameOutR
 TEST_F(SlipStreamTest, CrashFlightAndKnockOutEndTheBoostAtOnce) {
     Start();
     for (eVehicleStateID state : {eVehicleStateID::CRASH, eVehicleStateID::AIRBORN, eVehicleStateID::KNOCK_OUT}) {
-        a.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        a.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
         Place(4.0f, 0.0f);
         Frames(185);
         ASSERT_TRUE(Stream()->IsBoosting()) << Engine::EnumName(state);
-        a.car->m_VehicleContext->SetState(state);
+        a.car->GetVehicleContext()->SetState(state);
         Frames(1);
         EXPECT_FALSE(Stream()->IsBoosting()) << Engine::EnumName(state);
         EXPECT_NEAR(MaxVelocity(), StatsMax(), 1e-3f) << Engine::EnumName(state);

@@ -113,7 +113,7 @@ protected:
         auto* gridObject = go->AddComponent<GridObject>();
         auto* car = go->AddComponent<VehicleComponent>();
         car->SetPlayer(player, true);
-        car->m_MaxVelocity = 30.0f;
+        car->SetMaxVelocity(30.0f);
         car->GridObjectComponent::Initialize(gridObject);
         Engine::GameObject* visual = Engine::GameObject::Create(name + "Visual");
         visual->transform()->SetParent(go->transform(), false);
@@ -193,7 +193,7 @@ TEST_F(StartLaunchTest, ASecondMoveReplacesTheFirstAndMovesAfterReleaseAreIgnore
     StageFrames(5);
     EXPECT_EQ(launcher->Timeline->playableAsset(), hide) << "the release ran to its end and the launcher retracts";
     EXPECT_FALSE(launcher->Vehicle) << "the launcher let the car go";
-    const std::vector<eVehicleStateID>& states = car->m_VehicleContext->RequestedStates();
+    const std::vector<eVehicleStateID>& states = car->GetVehicleContext()->RequestedStates();
     EXPECT_EQ(std::count(states.begin(), states.end(), eVehicleStateID::NORMAL_RACING), 1)
         << "only the registration's switch to racing: a race car is launched by the race";
     EXPECT_EQ(car->Visual()->transform()->localPosition(), Vector3::zero);
@@ -204,12 +204,12 @@ TEST_F(StartLaunchTest, AnAutomaticLaunchStartsTheCarRacingAtHalfItsTopSpeed) {
     VehicleComponent* car = Car("Car", ePlayerID::PLAYER_TWO);
     ASSERT_TRUE(piece->PlaceVehicleAtStartLine(car, true));
     visuals->StartVehicleStartlineSequence(car, nullptr);
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::STOP) << "held while the lever is pulled";
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::STOP) << "held while the lever is pulled";
     StageFrames(3);  // 0.15 s: still pulling
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::STOP);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::STOP);
     StageFrames(6);  // 0.45 s: pulled, released and retracting
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
-    EXPECT_FLOAT_EQ(car->m_CurrentVelocity, 15.0f);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_FLOAT_EQ(car->CurrentVelocity(), 15.0f);
     const LaunchData* launcher = visuals->GetLaunchData(ePlayerID::PLAYER_TWO);
     EXPECT_FALSE(launcher->Vehicle);
     EXPECT_FALSE(launcher->AutoLaunch);
@@ -234,15 +234,16 @@ TEST_F(StartLaunchTest, ASecondCarOfTheSamePlayerWaitsHiddenUntilTheLauncherHasR
     EXPECT_FALSE(second->gameObject()->activeSelf());
 
     StageFrames(9);  // 0.45 s: the first car is off, its launcher retracting
-    EXPECT_EQ(first->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(first->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     ASSERT_EQ(visuals->QueuedVehicles().size(), 1u) << "the retracting launcher takes no car";
     StageFrames(11);  // the hide animation (0.5 s) has ended
     EXPECT_TRUE(visuals->QueuedVehicles().empty());
     EXPECT_TRUE(second->gameObject()->activeSelf());
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_ONE)->Vehicle.get(), second);
     StageFrames(9);
-    EXPECT_EQ(second->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "launched automatically";
-    EXPECT_FLOAT_EQ(second->m_CurrentVelocity, 15.0f);
+    EXPECT_EQ(second->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING)
+        << "launched automatically";
+    EXPECT_FLOAT_EQ(second->CurrentVelocity(), 15.0f);
 }
 
 TEST_F(StartLaunchTest, ACarLeavingTheSceneFreesItsLauncherAndItsPlaceInTheQueue) {

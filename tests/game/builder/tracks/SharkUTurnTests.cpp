@@ -26,7 +26,7 @@
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/machines/SharkUTurn.h"
 #include "game/tracks/utility/ContextComponent.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/racing/tracks/RaceStatesTestScene.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/racing/tracks/RaceStatesTestScene.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -310,7 +310,7 @@ protected:
     }
     static std::size_t Boosts(const VehicleComponent* car) {
         std::size_t count = 0;
-        for (eVehicleStateID state : car->m_VehicleContext->RequestedStates())
+        for (eVehicleStateID state : car->GetVehicleContext()->RequestedStates())
             if (state == eVehicleStateID::ZIPPER_BOOST) ++count;
         return count;
     }

@@ -52,7 +52,7 @@ protected:
     HazardTestCar& MakeCastCar(TrackPath* path, std::optional<eVehicleStateID> state, bool human = true) {
         HazardTestCar made = RoadTesting::MakeGridCar({.human = human});
         if (path != nullptr) made.follower->InitPosition(path, {1, 0, 0});
-        if (state) made.car->m_VehicleContext->SetState(*state);
+        if (state) made.car->GetVehicleContext()->SetState(*state);
         cars.push_back(made);
         return cars.back();
     }
@@ -93,32 +93,33 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
     for (const auto& c : cases) {
         HazardTestCar& car = MakeCastCar(a, c.state);
         Hit(spinout, car);
-        EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID() == eVehicleStateID::SPIN_OUT,
+        EXPECT_EQ(car.car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::SPIN_OUT,
                   c.spunOut || c.state == eVehicleStateID::SPIN_OUT);
-        EXPECT_EQ(car.car->m_VehicleContext->RequestedStates().size(), (c.state ? 1u : 0u) + (c.spunOut ? 1u : 0u))
+        EXPECT_EQ(car.car->GetVehicleContext()->RequestedStates().size(), (c.state ? 1u : 0u) + (c.spunOut ? 1u : 0u))
             << "a car already spinning is not spun again";
-        EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), c.spunOut ? 1u : 0u);
+        EXPECT_EQ(car.car->GetVehicleStatsHandler().Modifiers().size(), c.spunOut ? 1u : 0u);
     }
     EXPECT_EQ(std::count(raceSounds.begin(), raceSounds.end(), Race::OIL_SKID_SPIN_OUT), 4);
     EXPECT_EQ(vfx->GetParticleProvider()->PlayedParticles().size(), 4u) << "the splash asked for at each car";
 
     // Spun again after recovering: the modifier is held once.
     HazardTestCar& again = cars.front();
-    again.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    again.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     Hit(spinout, again);
-    EXPECT_EQ(again.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
+    EXPECT_EQ(again.car->GetVehicleStatsHandler().Modifiers().size(), 1u);
 
     auto shield = std::make_shared<StatsModifiers>();
     shield->m_Invulnerable = true;
     HazardTestCar& invulnerable = MakeCastCar(a, eVehicleStateID::NORMAL_RACING);
-    invulnerable.car->m_VehicleStatsHandler.AddModifier(shield, true);
+    invulnerable.car->GetVehicleStatsHandler().AddModifier(shield, true);
     Hit(spinout, invulnerable);
-    EXPECT_EQ(invulnerable.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
-    EXPECT_EQ(invulnerable.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "keeps driving";
+    EXPECT_EQ(invulnerable.car->GetVehicleStatsHandler().InvulnerabilitiesUsed(), 1);
+    EXPECT_EQ(invulnerable.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING)
+        << "keeps driving";
 
     HazardTestCar& offPath = MakeCastCar(nullptr, eVehicleStateID::NORMAL_RACING);
     Hit(spinout, offPath);
-    EXPECT_EQ(offPath.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(offPath.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
 }
 
 TEST_F(TrackHazardTest, AnAnimatorTriggerPlaysByModeAndForTheRacingPlayersOnlyWhenAsked) {

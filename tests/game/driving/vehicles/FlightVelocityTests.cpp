@@ -10,11 +10,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/DataAsset.h"
+#include "game/driving/OffGroundRoadHelper.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/collision/CollisionPhysicsMaterial.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
 #include "game/vehicles/VehicleContext.h"
-#include "game/driving/OffGroundRoadHelper.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {
@@ -72,29 +72,29 @@ class CarLaunchTest : public VehicleSceneTest {};
 
 TEST_F(CarLaunchTest, ALaunchIsStoredOnTheCarAndKnocksItOutAgainWhileKnockedOut) {
     MadeCar made = MakeCar("Car");
-    VehicleSimulationData& data = made.car->m_VehicleSimulationData;
+    VehicleSimulationData& data = made.car->GetVehicleSimulationData();
     data.m_EngineAcceleration = 5.0f;
     ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 2.0f, false));
     // Without a grid a tile is 10 units.
     ExpectNear(LevelLanding(data.m_ExternalLaunchVelocity), {0, 0, 20}, 1e-3f);
     ExpectNear(data.m_CurrentVelocityVector, data.m_ExternalLaunchVelocity);
     EXPECT_EQ(data.m_EngineAcceleration, 0.0f);
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_EQ(made.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
 
     ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {1, 0, 0}, 45.0f, 1.0f, true));
     ExpectNear(LevelLanding(data.m_ExternalLaunchVelocity), {25, 0, 0}, 1e-3f);
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_EQ(made.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
 }
 
 TEST_F(CarLaunchTest, ALaunchWithoutAnArcIsSkippedAndLeavesTheCarAsItWas) {
     MadeCar made = MakeCar("Car");
-    VehicleSimulationData& data = made.car->m_VehicleSimulationData;
+    VehicleSimulationData& data = made.car->GetVehicleSimulationData();
     data.m_CurrentVelocityVector = {0, 0, 3};
     EXPECT_FALSE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 0.0f, 2.0f, false));
     ExpectNear(data.m_CurrentVelocityVector, {0, 0, 3});
     ExpectNear(data.m_ExternalLaunchVelocity, Vector3::zero);
     EXPECT_TRUE(data.m_Launches.empty());
-    EXPECT_NE(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_NE(made.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
     EXPECT_FALSE(Helper::SetLaunchVelocity(nullptr, {0, 0, 1}, 45.0f, 2.0f, false));
 }
 

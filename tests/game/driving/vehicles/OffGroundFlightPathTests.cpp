@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
-#include "game/vehicles/VehicleSimulationDataPoint.h"
 #include "game/driving/OffGroundSimulationPathGenerator.h"
+#include "game/vehicles/VehicleSimulationDataPoint.h"
 
 namespace {
 

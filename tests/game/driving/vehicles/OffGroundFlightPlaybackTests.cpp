@@ -11,9 +11,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/driving/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleSimulationController.h"
-#include "game/driving/OffGroundVehicleSimulationHandler.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCountdownState.h"
+#include "game/driving/VehicleRaceStartBoostState.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
 #include "game/vehicles/SpeedBoostController.h"
@@ -19,8 +21,6 @@
 #include "game/vehicles/VehicleSpeedBoostState.h"
 #include "game/vehicles/VehicleTempInvincibleState.h"
 #include "game/vehicles/VehicleTrickBoostState.h"
-#include "game/driving/VehicleCountdownState.h"
-#include "game/driving/VehicleRaceStartBoostState.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 #include "tests/support/CarEffects.h"
 
@@ -58,18 +58,18 @@ protected:
             if (context->GetVehicleState(plain) == nullptr)
                 context->AddVehicleState(std::make_unique<VehicleState>(plain));
         MadeCar made = MakeCar("Car");
-        made.car->m_VehicleContext = context;
+        made.car->SetVehicleContext(context);
         made.car->Initialize(made.gridObject);
         cars.push_back(made);
         return cars.back();
     }
     bool OnStats(const StatsModifiers* modifier) const {
-        const auto& list = cars.back().car->m_VehicleStatsHandler.Modifiers();
+        const auto& list = cars.back().car->GetVehicleStatsHandler().Modifiers();
         return std::any_of(list.begin(), list.end(), [modifier](const auto& m) { return m.get() == modifier; });
     }
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.05f) {
-            cars.back().car->m_VehicleStatsHandler.UpdateTime(0.05f);
+            cars.back().car->GetVehicleStatsHandler().UpdateTime(0.05f);
             context->UpdateContext(0.05f);
         }
     }
@@ -152,7 +152,7 @@ TEST_F(VehicleBoostStatesTest, TheEndlessBoostLeadsThroughTheInvincibilityWhoseE
         Carry<VehicleTempInvincibleState>(Id::TEMP_INVINCIBLE, Boost(0.5f, false, true));
         Carry<VehicleSpeedBoostState>(Id::SPEED_BOOST, Boost(0.3f));
         MadeCar& made = Car();
-        VehicleParticleSystemHandler& particles = made.car->m_VehicleParticleSystemHandler;
+        VehicleParticleSystemHandler& particles = made.car->GetVehicleParticleSystemHandler();
         CarEffectsTesting::AddCarEffect(made.car, GameEnums::eVFXType::SHIELD_PULSE);
         particles.Initialize(made.car);
         context->ChangeToEndlessRunnerMode();

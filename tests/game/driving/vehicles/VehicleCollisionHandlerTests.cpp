@@ -103,8 +103,8 @@ protected:
         made.follower->SetCurrentDistance((1.0f - ratio) * 10.0f);
         made.follower->SetWidthRatio(width);
         manager->RegisterVehicle(made.gridObject, made.car, false);
-        made.car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters()->m_BaseMaxVelocity = 10.0f;
-        made.car->m_VehicleStatsHandler.UpdateSimulatorStats();
+        made.car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters()->m_BaseMaxVelocity = 10.0f;
+        made.car->GetVehicleStatsHandler().UpdateSimulatorStats();
         return made;
     }
 
@@ -123,15 +123,15 @@ TEST_P(VehicleCollisionHandlerTest, TheContactIsClassified) {
     contact->depth = 0.2f;
     contact->themToMe = c.themToMe;
     contact->other = other.car;
-    const auto before = me.car->m_VehicleContext->CurrentStateID();
+    const auto before = me.car->GetVehicleContext()->CurrentStateID();
 
     const VehicleCollisionHandler::CollisionHandlerData data =
         me.car->GetVehicleCollisionHandler()->HandleCollision(c.myWidth);
     EXPECT_EQ(data.m_HandleNewCollision, c.handled);
     EXPECT_FLOAT_EQ(data.m_LateralVelocity, c.lateral);
-    EXPECT_EQ(me.car->m_VehicleContext->CurrentStateID(), c.state ? c.state : before);
+    EXPECT_EQ(me.car->GetVehicleContext()->CurrentStateID(), c.state ? c.state : before);
     const VehicleCollisionHandler* handler = me.car->GetVehicleCollisionHandler();
-    const auto& modifiers = me.car->m_VehicleStatsHandler.Modifiers();
+    const auto& modifiers = me.car->GetVehicleStatsHandler().Modifiers();
     if (c.speedDrop == nullptr) {
         EXPECT_TRUE(modifiers.empty());
         return;
@@ -146,7 +146,7 @@ TEST_P(VehicleCollisionHandlerTest, TheContactIsClassified) {
     EXPECT_FLOAT_EQ(expected->m_VelocityDifference, -share * 10.0f);
 
     me.car->GetVehicleCollisionHandler()->HandleCollision(c.myWidth);
-    EXPECT_EQ(me.car->m_VehicleStatsHandler.Modifiers().size(), 1u) << "an active speed drop is not stacked";
+    EXPECT_EQ(me.car->GetVehicleStatsHandler().Modifiers().size(), 1u) << "an active speed drop is not stacked";
 }
 
 // The car's right is +x; the other car at -x pushes it to +x.
@@ -224,9 +224,9 @@ TEST_F(VehicleSceneTest, TheCollisionModifiersLeaveTheCarsStatsBeforeTheyAreDest
     made.car->SetVehicleCollisionHandler(handler);
     manager->RegisterVehicle(made.gridObject, made.car, false);
     ASSERT_NE(handler->OutOfBoundsStatsModifier(), nullptr) << "the car's initialisation made the copies";
-    made.car->m_VehicleStatsHandler.AddModifier(handler->OutOfBoundsStatsModifier(), true);
+    made.car->GetVehicleStatsHandler().AddModifier(handler->OutOfBoundsStatsModifier(), true);
     made.car->CleanUp();
-    EXPECT_TRUE(made.car->m_VehicleStatsHandler.Modifiers().empty()) << "no stats keep a destroyed copy";
+    EXPECT_TRUE(made.car->GetVehicleStatsHandler().Modifiers().empty()) << "no stats keep a destroyed copy";
     EXPECT_EQ(handler->OutOfBoundsStatsModifier(), nullptr);
 }
 

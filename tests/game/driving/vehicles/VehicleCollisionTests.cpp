@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/driving/VehicleCollision.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
@@ -16,7 +17,6 @@
 #include "game/tracks/collision/CollisionCasterData.h"
 #include "game/tracks/collision/CollisionManager.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "game/driving/VehicleCollision.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -113,7 +113,7 @@ TEST_F(VehicleComponentTest, TheCarWiresItsPartsInOrderAndTearsThemDownInItsOrde
     manager->RegisterVehicle(made.gridObject, made.car, false);
     EXPECT_EQ(log, (Log{"collision set up", "oil initialised", "quake initialised", "shield initialised",
                         "magnet initialised"}));
-    const std::shared_ptr<VehicleContext> lent = made.car->m_VehicleContext;
+    VehicleContext* lent = made.car->GetVehicleContext();
     EXPECT_TRUE(lent->IsInUse());
     log.clear();
     manager->DestroyVehicle(made.car, false);
@@ -126,7 +126,7 @@ TEST_F(VehicleComponentTest, TheCarWiresItsPartsInOrderAndTearsThemDownInItsOrde
 TEST_F(VehicleComponentTest, TheSweepRunsOnlyWhenTheModeReadAtTheStartOfTheFrameIsTrackBased) {
     MadeCar made = CarWithPowerUps();
     manager->RegisterVehicle(made.gridObject, made.car, false);
-    VehicleSimulationController& simulation = made.car->m_VehicleSimulationController;
+    VehicleSimulationController& simulation = made.car->GetVehicleSimulationController();
     simulation.ChangeSimulationMode(eSimulationMode::SIMULATION);
     // The simulation step lands the car: it drives from the next frame on.
     simulation.OnSimulationStep().Add(
@@ -159,7 +159,7 @@ TEST_F(VehicleComponentTest, ADroppedCarAttachesWhereItFacesTheTrackAndCrashesBe
     log.clear();
     made.car->OnObjectPlacedOnGrid();
     EXPECT_EQ(log, (Log{"orientation", "attach"}));
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(made.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
 
     road->faces = false;
     made.car->OnObjectMoved();
@@ -168,7 +168,7 @@ TEST_F(VehicleComponentTest, ADroppedCarAttachesWhereItFacesTheTrackAndCrashesBe
     made.car->OnObjectPlacedOnGrid();
     EXPECT_EQ(log, (Log{"orientation"}));
     EXPECT_FALSE(made.car->HasSetInvalidHighlight()) << "the drop withdraws the invalid highlight";
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);
+    EXPECT_EQ(made.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::CRASH);
 
     manager->SetForceAttachVehicleOnDrop(true);
     log.clear();
@@ -176,7 +176,7 @@ TEST_F(VehicleComponentTest, ADroppedCarAttachesWhereItFacesTheTrackAndCrashesBe
     EXPECT_EQ(log, (Log{"attach"})) << "forced: no orientation check";
 
     made.car->OnObjectRemovedFromGrid();
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::DRAG);
+    EXPECT_EQ(made.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::DRAG);
 }
 
 TEST_F(VehicleComponentTest, ADeadEndSendsTheCarAirborneUnlessItFliesWarpsFollowsAnAutopilotOrRunsEndless) {
@@ -195,7 +195,7 @@ TEST_F(VehicleComponentTest, ADeadEndSendsTheCarAirborneUnlessItFliesWarpsFollow
     };
     MadeCar made = MakeCar("Car");
     manager->RegisterVehicle(made.gridObject, made.car, false);
-    VehicleContext& context = *made.car->m_VehicleContext;
+    VehicleContext& context = *made.car->GetVehicleContext();
     for (const Case& c : cases) {
         SCOPED_TRACE(Engine::EnumToString(c.state));
         if (c.endless)
@@ -239,9 +239,9 @@ TEST_F(VehicleComponentTest, ALongDriftEndsInTheDriftBoostOnlyForADriftTrickCarA
         ftux->done = c.ftuxDone;
         MadeCar made = MakeCar("Car");
         if (c.traction)
-            made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::TRACTION};
+            made.car->GetVehicleDefinition()->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::TRACTION};
         manager->RegisterVehicle(made.gridObject, made.car, true);
-        const float boostAfter = made.car->m_VehicleStatsHandler.VehicleStats()->DriftTimeInSecondsBeforeBoost();
+        const float boostAfter = made.car->GetVehicleStatsHandler().VehicleStats()->DriftTimeInSecondsBeforeBoost();
         ASSERT_GT(boostAfter, 0.6f);
         TRVehicleBase* follower = made.follower;
         follower->HandleDriftTimer(85.0f, false);
@@ -249,11 +249,11 @@ TEST_F(VehicleComponentTest, ALongDriftEndsInTheDriftBoostOnlyForADriftTrickCarA
         follower->HandleDriftTimer(85.0f, false);
         follower->UpdateTime(0.6f);  // the drift has lasted 0.6 s
         if (c.longDrift) follower->UpdateTime(boostAfter);
-        const std::vector<eVehicleStateID> before = made.car->m_VehicleContext->RequestedStates();
+        const std::vector<eVehicleStateID> before = made.car->GetVehicleContext()->RequestedStates();
         follower->OnDriftingStateChanged().Invoke(true);
-        EXPECT_EQ(made.car->m_VehicleContext->RequestedStates(), before) << "a drift starting asks for nothing";
+        EXPECT_EQ(made.car->GetVehicleContext()->RequestedStates(), before) << "a drift starting asks for nothing";
         follower->OnDriftingStateChanged().Invoke(false);
-        const auto& asked = made.car->m_VehicleContext->RequestedStates();
+        const auto& asked = made.car->GetVehicleContext()->RequestedStates();
         EXPECT_EQ(asked.size() > before.size() && asked.back() == eVehicleStateID::END_DRIFT_BOOST, c.boost);
         manager->DestroyVehicle(made.car, false);
     }
@@ -264,7 +264,7 @@ TEST_F(VehicleComponentTest, LeavingADriftZoneTakesItsSlowDownOffThatPlayersCarO
     MadeCar made = MakeCar("Car");
     manager->RegisterVehicle(made.gridObject, made.car, true);
     made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
-    VehicleStatsHandler& stats = made.car->m_VehicleStatsHandler;
+    VehicleStatsHandler& stats = made.car->GetVehicleStatsHandler();
     stats.m_NoDriftStatsModifier = Engine::DataAsset::CreateInstance<StatsModifiers>();
     stats.AddDriftZoneModifier();
     using Drift = VehicleDriftEvent;
@@ -285,18 +285,18 @@ TEST_F(VehicleComponentTest, LeavingADriftZoneTakesItsSlowDownOffThatPlayersCarO
 
 TEST_F(VehicleComponentTest, AnAIRacerRacesOnAnEdgelessCopyAndTheCleanUpGivesTheSharedDefinitionBack) {
     MadeCar made = MakeCar("Car", GameEnums::eVehicleID::Pelmaro);
-    const std::shared_ptr<VehicleDefinition> shared = made.car->m_VehicleDefinition;
+    const std::shared_ptr<VehicleDefinition> shared = made.car->GetVehicleDefinition();
     shared->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::TRACTION};
     manager->RegisterVehicle(made.gridObject, made.car, false);
     made.car->AIRemoveEdges();
     made.car->AIRemoveEdges();
-    ASSERT_NE(made.car->m_VehicleDefinition, shared);
+    ASSERT_NE(made.car->GetVehicleDefinition(), shared);
     EXPECT_TRUE(made.car->HasClonedAIDefinition());
-    EXPECT_TRUE(made.car->m_VehicleDefinition->m_VehicleStats.VehicleEdges().empty());
+    EXPECT_TRUE(made.car->GetVehicleDefinition()->m_VehicleStats.VehicleEdges().empty());
     EXPECT_EQ(shared->m_VehicleStats.VehicleEdges().size(), 1u) << "the shared definition keeps its edges";
     EXPECT_EQ(made.car->VehicleID(), GameEnums::eVehicleID::Pelmaro);
     made.car->CleanUp();
-    EXPECT_EQ(made.car->m_VehicleDefinition, shared);
+    EXPECT_EQ(made.car->GetVehicleDefinition(), shared);
     EXPECT_FALSE(made.car->HasClonedAIDefinition());
 }
 
@@ -348,10 +348,10 @@ TEST_F(VehicleComponentTest, AFlightIsBentOntoTheFinishOutsideARaceOnAnOpenPathO
         RacingServices::Set(wrapper);
         if (c.rules) RacingServices::Set<IRaceLapRules>(rules);
         rules->looping = c.looping;
-        made.car->m_VehicleLapDetector.m_RaceProgress.reset();
+        made.car->GetVehicleLapDetector().m_RaceProgress.reset();
         if (c.lapsCompleted >= 0) {
-            made.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
-            made.car->m_VehicleLapDetector.m_RaceProgress->LapsCompleted = c.lapsCompleted;
+            made.car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
+            made.car->GetVehicleLapDetector().m_RaceProgress->LapsCompleted = c.lapsCompleted;
         }
         EXPECT_EQ(made.car->ShouldAdjustVelocityForVortex(), c.adjusts);
         RacingServices::Remove<IRaceLapRules>();

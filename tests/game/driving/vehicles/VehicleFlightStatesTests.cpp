@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion/Tweens.h"
+#include "game/driving/OffGroundVehicleSimulationHandler.h"
+#include "game/driving/VehiclePhysicsSimulationState.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/vehicles/RaceProgress.h"
@@ -21,8 +23,6 @@
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
-#include "game/driving/OffGroundVehicleSimulationHandler.h"
-#include "game/driving/VehiclePhysicsSimulationState.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {
@@ -65,9 +65,9 @@ protected:
                     context->AddVehicleState(std::make_unique<VehicleState>(entry.Value));
             }
         }
-        car->m_VehicleContext = context;
+        car->SetVehicleContext(context);
         car->Initialize(made.gridObject);
-        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     }
     void TearDown() override {
         car->CleanUp();
@@ -76,10 +76,10 @@ protected:
     /// A state of the test's own for the id; none: the flight states and plain ones.
     virtual std::unique_ptr<VehicleState> MakeState(eVehicleStateID) { return nullptr; }
     long Requests(eVehicleStateID id) const {
-        const auto& requests = car->m_VehicleContext->RequestedStates();
+        const auto& requests = car->GetVehicleContext()->RequestedStates();
         return std::count(requests.begin(), requests.end(), id);
     }
-    VehicleSimulationData& Data() { return car->m_VehicleSimulationData; }
+    VehicleSimulationData& Data() { return car->GetVehicleSimulationData(); }
 
     MadeCar made;
     VehicleComponent* car = nullptr;
@@ -88,34 +88,34 @@ protected:
 
 TEST_F(FlightStatesTest, AKnockOutDuringAKnockOutRestartsItWithoutASecondSubscription) {
     ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 2.0f, false));
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
-    EXPECT_EQ(car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::SIMULATION);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_EQ(car->GetVehicleSimulationController().CurrentSimulationMode(), eSimulationMode::SIMULATION);
     EXPECT_FALSE(flight->CurrentSimulationPath().empty());
     ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {1, 0, 0}, 45.0f, 1.0f, false));
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
     EXPECT_EQ(Requests(eVehicleStateID::KNOCK_OUT), 1) << "restarted, not asked for again";
     EXPECT_GT(Data().m_CurrentVelocityVector.x, 0.0f) << "the new launch flies";
 
-    car->m_VehicleSimulationController.RaiseSimulationHitGround();
+    car->GetVehicleSimulationController().RaiseSimulationHitGround();
     EXPECT_EQ(Requests(eVehicleStateID::CRASH), 1) << "one subscription";
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::CRASH);
 }
 
 TEST_F(FlightStatesTest, AFlightThatLandsReturnsToTheDefaultState) {
-    car->m_VehicleContext->SetState(eVehicleStateID::PHYSICS_SIMULATION);
-    EXPECT_EQ(car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::SIMULATION);
+    car->GetVehicleContext()->SetState(eVehicleStateID::PHYSICS_SIMULATION);
+    EXPECT_EQ(car->GetVehicleSimulationController().CurrentSimulationMode(), eSimulationMode::SIMULATION);
     EXPECT_EQ(Data().m_EngineAcceleration, 0.0f);
     Tamsel::Gameplay::Tracks::Track::TrackPath* nowhere = nullptr;
-    car->m_VehicleSimulationController.RaiseSimulationAttachToTrack(nowhere, {});
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::PHYSICS_SIMULATION) << "no lane, no landing";
-    car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
-    car->m_VehicleSimulationController.RaiseSimulationHitGround();
+    car->GetVehicleSimulationController().RaiseSimulationAttachToTrack(nowhere, {});
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::PHYSICS_SIMULATION) << "no lane, no landing";
+    car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
+    car->GetVehicleSimulationController().RaiseSimulationHitGround();
     EXPECT_EQ(Requests(eVehicleStateID::CRASH), 0) << "unsubscribed when the flight ended";
 }
 
 // The landing and the animations read the trick flags as the flight ends; after it they are clear.
 TEST_F(FlightStatesTest, AFlightsEndClearsTheCarsTrickFlags) {
-    Vehicles::VehicleTrickState& trick = car->m_VehicleStatsHandler.TrickState();
+    Vehicles::VehicleTrickState& trick = car->GetVehicleStatsHandler().TrickState();
     trick.m_PerformingTrick = true;
     trick.m_TriggerTrickBoost = true;
     ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 1.0f, false));
@@ -129,36 +129,36 @@ TEST_F(FlightStatesTest, AFlightsEndClearsTheCarsTrickFlags) {
 // A racer's landing is corrected onto the lane it started the race in; a car outside a race aims
 // at the lane it last took.
 TEST_F(FlightStatesTest, ARacersLandingAimsAtItsStartLaneAndOtherCarsAtTheirLastLane) {
-    car->m_LastUpdatedLaneType = static_cast<int>(eLaneType::LEFT);
+    car->SetLastUpdatedLaneType(static_cast<int>(eLaneType::LEFT));
     ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 1.0f, false));
     EXPECT_EQ(flight->TrajectoryAdjustment().SearchLane(), eLaneType::LEFT);
     car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
-    car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
-    car->m_VehicleLapDetector.m_RaceProgress->StartLane = static_cast<int>(eLaneType::RIGHT);
+    car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
+    car->GetVehicleLapDetector().m_RaceProgress->StartLane = static_cast<int>(eLaneType::RIGHT);
     ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 1.0f, false));
     EXPECT_EQ(flight->TrajectoryAdjustment().SearchLane(), eLaneType::RIGHT);
 }
 
 TEST_F(FlightStatesTest, AirborneDispatchesByBoostAndTheAirBoostLevelsTheCarOutAndPlaysFaster) {
     Data().m_CurrentVelocityVector = {0, 3, 10};
-    car->m_VehicleContext->SetState(eVehicleStateID::AIRBORN);
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::PHYSICS_SIMULATION) << "not boosting";
-    EXPECT_EQ(car->m_VehicleContext->PreviousStateID(), "AIRBORN");
+    car->GetVehicleContext()->SetState(eVehicleStateID::AIRBORN);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::PHYSICS_SIMULATION) << "not boosting";
+    EXPECT_EQ(car->GetVehicleContext()->PreviousStateID(), "AIRBORN");
 
-    car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     SpeedBoostController boost;
     boost.StartBoost();
     car->SetBoostController(&boost);
-    car->m_VehicleContext->Initialize(car);
+    car->GetVehicleContext()->Initialize(car);
     Data().m_CurrentVelocityVector = {0, 3, 10};
-    car->m_VehicleContext->SetState(eVehicleStateID::AIRBORN);
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::AIR_BOOST);
+    car->GetVehicleContext()->SetState(eVehicleStateID::AIRBORN);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::AIR_BOOST);
     auto* airBoost =
-        dynamic_cast<VehicleAirBoostState*>(car->m_VehicleContext->GetVehicleState(eVehicleStateID::AIR_BOOST));
+        dynamic_cast<VehicleAirBoostState*>(car->GetVehicleContext()->GetVehicleState(eVehicleStateID::AIR_BOOST));
     ASSERT_NE(airBoost, nullptr);
     EXPECT_FALSE(airBoost->m_WasBoostingBeforeStateStarted);
     EXPECT_GT(Data().m_AirBoostDeltaTimeMultiplier, 1.0f) << "the flight plays faster";
-    car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     EXPECT_FLOAT_EQ(Data().m_AirBoostDeltaTimeMultiplier, 1.0f);
     car->SetBoostController(nullptr);
 }
@@ -171,7 +171,7 @@ protected:
         stunts = car->gameObject()->AddComponent<VehicleStuntController>();
         for (eVehicleStateID id :
              {eVehicleStateID::SPIN_OUT, eVehicleStateID::COLLISION_WOBBLE, eVehicleStateID::BOOST_COLLISION})
-            if (auto* reaction = dynamic_cast<VehicleCollisionReaction*>(car->m_VehicleContext->GetVehicleState(id)))
+            if (auto* reaction = dynamic_cast<VehicleCollisionReaction*>(car->GetVehicleContext()->GetVehicleState(id)))
                 reaction->SetStuntController(stunts);
     }
     std::unique_ptr<VehicleState> MakeState(eVehicleStateID id) override {
@@ -201,18 +201,18 @@ protected:
         }
         return seconds;
     }
-    eVehicleStateID Current() const { return *car->m_VehicleContext->CurrentStateID(); }
+    eVehicleStateID Current() const { return *car->GetVehicleContext()->CurrentStateID(); }
 
     VehicleStuntController* stunts = nullptr;
 };
 
 TEST_F(CollisionReactionsTest, AnInvulnerableCarAbsorbsTheFlipAndTheKnock) {
-    car->m_VehicleStatsHandler.m_DebugInvulnerable = true;
+    car->GetVehicleStatsHandler().m_DebugInvulnerable = true;
     for (eVehicleStateID hit : {eVehicleStateID::BOOST_COLLISION, eVehicleStateID::OUT_OF_BOUNDS_COLLISION}) {
-        car->m_VehicleContext->SetState(hit);
+        car->GetVehicleContext()->SetState(hit);
         EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
     }
-    EXPECT_EQ(car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 2);
+    EXPECT_EQ(car->GetVehicleStatsHandler().InvulnerabilitiesUsed(), 2);
     EXPECT_TRUE(Data().m_Launches.empty());
 }
 
@@ -223,12 +223,12 @@ TEST_F(CollisionReactionsTest, TheKnockLaunchesTheCarAt45DegreesToItsSide) {
     EXPECT_NEAR(left.x, -std::sqrt(0.5f), 1e-4f);
     EXPECT_NEAR(right.x, std::sqrt(0.5f), 1e-4f);
     EXPECT_NEAR(right.z, std::sqrt(0.5f), 1e-4f);
-    car->m_VehicleContext->SetState(eVehicleStateID::OUT_OF_BOUNDS_COLLISION);
+    car->GetVehicleContext()->SetState(eVehicleStateID::OUT_OF_BOUNDS_COLLISION);
     EXPECT_EQ(Current(), eVehicleStateID::KNOCK_OUT);
     ASSERT_EQ(Data().m_Launches.size(), 1u);
     EXPECT_FLOAT_EQ(Data().m_Launches[0].trajectoryAngle, 45.0f);
     EXPECT_FLOAT_EQ(Data().m_Launches[0].tilesLaunchDistance, 1.0f);
-    EXPECT_FALSE(car->m_IsGoingBackwards);
+    EXPECT_FALSE(car->IsGoingBackwards());
 }
 
 /// The car-to-car contact the flip reads: how deep and from which side.
@@ -253,7 +253,7 @@ TEST_F(CollisionReactionsTest, TheFlipExplodesAtTheContactHopsAndEndsWithTheHopN
     stunts->SetVehicleVisualElementsAccessor(visual);
     const Vector3 at = car->transform()->position();
 
-    car->m_VehicleContext->SetState(eVehicleStateID::BOOST_COLLISION);
+    car->GetVehicleContext()->SetState(eVehicleStateID::BOOST_COLLISION);
     EXPECT_EQ(Current(), eVehicleStateID::BOOST_COLLISION);
     EXPECT_TRUE(stunts->InStunt());
     const auto& played = effects->GetParticleProvider()->PlayedParticles();
@@ -263,7 +263,7 @@ TEST_F(CollisionReactionsTest, TheFlipExplodesAtTheContactHopsAndEndsWithTheHopN
 
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            car->m_VehicleContext->UpdateContext(0.01f);
+            car->GetVehicleContext()->UpdateContext(0.01f);
             Engine::Tweening::Tweens::ManualUpdate(0.01f, 0.01f);
         }
     };
@@ -276,13 +276,13 @@ TEST_F(CollisionReactionsTest, TheFlipExplodesAtTheContactHopsAndEndsWithTheHopN
     EXPECT_NEAR(visual->m_AnimationXTransform->localPosition().y, 0.0f, 1e-5f);
 
     auto* flip = dynamic_cast<VehicleBoostCollisionState*>(
-        car->m_VehicleContext->GetVehicleState(eVehicleStateID::BOOST_COLLISION));
+        car->GetVehicleContext()->GetVehicleState(eVehicleStateID::BOOST_COLLISION));
     const long before = Requests(eVehicleStateID::NORMAL_RACING);
     flip->OnFlipCompleted();
     EXPECT_EQ(Requests(eVehicleStateID::NORMAL_RACING), before) << "no completion once replaced";
     // Replaced before the hop is down: the hop's end leaves the follower alone.
-    car->m_VehicleContext->SetState(eVehicleStateID::BOOST_COLLISION);
-    car->m_VehicleContext->SetState(eVehicleStateID::STOP);
+    car->GetVehicleContext()->SetState(eVehicleStateID::BOOST_COLLISION);
+    car->GetVehicleContext()->SetState(eVehicleStateID::STOP);
     frames(120);
     EXPECT_EQ(Current(), eVehicleStateID::STOP);
     RacingServices::Set<VFXHandler>(nullptr);
@@ -290,19 +290,19 @@ TEST_F(CollisionReactionsTest, TheFlipExplodesAtTheContactHopsAndEndsWithTheHopN
 
 TEST_F(CollisionReactionsTest, SpinOutsAndWobblesRunTheirStepsAndRealignWhenCancelled) {
     // Each step starts the next as it ends: spin, overshoot and realign, 0.75 + 0.25 + 1.0 s.
-    car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
+    car->GetVehicleContext()->SetState(eVehicleStateID::SPIN_OUT);
     EXPECT_NEAR(StuntSeconds(), 2.0f, 0.04f);
     EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
     // Both drive on as a racing car does: their start puts the car back on its track-based simulation.
     for (eVehicleStateID id : {eVehicleStateID::SPIN_OUT, eVehicleStateID::COLLISION_WOBBLE}) {
-        car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::NONE);
-        car->m_VehicleContext->SetState(id);
-        EXPECT_EQ(car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::TRACK_BASED)
+        car->GetVehicleSimulationController().ChangeSimulationMode(eSimulationMode::NONE);
+        car->GetVehicleContext()->SetState(id);
+        EXPECT_EQ(car->GetVehicleSimulationController().CurrentSimulationMode(), eSimulationMode::TRACK_BASED)
             << Engine::EnumName(id);
         StuntSeconds();
     }
 
-    car->m_VehicleContext->SetState(eVehicleStateID::COLLISION_WOBBLE);
+    car->GetVehicleContext()->SetState(eVehicleStateID::COLLISION_WOBBLE);
     EXPECT_NEAR(StuntSeconds(), 1.4f, 0.05f) << "four swings of 0.35 s";
     EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
     // A later stunt of the same car leaves the ended wobble alone.
@@ -316,12 +316,12 @@ TEST_F(CollisionReactionsTest, SpinOutsAndWobblesRunTheirStepsAndRealignWhenCanc
         float realign;
     } cases[] = {{eVehicleStateID::SPIN_OUT, 1.0f}, {eVehicleStateID::COLLISION_WOBBLE, 0.5f}};
     for (const Case& c : cases) {
-        car->m_VehicleContext->SetState(c.id);
+        car->GetVehicleContext()->SetState(c.id);
         stunts->UpdateStunt(0.1f);
-        car->m_VehicleContext->SetState(eVehicleStateID::STOP);  // cancels the reaction
+        car->GetVehicleContext()->SetState(eVehicleStateID::STOP);  // cancels the reaction
         EXPECT_NEAR(StuntSeconds(), c.realign, 0.02f) << Engine::EnumName(c.id);
         EXPECT_EQ(Current(), eVehicleStateID::STOP);
-        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     }
 }
 

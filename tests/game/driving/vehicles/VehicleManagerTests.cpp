@@ -55,9 +55,9 @@ TEST_F(VehicleManagerTest, CarsAreListedNewestFirstEachWithItsOwnPooledContextAn
     EXPECT_EQ(manager->NumberOfNonPlayerVehicles(), 1);
     EXPECT_EQ(registered, (std::vector<VehicleComponent*>{tray.car, racer.car}));
     ASSERT_EQ(manager->VehicleContextPool().size(), 2u);
-    EXPECT_NE(tray.car->m_VehicleContext, racer.car->m_VehicleContext);
-    EXPECT_EQ(tray.car->m_VehicleContext, manager->VehicleContextPool()[0]);
-    EXPECT_EQ(tray.car->m_VehicleContext->Vehicle(), tray.car);
+    EXPECT_NE(tray.car->GetVehicleContext(), racer.car->GetVehicleContext());
+    EXPECT_EQ(tray.car->GetVehicleContext(), manager->VehicleContextPool()[0].get());
+    EXPECT_EQ(tray.car->GetVehicleContext()->Vehicle(), tray.car);
     EXPECT_TRUE(tray.gridObject->IsInitialized()) << "the stage initialised the car with its context in place";
 
     manager->RegisterVehicle(tray.gridObject, tray.car, true);
@@ -93,13 +93,13 @@ TEST_F(VehicleManagerTest, ASeventhNonPlayerCarDestroysTheOldestAndAPlayerCarTri
 
 TEST_F(VehicleManagerTest, ASecondCopyOfACarReplacesTheFirstAndTheFreedContextIsReusedClean) {
     MadeCar first = Register("Quintrel", false);
-    first.car->m_VehicleContext->SetState(eVehicleStateID::CRASH);
-    const std::shared_ptr<VehicleContext> lent = first.car->m_VehicleContext;
+    first.car->GetVehicleContext()->SetState(eVehicleStateID::CRASH);
+    VehicleContext* lent = first.car->GetVehicleContext();
     MadeCar copy = Register("Quintrel", false);
     EXPECT_EQ(unregistered, (std::vector<VehicleComponent*>{first.car}));
     EXPECT_EQ(Listed(), (std::vector<const VehicleComponent*>{copy.car}));
     EXPECT_EQ(manager->VehicleContextPool().size(), 1u) << "a new context only when all are in use";
-    EXPECT_EQ(copy.car->m_VehicleContext, lent);
+    EXPECT_EQ(copy.car->GetVehicleContext(), lent);
     EXPECT_EQ(lent->Vehicle(), copy.car);
     EXPECT_FALSE(lent->CurrentStateID().has_value()) << "the context came back clean";
 
@@ -149,7 +149,7 @@ TEST_P(AvailableLaneTest, TheRightLaneWhenItHoldsFewerCarsElseTheLeft) {
     int made = 0;
     for (auto [lane, count] : {std::pair{eLaneType::LEFT, c.left}, std::pair{eLaneType::RIGHT, c.right}})
         for (int i = 0; i < count; ++i)
-            Register("Car" + std::to_string(made++), false).car->m_LastUpdatedLaneType = static_cast<int>(lane);
+            Register("Car" + std::to_string(made++), false).car->SetLastUpdatedLaneType(static_cast<int>(lane));
     EXPECT_EQ(manager->GetAvailableLane(), c.expected);
     const auto& onLeft = manager->GetVehiclesOnLane(eLaneType::LEFT);
     EXPECT_EQ(static_cast<int>(onLeft.size()), c.left);

@@ -285,7 +285,7 @@ TEST_F(PickupEdgeVisualTest, TheEndlessBoostsInvulnerabilityShowsTheOutlineAndIt
     context->AddVehicleState(std::move(invincible));
     auto* shield = car->gameObject()->AddComponent<VehicleShieldController>();
     car->SetPowerUpControllers(nullptr, nullptr, shield, nullptr);
-    car->m_VehicleContext = context;
+    car->SetVehicleContext(context);
     car->Initialize(made.gridObject);
     context->ChangeToEndlessRunnerMode();
 

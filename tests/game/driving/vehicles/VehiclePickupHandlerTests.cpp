@@ -64,7 +64,7 @@ protected:
         VehicleSceneTest::SetUp();
         made = MakeCar("Car");
         car = made.car;
-        car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+        car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
         oil = Add<VehicleOilSlickController>("oil");
         quake = Add<PickupPowerUpController>("quake");
         shield = Add<VehicleShieldController>("shield");
@@ -73,7 +73,7 @@ protected:
         handler = car->gameObject()->AddComponent<VehiclePickupHandler>();
         car->SetPickupHandler(handler);
         handler->Initialize(car);
-        car->m_VehicleContext->Initialize(car);
+        car->GetVehicleContext()->Initialize(car);
         Utilities::GameEventDispatcher::AddEventHandler<BoostEvent>(
             {this, [this](BoostEvent& e) {
                  events.push_back(e.Key() + " " + std::string(Engine::EnumName(e.m_PickupType)));
@@ -102,7 +102,7 @@ protected:
         controller->name = name;
         return controller;
     }
-    RaceProgress& Progress() const { return *car->m_VehicleLapDetector.m_RaceProgress; }
+    RaceProgress& Progress() const { return *car->GetVehicleLapDetector().m_RaceProgress; }
 
     MadeCar made;
     VehicleComponent* car = nullptr;
@@ -165,9 +165,9 @@ TEST_F(VehiclePickupHandlerTest, TheMayUseTestAllowsTheFirstFiveKindsAndUsePicku
     car->SetBoostController(boost);
     for (const Case& c : cases) {
         const std::string name(Engine::EnumName(c.held));
-        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
-        car->m_VehicleSimulationController.ChangeSimulationMode(c.inFlight ? eSimulationMode::SIMULATION
-                                                                           : eSimulationMode::TRACK_BASED);
+        car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
+        car->GetVehicleSimulationController().ChangeSimulationMode(c.inFlight ? eSimulationMode::SIMULATION
+                                                                              : eSimulationMode::TRACK_BASED);
         handler->OnPickupCollected(c.held, false, eVFXType::NONE);
         started.clear();
         events.clear();
@@ -177,7 +177,7 @@ TEST_F(VehiclePickupHandlerTest, TheMayUseTestAllowsTheFirstFiveKindsAndUsePicku
         EXPECT_EQ(started, c.started) << name;
         EXPECT_EQ(events, c.events) << name;
         if (c.state) {
-            EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), c.state) << name;
+            EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), c.state) << name;
             EXPECT_EQ(boost->CurrentBoostType(), c.held) << name << ": the boost's look";
         }
         EXPECT_EQ(Progress().BoostsUsed - boosts, c.state ? 1 : 0) << name;
@@ -203,7 +203,7 @@ TEST_F(VehiclePickupHandlerTest, TheGlowCopiesTheEdgeMeshesAndACollectLightsThem
     RacingModeCameraController* camera = EngineTesting::MakeTestRaceCamera(car);
     const Engine::Rig::ImpulseSource* shakes = camera->m_ShakeSources[0].get();
     CarEffectsTesting::AddCarEffect(car, eVFXType::ENDLESS_RUNNER_COIN_PARTICLES);
-    car->m_VehicleParticleSystemHandler.Initialize(car);
+    car->GetVehicleParticleSystemHandler().Initialize(car);
 
     // Without edge meshes a collect plays nothing, not even the shake (coin particles aside).
     handler->OnPickupCollected(ePickup::SHIELD, false, eVFXType::NONE);
@@ -211,7 +211,7 @@ TEST_F(VehiclePickupHandlerTest, TheGlowCopiesTheEdgeMeshesAndACollectLightsThem
     handler->OnRaceRestarted();
     handler->OnPickupCollected(ePickup::COIN, false, eVFXType::ENDLESS_RUNNER_COIN_PARTICLES);
     EXPECT_EQ(shakes->ImpulseCount(), 1u);
-    EXPECT_TRUE(car->m_VehicleParticleSystemHandler.IsPlaying(eVFXType::ENDLESS_RUNNER_COIN_PARTICLES));
+    EXPECT_TRUE(car->GetVehicleParticleSystemHandler().IsPlaying(eVFXType::ENDLESS_RUNNER_COIN_PARTICLES));
     handler->OnRaceRestarted();
 
     auto* body = Engine::GameObject::Create("Body");

@@ -15,6 +15,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/RampObstacleTrigger.h"
+#include "game/driving/VehicleQuakeController.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/ObstacleCollidedGameEvent.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -26,8 +28,6 @@
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
-#include "game/driving/RampObstacleTrigger.h"
-#include "game/driving/VehicleQuakeController.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 #include "tests/support/CarEffects.h"
 
@@ -59,7 +59,7 @@ protected:
         shield->SetShieldStatsModifier(invulnerable);
         made.car->SetPowerUpControllers(nullptr, nullptr, shield, nullptr);
         manager->RegisterVehicle(made.gridObject, made.car, false);
-        made.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        made.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
         return made;
     }
     /// The owner of an oil slick, with its puddle template and pool anchor.
@@ -98,13 +98,14 @@ TEST_F(PowerUpTest, OilPuddlesLieHalfAUnitApartCatchCarsWithinAQuarterAndSpareTh
     EXPECT_FLOAT_EQ(active[0]->RadiusSquared(), 0.0625f);
 
     StepPuddles(oil, 0.1f);
-    EXPECT_EQ(owner.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "the owner is immune";
+    EXPECT_EQ(owner.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING)
+        << "the owner is immune";
     MadeCar near = Racer("Near", {0.24f, 0, 0.5f});
     MadeCar far = Racer("Far", {0.26f, 0, 0.0f});
     StepPuddles(oil, 0.1f);
-    EXPECT_EQ(near.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
-    EXPECT_EQ(near.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
-    EXPECT_EQ(far.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(near.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(near.car->GetVehicleStatsHandler().Modifiers().size(), 1u);
+    EXPECT_EQ(far.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_EQ(Count(Sound::OIL_SKID_SPIN_OUT), 1);
     StepPuddles(oil, 0.1f);
     EXPECT_EQ(Count(Sound::OIL_SKID_SPIN_OUT), 1) << "a spinning car is not caught again";
@@ -149,17 +150,17 @@ TEST_F(PowerUpTest, AnInvulnerableCarInAPuddleSpendsItsShieldAndStaysInvulnerabl
     MadeCar shielded = Racer("Shielded", {0, 0, 5});
     VehicleShieldController* shield = shielded.car->ShieldController();
     shield->StartEffect(-1.0f);
-    EXPECT_TRUE(shielded.car->m_VehicleStatsHandler.IsInvulnerable());
+    EXPECT_TRUE(shielded.car->GetVehicleStatsHandler().IsInvulnerable());
     oil->StartEffect(-1.0f);
     oil->UpdateController(0.1f);
     shielded.gridObject->transform()->setPosition({0, 0, 0.1f});
     StepPuddles(oil, 0.1f);
-    EXPECT_EQ(shielded.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(shielded.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FALSE(shield->IsEffectActive());
     EXPECT_EQ(Count(Sound::SHIELD_HIT), 1);
-    EXPECT_TRUE(shielded.car->m_VehicleStatsHandler.IsInvulnerable()) << "for the deactivation delay";
+    EXPECT_TRUE(shielded.car->GetVehicleStatsHandler().IsInvulnerable()) << "for the deactivation delay";
     shield->UpdateController(1.01f);
-    EXPECT_FALSE(shielded.car->m_VehicleStatsHandler.IsInvulnerable());
+    EXPECT_FALSE(shielded.car->GetVehicleStatsHandler().IsInvulnerable());
 }
 
 TEST_F(PowerUpTest, AShieldStartedWithMinusOneLastsTheShieldDuration) {
@@ -223,24 +224,24 @@ TEST_F(ObstacleTest, AStaticObstacleCrashesAHeadOnCarMakesAGrazingOneWobbleAndFi
     auto* front = Obstacle<StaticObstacleTrigger>("Rock(Clone)", {0, 0, 10});
     auto* side = Obstacle<StaticObstacleTrigger>("Crate", {10, 0, 10});
     MadeCar spinning = RacerAt("Spinning", {0, 0, 9});
-    spinning.car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
+    spinning.car->GetVehicleContext()->SetState(eVehicleStateID::SPIN_OUT);
     front->UpdateTrigger();
     EXPECT_FALSE(front->HasCollided()) << "a car outside the compatible states passes through";
-    EXPECT_EQ(spinning.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(spinning.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
 
     MadeCar headOn = RacerAt("HeadOn", {0, 0, 9.2f});
     MadeCar grazing = RacerAt("Grazing", {10.9f, 0, 10.1f});
     CarEffectsTesting::AddCarEffect(grazing.car, GameEnums::eVFXType::SPARKS_LEFT);
     front->UpdateTrigger();
     side->UpdateTrigger();
-    EXPECT_EQ(headOn.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);
-    EXPECT_EQ(grazing.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::COLLISION_WOBBLE);
-    EXPECT_TRUE(grazing.car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::SPARKS_LEFT));
+    EXPECT_EQ(headOn.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::CRASH);
+    EXPECT_EQ(grazing.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::COLLISION_WOBBLE);
+    EXPECT_TRUE(grazing.car->GetVehicleParticleSystemHandler().IsPlaying(GameEnums::eVFXType::SPARKS_LEFT));
     EXPECT_EQ(names, (std::vector<std::string>{"Rock", "Crate"}));
 
-    headOn.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    headOn.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     front->UpdateTrigger();
-    EXPECT_EQ(headOn.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "spent";
+    EXPECT_EQ(headOn.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "spent";
     Utilities::GameEventDispatcher::RemoveEventHandler<ObstacleCollidedGameEvent>(
         {this, [](ObstacleCollidedGameEvent&) {}});
 }
@@ -262,7 +263,7 @@ TEST_F(ObstacleTest, TheShippedObstacleCrashesACarRunningIntoItsFrontAndWobblesO
         obstacle->Initialize();
         MadeCar car = RacerAt("Car" + std::to_string(index++), at + offset);
         obstacle->UpdateTrigger();
-        EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), state);
+        EXPECT_EQ(car.car->GetVehicleContext()->CurrentStateID(), state);
     }
 }
 
@@ -271,7 +272,7 @@ TEST_F(ObstacleTest, AShieldedCarLosesItsShieldInsteadOfCrashingAndTheObstacleIs
     MadeCar car = RacerAt("Car", {0, 0, 9.5f});
     car.car->ShieldController()->StartEffect(-1.0f);
     rock->UpdateTrigger();
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(car.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FALSE(car.car->ShieldController()->IsEffectActive());
     EXPECT_TRUE(rock->HasCollided());
 }
@@ -280,8 +281,8 @@ TEST_F(ObstacleTest, ABoostPadSendsTheCarIntoAZipperBoostWithItsModifier) {
     auto* pad = Obstacle<BoostPadObstacleTrigger>("Pad", {0, 0, 10});
     MadeCar car = RacerAt("Car", {0, 0, 10});
     pad->UpdateTrigger();
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::ZIPPER_BOOST);
-    const auto& modifiers = car.car->m_VehicleStatsHandler.Modifiers();
+    EXPECT_EQ(car.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::ZIPPER_BOOST);
+    const auto& modifiers = car.car->GetVehicleStatsHandler().Modifiers();
     EXPECT_NE(std::find(modifiers.begin(), modifiers.end(), pad->StatsModifier()), modifiers.end())
         << "the pad's own modifier, beside the state's";
 }

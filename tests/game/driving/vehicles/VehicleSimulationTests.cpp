@@ -27,8 +27,8 @@ protected:
         VehicleSceneTest::SetUp();
         made = Register("car", false);
     }
-    VehicleSimulationController& Simulation() { return made.car->m_VehicleSimulationController; }
-    float Engine() const { return made.car->m_VehicleSimulationData.m_EngineAcceleration; }
+    VehicleSimulationController& Simulation() { return made.car->GetVehicleSimulationController(); }
+    float Engine() const { return made.car->GetVehicleSimulationData().m_EngineAcceleration; }
     MadeCar made;
 };
 
@@ -122,11 +122,11 @@ TEST_F(VehicleSimulationTest, TheBounceCountAddsTheSturdyEdgesAndTheRecordResetK
     EXPECT_EQ(Simulation().MaxBounceCount(), 1) << "no game context";
     auto context = Engine::DataAsset::CreateInstance<GameContextProperties>();
     Simulation().SetGameContextProperties(context);
-    made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::STURDY,
-                                                                    Vehicles::eVehicleEdgeType::STURDY};
+    made.car->GetVehicleDefinition()->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::STURDY,
+                                                                       Vehicles::eVehicleEdgeType::STURDY};
     EXPECT_EQ(Simulation().MaxBounceCount(), 3);
 
-    VehicleSimulationData& data = made.car->m_VehicleSimulationData;
+    VehicleSimulationData& data = made.car->GetVehicleSimulationData();
     data.m_CurrentVelocity = 4.0f;
     data.m_EngineAcceleration = 2.0f;
     data.m_CurrentJumpType = eCurrentJumpType::TILE_BOUNCE;

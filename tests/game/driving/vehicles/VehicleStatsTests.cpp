@@ -43,7 +43,7 @@ protected:
         VehicleSceneTest::SetUp();
         made = Register("car", false);
     }
-    VehicleStatsHandler& Stats() { return made.car->m_VehicleStatsHandler; }
+    VehicleStatsHandler& Stats() { return made.car->GetVehicleStatsHandler(); }
     MadeCar made;
 };
 
@@ -57,12 +57,12 @@ TEST_F(VehicleStatsTest, ASlowdownIsScaledByTheCarsEdges) {
     for (const EdgeCase& c : {EdgeCase{"lightweight", {eVehicleEdgeType::LIGHTWEIGHT}, -3.3f},
                               EdgeCase{"sturdy", {eVehicleEdgeType::STURDY}, -2.7f}, EdgeCase{"no edge", {}, -3.0f}}) {
         SCOPED_TRACE(c.name);
-        made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleEdges = c.carEdges;
+        made.car->GetVehicleDefinition()->m_VehicleStats.m_VehicleEdges = c.carEdges;
         const ModifierPtr slow = Slowdown(-3.0f, {eVehicleEdgeType::LIGHTWEIGHT, eVehicleEdgeType::STURDY});
         EXPECT_NEAR(Stats().GetAdjustedVelocityDifference(*slow, slow->m_VelocityDifference), c.expected, 1e-5f);
         Stats().AddModifier(slow, false);
         EXPECT_NEAR(Stats().GetMaxVelocity(), 7.0f + c.expected, 1e-5f);
-        EXPECT_NEAR(made.car->m_VehicleSimulationData.m_MaxVelocity, 7.0f + c.expected, 1e-5f) << "pushed";
+        EXPECT_NEAR(made.car->GetVehicleSimulationData().m_MaxVelocity, 7.0f + c.expected, 1e-5f) << "pushed";
         Stats().RemoveModifier(slow, true);
     }
 }
@@ -135,7 +135,7 @@ TEST_F(VehicleStatsTest, RecordsEndByDistanceOffTheTrackOrAtOnceAndEveryRemovalI
     EXPECT_FLOAT_EQ(Stats().GetMaxVelocity(), 5.0f);
     Stats().UpdateTime(0.1f);
     EXPECT_EQ(Stats().Modifiers().size(), 1u) << "no distance travelled yet";
-    made.car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::SIMULATION);
+    made.car->GetVehicleSimulationController().ChangeSimulationMode(eSimulationMode::SIMULATION);
     Stats().UpdateTime(0.1f);
     EXPECT_TRUE(Stats().Modifiers().empty()) << "it ends when the car leaves the track";
     ASSERT_EQ(removed.size(), 1u);
@@ -161,12 +161,12 @@ TEST_F(VehicleStatsTest, LocksCrashesFrictionFloorsAndBoostLengths) {
     Stats().AddModifier(slick, true);
     Stats().AddModifier(slick, true);
     EXPECT_EQ(Stats().Modifiers().size(), 1u) << "added only once";
-    EXPECT_FLOAT_EQ(made.car->m_VehicleSimulationController.TrackFriction(), 0.5f);
-    EXPECT_TRUE(made.car->m_VehicleSimulationController.IsTerrainSlippery());
+    EXPECT_FLOAT_EQ(made.car->GetVehicleSimulationController().TrackFriction(), 0.5f);
+    EXPECT_TRUE(made.car->GetVehicleSimulationController().IsTerrainSlippery());
     EXPECT_FLOAT_EQ(Stats().GetAbsoluteVelocity(), 4.0f);
     Stats().ClearOnCrashStats();
     EXPECT_TRUE(Stats().Modifiers().empty());
-    EXPECT_FLOAT_EQ(made.car->m_VehicleSimulationController.TrackFriction(), 2.0f) << "the shared friction";
+    EXPECT_FLOAT_EQ(made.car->GetVehicleSimulationController().TrackFriction(), 2.0f) << "the shared friction";
     EXPECT_LT(Stats().GetAbsoluteVelocity(), -1e30f);
 
     Stats().LockModifiers(true);
@@ -196,14 +196,14 @@ TEST_F(VehicleStatsTest, TheTuningLoadsFromTheResourcesAndEachCarCopiesItsParame
 
     MadeCar second = MakeCar("second");
     for (MadeCar* car : {&made, &second}) {
-        car->car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
-        car->car->m_VehicleStatsHandler.CleanUp();
+        car->car->GetVehicleDefinition()->m_VehicleStats.m_VehicleStatsConstants = constants;
+        car->car->GetVehicleStatsHandler().CleanUp();
     }
     manager->RegisterVehicle(second.gridObject, second.car, false);
-    made.car->m_VehicleStatsHandler.Initialize(&made.car->m_VehicleDefinition->m_VehicleStats,
-                                               &made.car->m_VehicleSimulationController, made.car);
-    VehicleRaceParameters* mine = made.car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters();
-    VehicleRaceParameters* theirs = second.car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters();
+    made.car->GetVehicleStatsHandler().Initialize(&made.car->GetVehicleDefinition()->m_VehicleStats,
+                                                  &made.car->GetVehicleSimulationController(), made.car);
+    VehicleRaceParameters* mine = made.car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters();
+    VehicleRaceParameters* theirs = second.car->GetVehicleStatsHandler().RuntimeVehicleRaceParameters();
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(theirs, nullptr);
     EXPECT_NE(mine, theirs);
@@ -211,7 +211,7 @@ TEST_F(VehicleStatsTest, TheTuningLoadsFromTheResourcesAndEachCarCopiesItsParame
     mine->m_BaseMaxVelocity = 9.0f;
     EXPECT_FLOAT_EQ(theirs->m_BaseMaxVelocity, 7.0f);
     EXPECT_FLOAT_EQ(constants->m_VehicleRaceParameters->m_BaseMaxVelocity, 7.0f);
-    EXPECT_NE(made.car->m_VehicleStatsHandler.GuardrailSlowdownModifier(), nullptr);
+    EXPECT_NE(made.car->GetVehicleStatsHandler().GuardrailSlowdownModifier(), nullptr);
 
     auto nitro = Engine::Content::LoadAsset<StatsModifiers>("DataAssets/StatsModifiers/NitroBoost");
     ASSERT_NE(nitro, nullptr);

@@ -10,13 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/DataAsset.h"
+#include "game/driving/VehicleCarTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/driving/VehicleCarTypes.h"
 #include "tests/game/vehicles/VehicleTestStage.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -60,8 +60,8 @@ protected:
         made.gridObject->SetItemIDValue(itemId);
         root->SetActive(true);
         made.car = root->AddComponent<VehicleComponent>();
-        made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        made.car->m_VehicleDefinition->m_ID = id;
+        made.car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        made.car->GetVehicleDefinition()->m_ID = id;
         made.follower = root->AddComponent<TRVehicleBase>();
         made.follower->SetVehicleComponent(made.car);
         made.gridObject->AddGridObjectComponent(made.car, false, false);

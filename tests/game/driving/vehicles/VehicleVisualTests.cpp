@@ -128,7 +128,7 @@ TEST_F(VehicleShadowTest, TheCarsFrameUpdatesItsVisualsShadowAndItsCleanUpReleas
     made.car->SetVisual(visual->gameObject());
     made.car->SetVehicleAnimationController(made.car->gameObject()->AddComponent<VehicleAnimationController>());
     made.car->Initialize(made.gridObject);
-    made.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    made.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     visual->transform()->setLocalScale(Vector3(2, 2, 2));
     made.car->UpdateComponent(0.01f);
     EXPECT_FLOAT_EQ(projector->orthographicSize, 2.4f) << "the shadow grew with the visual in the car's frame";
@@ -159,7 +159,7 @@ protected:
         VehicleSceneTest::SetUp();
         made = MakeCar("Car");
         made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
-        made.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        made.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
         GameObject* node = GameObject::Create("Arrow", made.car->transform());
         container = GameObject::Create("Container", node->transform());
         auto asset = std::make_shared<Engine::SequenceAsset>("Arrow");
@@ -192,18 +192,18 @@ TEST_F(VehicleDirectionArrowTest, FullLeftReachesTheStartInAboutItsLerpTimeAndRe
     EXPECT_FALSE(container->activeSelf()) << "hidden when made";
     arrow->Initialize(made.car);
     EXPECT_TRUE(container->activeSelf());
-    made.car->m_CurrentInputRatio = -1.0f;
+    made.car->SetCurrentInputRatio(-1.0f);
     Run(0.2f);
     EXPECT_NEAR(arrow->CurrentRatio(), 0.2f, 0.03f) << "most of the way after 0.2 s";
     Run(0.8f);
     EXPECT_NEAR(arrow->CurrentRatio(), 0.0f, 0.01f);
     EXPECT_NEAR(director->time(), 2.0 * arrow->CurrentRatio(), 1e-6);
-    made.car->m_CurrentInputRatio.reset();
+    made.car->SetCurrentInputRatio(std::nullopt);
     Run(0.5f);
     EXPECT_NEAR(arrow->CurrentRatio(), 0.3f, 0.03f) << "back with the slower reset time";
     Run(2.0f);
     EXPECT_NEAR(arrow->CurrentRatio(), 0.5f, 0.01f);
-    made.car->m_CurrentInputRatio = 3.0f;  // beyond full right counts as full right
+    made.car->SetCurrentInputRatio(3.0f);  // beyond full right counts as full right
     Run(2.0f);
     EXPECT_NEAR(arrow->CurrentRatio(), 1.0f, 0.01f);
 }
@@ -211,21 +211,21 @@ TEST_F(VehicleDirectionArrowTest, FullLeftReachesTheStartInAboutItsLerpTimeAndRe
 TEST_F(VehicleDirectionArrowTest, TheCarsHubWakesStepsAndReleasesItsArrow) {
     made.car->Initialize(made.gridObject);
     EXPECT_TRUE(container->activeSelf()) << "initialised with the car";
-    made.car->m_CurrentInputRatio = -1.0f;
+    made.car->SetCurrentInputRatio(-1.0f);
     for (int i = 0; i < 100; ++i) made.car->UpdateComponent(0.01f);
     EXPECT_NEAR(arrow->CurrentRatio(), 0.0f, 0.02f) << "stepped in the car's frame";
     made.car->CleanUp();
-    made.car->m_CurrentInputRatio = 1.0f;
+    made.car->SetCurrentInputRatio(1.0f);
     arrow->DoUpdate(0.5f);
     EXPECT_NEAR(arrow->CurrentRatio(), 0.0f, 0.02f) << "the arrow let go of the car";
 }
 
 TEST_F(VehicleDirectionArrowTest, TheArrowShowsInRacingStatesWithItsOwnPlayersSettingOnly) {
     arrow->Initialize(made.car);
-    made.car->m_VehicleContext->SetState(eVehicleStateID::CRASH);
+    made.car->GetVehicleContext()->SetState(eVehicleStateID::CRASH);
     arrow->DoUpdate(0.01f);
     EXPECT_FALSE(container->activeSelf()) << "not in a crash";
-    made.car->m_VehicleContext->SetState(eVehicleStateID::TRICK_BOOST);
+    made.car->GetVehicleContext()->SetState(eVehicleStateID::TRICK_BOOST);
     arrow->DoUpdate(0.01f);
     EXPECT_TRUE(container->activeSelf());
 

@@ -24,8 +24,8 @@
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/marketing/MarketingUtilities.h"
 #include "game/mainmenu/MainMenuTypes.h"
+#include "game/marketing/MarketingUtilities.h"
 #include "game/racing/mode/CarsRenderSetup.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 

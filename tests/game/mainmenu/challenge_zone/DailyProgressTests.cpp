@@ -1,6 +1,7 @@
 // The day's progress widgets: the six-card bar before and after a payoff,
-// the stamp of a card, the challenge card's daily card popping in, a wheel
-// socket, and the comeback panel that reloads the zone on a new day.
+// the stamp of a card, the challenge card's daily card popping in and its
+// timer panel, a wheel socket, and the comeback panel that reloads the zone
+// on a new day.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,13 @@
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
-#include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenge_zone/ChallengeManager.h"
 #include "game/challenge_zone/ChallengeSelectionDailyProgressBar.h"
 #include "game/challenge_zone/ChallengeZoneComebackPanel.h"
 #include "game/challenge_zone/ChallengeZoneTypes.h"
 #include "game/challenge_zone/DailyProgressSocket.h"
 #include "game/challenge_zone/DailyProgressionCard.h"
+#include "game/challenges/ChallengeProgressionManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"
 #include "game/mainmenu/MainMenuTypes.h"
@@ -178,6 +179,31 @@ TEST_F(DailyProgressTest, TheComebackPanelShowsOnceAndReloadsTheZoneOnANewDay) {
     Frames(150);
     EXPECT_EQ(flow.LastUsedActionKey(), "") << "no reload once cleaned up";
     Tamsel::Platform::ValidatedTime::ClearTrustedReference();
+}
+
+TEST_F(DailyProgressTest, TheCardsTimerPanelCountsDownFromItsFirstRefreshAndShowsOnceTheDayIsDone) {
+    Engine::GameObject* root = Engine::GameObject::Create("TimerPanel");
+    auto* panel = root->AddComponent<ChallengeZoneComebackPanel>();
+    panel->m_VisualContainer = Engine::GameObject::Create("Visual", root->transform());
+    auto* card = Engine::GameObject::Create("Card")->AddComponent<ChallengeManager>();
+    card->m_TimerPanel = panel;
+    card->Initialize();
+    EXPECT_FALSE(panel->IsInitialized()) << "nothing before the first refresh";
+    struct Case {
+        int completedToday;
+        bool shown;
+    };
+    for (const Case c : {Case{5, false}, Case{6, true}, Case{9, true}, Case{0, false}}) {
+        service->Record().ChallengesCompletedToday = c.completedToday;
+        card->UpdateTimerPanelVisual();
+        EXPECT_TRUE(panel->IsInitialized());
+        EXPECT_EQ(panel->m_VisualContainer->activeSelf(), c.shown) << c.completedToday << " done today";
+    }
+    card->CleanUp();
+    EXPECT_FALSE(panel->IsInitialized()) << "the countdown stops with the card";
+    card->UpdateTimerPanelVisual();
+    EXPECT_TRUE(panel->IsInitialized()) << "a card set up again counts down again";
+    card->CleanUp();
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/menus/MainMenuGarageManager.h"
 #include "game/mainmenu/CarToGaragePath.h"
+#include "game/menus/MainMenuGarageManager.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {

@@ -27,9 +27,10 @@
 #include "framework/telemetry/core/TelemetryServiceManager.h"
 #include "game/audio/VOController.h"
 #include "game/builder/ThemesAsset.h"
+#include "game/challenge_zone/ChallengeManager.h"
+#include "game/challenge_zone/ChallengeZoneComebackPanel.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/challenge_zone/ChallengeManager.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
@@ -37,8 +38,6 @@
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/framework/time/ValidatedTimeService.h"
 #include "game/grid/files/StageDataManager.h"
-#include "game/marketing/MarketingUtilities.h"
-#include "game/menus/PodiumController.h"
 #include "game/mainmenu/MainMenuFtuxStates.h"
 #include "game/mainmenu/MainMenuMarketingState.h"
 #include "game/mainmenu/MainMenuTypes.h"
@@ -47,6 +46,8 @@
 #include "game/mainmenu/RXMainMenuStates.h"
 #include "game/mainmenu/RXMainMenuView.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "game/marketing/MarketingUtilities.h"
+#include "game/menus/PodiumController.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "tests/framework/telemetry/support/RecordingTelemetryService.h"
@@ -208,6 +209,16 @@ TEST_F(MainMenuTest, AFinishedOnboardingRunsTheChainToIdleAndPresentsTheDailyRew
     EXPECT_EQ(visited.front(), "FTUX_INIT");
     EXPECT_EQ(State(), "IDLE");
     EXPECT_FALSE(Sequence("CarPresentation")->isPlaying()) << "a presented reward passes straight through";
+
+    // The buttons' refresh refreshes the challenge card's timer panel too.
+    auto* card = Engine::GameObject::Create("ChallengeCard")->AddComponent<ChallengeManager>();
+    auto* panel = Engine::GameObject::Create("TimerPanel")->AddComponent<ChallengeZoneComebackPanel>();
+    card->m_TimerPanel = panel;
+    Context()->GetRXUIManager()->m_ChallengeManager = card;
+    View()->UpdateButtonsVisuals();
+    EXPECT_TRUE(panel->IsInitialized()) << "its countdown runs";
+    Context()->GetRXUIManager()->m_ChallengeManager = nullptr;
+    card->CleanUp();
 }
 
 TEST_F(MainMenuTest, TheHubButtonShowsOnFocusOnlyAfterTheOnboardingAndNotBackFromTheseScreens) {

@@ -16,11 +16,11 @@
 #include "game/builder/ThemesAsset.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/menus/SeasonalService.h"
-#include "game/menus/TrackSharingManager.h"
 #include "game/mainmenu/MainMenuTypes.h"
 #include "game/mainmenu/NewWeekCalloutManager.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "game/menus/SeasonalService.h"
+#include "game/menus/TrackSharingManager.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {

@@ -23,11 +23,11 @@
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 #include "game/framework/ui/EliteUIPanel.h"
-#include "game/menus/ContentReleaseConfiguration.h"
-#include "game/menus/ContentReleaseData.h"
 #include "game/mainmenu/MainMenuTypes.h"
 #include "game/mainmenu/NewWeekCalloutManager.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "game/menus/ContentReleaseConfiguration.h"
+#include "game/menus/ContentReleaseData.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/motion/Director.h"
-#include "game/payoffs/ChallengeClearedPayoff.h"
-#include "game/payoffs/ChallengeClearedPayoffView.h"
 #include "game/framework/definitions/RewardDefinition.h"
 #include "game/menus/PodiumController.h"
+#include "game/payoffs/ChallengeClearedPayoff.h"
+#include "game/payoffs/ChallengeClearedPayoffView.h"
 #include "tests/game/mainmenu/payoffs/PayoffTestSupport.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/payoffs/ChallengePayoffTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/mainmenu/MainMenuTypes.h"
+#include "game/payoffs/ChallengePayoffTypes.h"
 #include "tests/game/challenges/ChallengeServiceTestSupport.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 

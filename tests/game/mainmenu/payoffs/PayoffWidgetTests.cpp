@@ -12,10 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/payoffs/Godrays.h"
 #include "game/payoffs/PayoffColorSwap.h"
 #include "game/payoffs/RacePayoffAlphaController.h"
-#include "game/framework/rendering/MaterialDuplicator.h"
 #include "tests/game/mainmenu/payoffs/PayoffTestSupport.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/Transform.h"
 #include "game/challenges/PlayerMaxWheelsProgression.h"
 #include "game/challenges/ProgressionPlayerData.h"
-#include "game/payoffs/EndlessRunnerPayoff.h"
 #include "game/framework/definitions/RewardDefinition.h"
 #include "game/framework/definitions/RewardProgressionData.h"
 #include "game/menus/PodiumController.h"
+#include "game/payoffs/EndlessRunnerPayoff.h"
 #include "tests/game/mainmenu/payoffs/PayoffTestSupport.h"
 
 namespace {

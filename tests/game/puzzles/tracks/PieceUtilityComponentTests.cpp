@@ -18,13 +18,13 @@
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/builder/BuilderModeContext.h"
-#include "game/puzzles/PuzzleModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/grid/AuxiliaryTouchable.h"
 #include "game/grid/GridPainter.h"
+#include "game/puzzles/PuzzleModeContext.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/tracks/collision/BillboardCollider.h"
 #include "game/tracks/collision/CollisionCasterData.h"
@@ -39,7 +39,7 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

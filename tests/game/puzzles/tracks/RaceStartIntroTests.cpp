@@ -18,11 +18,11 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/builder/BuilderModeContext.h"
-#include "game/puzzles/PuzzleModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/vehicles/RaceProgress.h"
+#include "game/puzzles/PuzzleModeContext.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/rendering/StageLight.h"
 #include "game/rendering/VFXHandler.h"
@@ -34,7 +34,7 @@
 #include "game/tracks/racestart/StartPieceVehicleElevator.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -147,11 +147,11 @@ TEST_F(StartPieceTest, ACarOnTheTemplatesLauncherIsLaunchedByItsLeverSequences) 
     Engine::GameObject* go = Engine::GameObject::Create("Car");
     auto* car = go->AddComponent<VehicleComponent>();
     car->SetPlayer(ePlayerID::PLAYER_TWO, true);
-    car->m_MaxVelocity = 20.0f;
+    car->SetMaxVelocity(20.0f);
     car->GridObjectComponent::Initialize(go->AddComponent<GridObject>());
-    car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+    car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
     ASSERT_TRUE(piece->PlaceVehicleAtStartLine(car, true));
-    EXPECT_EQ(car->m_VehicleLapDetector.m_RaceProgress->StartLane, static_cast<int>(eLaneType::LEFT))
+    EXPECT_EQ(car->GetVehicleLapDetector().m_RaceProgress->StartLane, static_cast<int>(eLaneType::LEFT))
         << "the race progress's lane too";
     RaceStartVisualsHandler::LaunchData* launcher = piece->VisualsHandler()->GetLaunchData(ePlayerID::PLAYER_TWO);
     const float restZ = launcher->Block->localPosition().z;
@@ -159,8 +159,8 @@ TEST_F(StartPieceTest, ACarOnTheTemplatesLauncherIsLaunchedByItsLeverSequences) 
     StageTime(0.2f);
     EXPECT_LT(launcher->Block->localPosition().z, restZ - 0.9f) << "fully pulled";
     StageTime(0.25f);
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
-    EXPECT_FLOAT_EQ(car->m_CurrentVelocity, 10.0f);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_FLOAT_EQ(car->CurrentVelocity(), 10.0f);
     for (int frame = 0; frame < 40; ++frame) piece->VisualsHandler()->UpdateComponent(0.02f);
     EXPECT_FALSE(launcher->Timeline->isPlaying());
     EXPECT_NEAR(launcher->Block->localPosition().y, -1.0f, 1e-3f) << "retracted";
@@ -320,13 +320,13 @@ TEST_F(StartPieceTest, TheElevatorJumpsSilentlyAndReportsEachAnimatedMoveOnce) {
     Engine::GameObject* go = Engine::GameObject::Create("Car");
     auto* car = go->AddComponent<VehicleComponent>();
     car->GridObjectComponent::Initialize(go->AddComponent<GridObject>());
-    car->m_CurrentVelocity = 12.0f;
+    car->SetCurrentVelocity(12.0f);
     std::vector<bool> completions;
     elevator->OnAnimationCompleted().Add({this, [&completions](bool shown) { completions.push_back(shown); }});
 
     elevator->AssignVehicle(car, false);
     EXPECT_TRUE(car->IsMovementLocked());
-    EXPECT_FLOAT_EQ(car->m_CurrentVelocity, 0.0f);
+    EXPECT_FLOAT_EQ(car->CurrentVelocity(), 0.0f);
     elevator->Show(false, false, true);
     StageTime(0.75f);
     EXPECT_TRUE(car->IsMovementLocked()) << "held until the platform is up";

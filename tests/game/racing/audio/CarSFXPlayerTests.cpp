@@ -55,13 +55,14 @@ protected:
     }
     VehicleComponent* MakeCar(GameEnums::eVehicleSFXCollection set, GameEnums::ePlayerID seat) {
         auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        car->m_VehicleDefinition->m_ID = GameEnums::eVehicleID::Pelmaro;
-        car->m_VehicleDefinition->m_VehicleCollection = set;
-        car->m_PlayerID = seat;
-        car->m_IsHuman = true;
-        car->m_RawMaxVelocity = car->m_MaxVelocity = 20.0f;
-        car->m_IsAttachedToTrack = true;
+        car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+        car->GetVehicleDefinition()->m_ID = GameEnums::eVehicleID::Pelmaro;
+        car->GetVehicleDefinition()->m_VehicleCollection = set;
+        car->SetPlayerID(seat);
+        car->SetIsHuman(true);
+        car->SetRawMaxVelocity(20.0f);
+        car->SetMaxVelocity(20.0f);
+        car->SetIsAttachedToTrack(true);
         return car;
     }
     CarSFXPlayer* MakeVoice(VehicleComponent* car, int players = 1) {
@@ -81,7 +82,7 @@ protected:
     }
     /// Drives the voice at a speed ratio for `seconds` in 0.05 s steps.
     void Drive(CarSFXPlayer& voice, VehicleComponent& car, float ratio, float seconds) {
-        car.m_CurrentVelocity = ratio * car.m_RawMaxVelocity;
+        car.SetCurrentVelocity(ratio * car.GetRawMaxVelocity());
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) voice.UpdateCarSFX(0.05f);
     }
     static std::vector<std::string> Chain(const CarSFXPlayer& voice) {
@@ -148,7 +149,7 @@ TEST_F(CarSFXPlayerTest, SpeedChangesWaitForTheSameRequestAndSomeStatesRefuseThe
     Utilities::GameEventDispatcher::DispatchEvent(boost);
     EXPECT_EQ(voice->CurrentEngineState(), S::BOOST) << "a boost plays at once";
     EXPECT_FALSE(voice->ChangeStateDelayTimer().IsStarted()) << "and cancels the wait";
-    car->m_CurrentVelocity = 0.0f;
+    car->SetCurrentVelocity(0.0f);
     voice->UpdateCarSFX(0.05f);
     EXPECT_EQ(voice->CurrentEngineState(), S::IDLE) << "a stopped car idles";
 }
@@ -159,7 +160,7 @@ TEST_F(CarSFXPlayerTest, StateEventsOfItsOwnCarChangeTheVoice) {
     CarSFXPlayer* voice = MakeVoice(car);
     voice->ChangeEngineState(S::ACCEL);
     const auto change = [](VehicleComponent* vehicle, const char* from, const char* to) {
-        vehicle->m_PreviousStateID = from;
+        vehicle->SetPreviousStateID(from);
         VehicleContextChangeStateEvent event;
         event.m_VehicleComponent = vehicle;
         event.m_NewStateID = to;
@@ -175,7 +176,7 @@ TEST_F(CarSFXPlayerTest, StateEventsOfItsOwnCarChangeTheVoice) {
     change(car, "CRASH", "RESPAWN");
     EXPECT_EQ(voice->CurrentEngineState(), S::START);
 
-    car->m_MaxVelocity = 10.0f;
+    car->SetMaxVelocity(10.0f);
     auto slowing = Engine::DataAsset::CreateInstance<StatsModifiers>();
     slowing->m_VelocityDifference = -10.0f;
     VehicleStatsModifierAddedGameEvent slowed;
@@ -189,10 +190,10 @@ TEST_F(CarSFXPlayerTest, StateEventsOfItsOwnCarChangeTheVoice) {
 
 TEST_F(CarSFXPlayerTest, ACarWithoutAMaximumSpeedKeepsItsStateAndTwoPlayersArePanned) {
     VehicleComponent* car = MakeCar(GameEnums::eVehicleSFXCollection::V8, GameEnums::ePlayerID::PLAYER_ONE);
-    car->m_RawMaxVelocity = 0.0f;
+    car->SetRawMaxVelocity(0.0f);
     CarSFXPlayer* voice = MakeVoice(car, 2);
     voice->ChangeEngineState(S::DECEL);
-    car->m_CurrentVelocity = 5.0f;
+    car->SetCurrentVelocity(5.0f);
     for (int step = 0; step < 40; ++step) voice->UpdateCarSFX(0.05f);
     EXPECT_EQ(voice->CurrentEngineState(), S::DECEL) << "no ratio to divide by 0 with";
     EXPECT_FLOAT_EQ(voice->EngineSource(0)->panStereo(), -0.5f) << "player one on the left";

@@ -1,8 +1,7 @@
 // The race-scene sound players and the machine sounds: computer cars' own
 // events silent, launch taps climbing and falling, side-impact cooldowns
-// per seat, the mud loop's toggle, the endless runner's coins and lane
-// switches, the monster-truck countdown, and the machines' loops, cooldowns
-// and placement.
+// per seat, the mud loop's toggle, the monster-truck countdown, and the
+// machines' loops, cooldowns and placement.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,61 +11,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/content/Content.h"
-#include "engine/content/Instantiate.h"
 #include "framework/meta/settings/UserPreferences.h"
-#include "game/endless/EndlessSFXPlayer.h"
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
-#include "game/racing/RacingSFXPlayer.h"
 #include "game/driving/StadiumSFXPlayer.h"
-#include "game/framework/definitions/VehicleDefinition.h"
-#include "game/framework/services/RacingServices.h"
-#include "game/vehicles/VehicleComponent.h"
-#include "game/vehicles/VehicleManager.h"
-#include "tests/game/audio/GameAudioTestSupport.h"
+#include "game/racing/RacingSFXPlayer.h"
+#include "tests/game/driving/RaceSceneSFXTestScene.h"
 
 namespace {
 
-using namespace GameAudioTesting;
-using namespace Tamsel::Racing;
-using namespace Tamsel::Racing::Audio;
-using E = RacingAudioEvents::eEventType;
+using namespace SFXTesting;
 using M = StadiumAudioEvents::eEventType;
-
-class RaceSceneSFXTest : public GameAudioTest {
-protected:
-    void SetUp() override {
-        GameAudioTest::SetUp();
-        vehicles = std::make_shared<VehicleManager>();
-        RacingServices::Set(vehicles);
-    }
-    VehicleComponent* Car(GameEnums::eVehicleID id, GameEnums::ePlayerID seat, bool human) {
-        auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
-        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        car->m_VehicleDefinition->m_ID = id;
-        car->m_VehicleDefinition->m_VehicleCollection = GameEnums::eVehicleSFXCollection::V8;
-        car->m_PlayerID = seat;
-        car->m_IsHuman = human;
-        vehicles->RegisterVehicle(car->OwnerGridObject(), car, human);
-        return car;
-    }
-    template <typename T>
-    T* FromTemplate(const char* path) {
-        Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate(path));
-        return copy != nullptr ? copy->GetComponent<T>() : nullptr;
-    }
-    /// Frames of `seconds`, the race player updated with each one.
-    template <typename Update>
-    void Run(float seconds, Update update) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) {
-            Frame();
-            update(1.0f / 60.0f);
-        }
-    }
-    static void Race(E type, VehicleComponent* car = nullptr) { RacingAudioEvents::TriggerVehicleEvent(type, car); }
-
-    std::shared_ptr<VehicleManager> vehicles;
-};
 
 TEST_F(RaceSceneSFXTest, OnlyHumanCarsAndGeneralEventsAreHeard) {
     VehicleComponent* human = Car(GameEnums::eVehicleID::Pelmaro, GameEnums::ePlayerID::PLAYER_ONE, true);
@@ -130,34 +84,6 @@ TEST_F(RaceSceneSFXTest, SideImpactsCoolDownPerSeatAndTheMudLoopToggles) {
     Race(E::DINO_MUD);
     EXPECT_FALSE(audio->FadingSFXs().empty()) << "the second one fades the loop out";
     race->CleanUp();
-}
-
-TEST_F(RaceSceneSFXTest, TheEndlessRunnerClimbsTheCoinScaleAndSlowsOnALaneSwitch) {
-    VehicleComponent* runner = Car(GameEnums::eVehicleID::Pelmaro, GameEnums::ePlayerID::PLAYER_ONE, true);
-    auto* endless = FromTemplate<EndlessSFXPlayer>("Templates/Audio/EndlessSFXPlayer");
-    ASSERT_NE(endless, nullptr);
-    endless->Initialize();
-    const auto update = [endless](float dt) { endless->UpdateEndlessSFX(dt); };
-    for (int coin = 0; coin < 5; ++coin) {
-        Race(E::COLLECT_COIN, runner);
-        Run(0.3f, update);
-    }
-    Run(0.6f, update);
-    Race(E::COLLECT_COIN, runner);
-    EXPECT_EQ(Heard(), (Keys{"RXNA_ELD_Coin_1", "RXNA_ELD_Coin_2", "RXNA_ELD_Coin_3", "RXNA_ELD_Coin_4",
-                             "RXNA_ELD_Coin_5", "RXNA_ELD_Coin_1"}));
-
-    Race(E::SWITCH_LANES, runner);
-    const Keys lane = Heard();
-    ASSERT_EQ(lane.size(), 1u);
-    EXPECT_EQ(lane.front().rfind("RXNA_ELD_SwitchLane_", 0), 0u);
-    EXPECT_EQ(endless->m_Player->CurrentEngineState(), eEngineState::SLOWED);
-    Run(0.55f, update);
-    EXPECT_EQ(endless->m_Player->CurrentEngineState(), eEngineState::ACCEL);
-    Race(E::LAUNCH_TAP, runner);
-    Race(E::LASER_HIT, runner);
-    EXPECT_TRUE(Heard().empty()) << "silent in the endless runner";
-    endless->CleanUp();
 }
 
 TEST_F(RaceSceneSFXTest, TheMonsterTruckStadiumHearsOnlyTheCountdown) {

@@ -9,20 +9,36 @@
 
 #include "engine/GameObject.h"
 #include "framework/flow_ui/buttons/UIButton.h"
-#include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/states/IPauseState.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/PausePopupView.h"
 #include "game/racing/mode/PauseMenu.h"
-#include "tests/support/FlowActionRecorder.h"
 #include "tests/game/racing/RaceTestScene.h"
+#include "tests/support/FlowActionRecorder.h"
 
 namespace RaceTesting {
 namespace {
 
 using Tamsel::UI::UIButton;
 using Keys = std::vector<std::string>;
+
+/// Another mode that restarts in place, counting what the menu asks of it.
+class RestartingModeContext final : public GameSceneContext {
+public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::EndlessRunnerModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override {
+        return eServiceCleanUpPriority::EndlessRunnerModeContext;
+    }
+    bool IsEndlessRunnerMode() const override { return endless; }
+    void PrepareRestart() override { ++restarts; }
+    void NoteRestartFromPause() override { ++noted; }
+    bool endless = false;
+    int restarts = 0;
+    int noted = 0;
+};
 
 /// Another mode's pause as the popup sees it.
 class TestPauseState final : public IPauseState {
@@ -206,20 +222,30 @@ TEST_F(PauseMenuTest, AChallengeRestartGoesToItsCarSelectionOrRestartsAnotherMod
     challenge->CleanUp();
 
     recorder->asked.clear();
-    auto* runner = Engine::GameObject::Create("Runner")->AddComponent<EndlessRunnerContext>();
+    auto* runner = Engine::GameObject::Create("Runner")->AddComponent<RestartingModeContext>();
+    runner->endless = true;
     TestPauseState paused;
     paused.context = runner;
     RaceChallengePauseMenu* menu = MakeMenu<RaceChallengePauseMenu>();
     menu->m_PauseView = view;
     menu->Init(&paused, false);
     menu->OnRestartConfirmed();
-    EXPECT_EQ(runner->EntryPoint(), "restart") << "restarted in place";
-    EXPECT_EQ(runner->m_TimesRestarted, 1);
-    EXPECT_EQ(runner->m_ExitReason, "pause_restart");
+    EXPECT_EQ(runner->restarts, 1) << "restarted in place";
+    EXPECT_EQ(runner->noted, 1) << "the endless runner notes the restart for the run's report";
     EXPECT_TRUE(recorder->asked.empty());
     Slide();
     EXPECT_EQ(paused.resumes, 1) << "resumed once the panel is hidden";
     EXPECT_EQ(recorder->Keys(), Keys{"CLOSE"});
+
+    auto* stadium = Engine::GameObject::Create("Stadium")->AddComponent<RestartingModeContext>();
+    paused.context = stadium;
+    RaceChallengePauseMenu* other = MakeMenu<RaceChallengePauseMenu>();
+    other->m_PauseView = view;
+    other->Init(&paused, false);
+    other->OnRestartConfirmed();
+    EXPECT_EQ(stadium->restarts, 1);
+    EXPECT_EQ(stadium->noted, 0) << "only the endless runner's run is reported";
+    Slide();
 
     recorder->asked.clear();
     paused.back = "GO_TO_RX_MAIN_MENU";

@@ -14,8 +14,8 @@
 #include "game/racing/mode/RaceControlsSettings.h"
 #include "game/racing/mode/SteeringWheelHandHints.h"
 #include "game/racing/mode/SteeringWheelHintUIManagers.h"
-#include "tests/support/FlowActionRecorder.h"
 #include "tests/game/racing/RaceTestScene.h"
+#include "tests/support/FlowActionRecorder.h"
 
 namespace RaceTesting {
 namespace {

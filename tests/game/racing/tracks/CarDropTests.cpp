@@ -13,14 +13,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/driving/VehicleRoad.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/driving/VehicleRoad.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(CarDropTest, OnTheStartPieceTheCarFacesItsForwardAndAttaches) {
     ExpectFacing(car, start->Forward());
     EXPECT_TRUE(car->IsAttachedToTrack());
     EXPECT_TRUE(car->IsAttachedToTrackPieceComponent(start));
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FALSE(car->HasSetInvalidHighlight());
 }
 
@@ -97,16 +97,16 @@ TEST_F(CarDropTest, OnTheRacePathTheCarFacesTheNextPieceAndBesideTheRoadItCrashe
 
     VehicleComponent* beside = Drop(TileAtCell(3, 0));
     EXPECT_FALSE(beside->IsAttachedToTrack());
-    EXPECT_EQ(beside->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);
+    EXPECT_EQ(beside->GetVehicleContext()->CurrentStateID(), eVehicleStateID::CRASH);
 }
 
 TEST_F(CarDropTest, TouchingThePieceACarIsAttachedToDestroysTheCarOrCrashesAnIndestructibleOne) {
     VehicleComponent* car = Drop(TileAtCell(1, 0));
     car->OwnerGridObject()->Attributes().SetIsDestructible(false);
     car->ProcessOnGridObjectDragBegan(road[2]->OwnerGridObject());
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "not its piece";
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "not its piece";
     car->ProcessOnGridObjectDragBegan(road[1]->OwnerGridObject());
-    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);
+    EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::CRASH);
     EXPECT_FALSE(car->OwnerGridObject()->HasCleanedUp());
 
     VehicleComponent* destructible = Drop(TileAtCell(1, 0) + Vector3{0, 0, -1.0f});
@@ -119,13 +119,13 @@ TEST_F(CarDropTest, AWarpedCarRacesOnThePieceFromWhereItStandsAndABoostingOneKee
     for (const eVehicleStateID state : {eVehicleStateID::CRASH, eVehicleStateID::SPEED_BOOST}) {
         SCOPED_TRACE(Engine::EnumToString(state));
         VehicleComponent* car = Drop(TileAtCell(3, 0));
-        car->m_VehicleContext->SetState(state);
+        car->GetVehicleContext()->SetState(state);
         car->VehicleBase()->transform()->setPosition(TileAtCell(2, 0) + Vector3{0, 0, 1.0f});
         car->WarpToTrack(road[2]);
         EXPECT_TRUE(car->IsAttachedToTrackPieceComponent(road[2]));
         ASSERT_FALSE(car->AttachRequests().empty());
         EXPECT_FALSE(car->AttachRequests().back().m_SnapToTrackPath);
-        EXPECT_EQ(car->m_VehicleContext->CurrentStateID(),
+        EXPECT_EQ(car->GetVehicleContext()->CurrentStateID(),
                   state == eVehicleStateID::SPEED_BOOST ? state : eVehicleStateID::NORMAL_RACING);
     }
 }

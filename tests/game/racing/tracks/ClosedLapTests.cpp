@@ -8,7 +8,7 @@
 #include "framework/tracks/vehicle/Player.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
 #include "game/tracks/road/TrackConnectionHelper.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

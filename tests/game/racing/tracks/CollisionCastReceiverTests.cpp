@@ -9,7 +9,7 @@
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/collision/CollisionCasterData.h"
 #include "game/tracks/collision/CollisionManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST_F(CollisionReceiverTest, TheBounceAimsAtTheLaneAnchorOfThePieceAfterTheTram
     };
     for (const auto& c : cases) {
         pieces[2]->SetIsConnectedBackwards(c.backwards);
-        car.car->m_IsOnLeftLane = c.left;
+        car.car->SetIsOnLeftLane(c.left);
         const Vector3 aim = (c.endAnchor ? c.lane->EndAnchor : c.lane->StartAnchor)->AnchorPosition()->position();
         const std::optional<Vector3> expected = TrackConnectionHelper::GetLaunchVelocity(
             TrackConnectionHelper::DegreesToSlope(45.0f), car.follower->transform()->position(), aim, gravity);
@@ -128,23 +128,24 @@ TEST_F(CollisionReceiverTest, CrusherAndStopBarrierExtendTheirOwnStateAndSpareEa
     ReceiverTestCar& crushed = MakeCar(LaneA(pieces[0]));
     Hit(crusher, crushed);
     Hit(crusher, crushed);
-    EXPECT_EQ(crushed.car->m_VehicleContext->RequestedStates(), std::vector<eVehicleStateID>{eVehicleStateID::CRUSHED});
-    EXPECT_EQ(crushed.car->m_VehicleContext->StateExtensions(), 1) << "hit twice: extended, not restarted";
+    EXPECT_EQ(crushed.car->GetVehicleContext()->RequestedStates(),
+              std::vector<eVehicleStateID>{eVehicleStateID::CRUSHED});
+    EXPECT_EQ(crushed.car->GetVehicleContext()->StateExtensions(), 1) << "hit twice: extended, not restarted";
     Hit(barrier, crushed);
-    EXPECT_EQ(crushed.car->m_VehicleContext->RequestedStates().size(), 1u) << "a crushed car is not stopped";
+    EXPECT_EQ(crushed.car->GetVehicleContext()->RequestedStates().size(), 1u) << "a crushed car is not stopped";
 
     ReceiverTestCar& stopped = MakeCar(LaneA(pieces[1]));
     Hit(barrier, stopped);
     Hit(barrier, stopped);
     Hit(crusher, stopped);
-    EXPECT_EQ(stopped.car->m_VehicleContext->RequestedStates(),
+    EXPECT_EQ(stopped.car->GetVehicleContext()->RequestedStates(),
               std::vector<eVehicleStateID>{eVehicleStateID::STOP_WITH_TIMER});
-    EXPECT_EQ(stopped.car->m_VehicleContext->StateExtensions(), 1) << "a stopped car is not crushed";
+    EXPECT_EQ(stopped.car->GetVehicleContext()->StateExtensions(), 1) << "a stopped car is not crushed";
 
     ReceiverTestCar& offPath = MakeCar(nullptr);
     Hit(crusher, offPath);
     Hit(barrier, offPath);
-    EXPECT_TRUE(offPath.car->m_VehicleContext->RequestedStates().empty()) << "both need a car on a path";
+    EXPECT_TRUE(offPath.car->GetVehicleContext()->RequestedStates().empty()) << "both need a car on a path";
     CollisionCasterData nobody(nullptr);
     crusher->ProcessCollsionCastReceived(&nobody);
     crusher->ProcessCollsionCastReceived(nullptr);
@@ -155,9 +156,9 @@ TEST_F(CollisionReceiverTest, RicochetReversesForwardCarsAndVignettesShowOnHuman
     ReceiverTestCar& car = MakeCar(LaneA(pieces[0]));
     const struct { float speed, after; } cases[] = {{1.0f, -2.0f}, {10.0f, -14.0f}, {0.0f, 0.0f}, {-3.0f, -3.0f}};
     for (const auto& c : cases) {
-        car.car->m_CurrentVelocity = c.speed;
+        car.car->SetCurrentVelocity(c.speed);
         Hit(wall, car);
-        EXPECT_FLOAT_EQ(car.car->m_CurrentVelocity, c.after) << c.speed;
+        EXPECT_FLOAT_EQ(car.car->CurrentVelocity(), c.after) << c.speed;
     }
 
     VignettesCollider* vignette = MakeReceiver<VignettesCollider>();

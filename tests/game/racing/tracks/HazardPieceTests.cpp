@@ -22,8 +22,8 @@
 #include "game/tracks/hazards/Stalactite.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/tracks/GridCar.h"
 #include "tests/game/racing/tracks/SweepingCarTest.h"
+#include "tests/game/tracks/GridCar.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
     }
     HazardPieceCar& MakeCar(TrackPath* lane, eVehicleStateID state = eVehicleStateID::NORMAL_RACING) {
         HazardPieceCar& made = AddSweepingCar(lane, state);
-        made.car->m_CurrentVelocity = 10.0f;
+        made.car->SetCurrentVelocity(10.0f);
         made.follower->SetTriggerTrackAttachedEvents(true);
         return made;
     }
@@ -62,13 +62,15 @@ TEST_F(HazardPieceTest, EachReceiverPieceRegistersItsReceiversAndReactsToACarDri
         std::function<bool(const HazardPieceCar&)> reacted;
     } cases[] = {
         {"1x1_Crusher",
-         [](const auto& c) { return c.car->m_VehicleContext->CurrentStateID() == eVehicleStateID::CRUSHED; }},
+         [](const auto& c) { return c.car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::CRUSHED; }},
         {"1x1_StopBarrier",
-         [](const auto& c) { return c.car->m_VehicleContext->CurrentStateID() == eVehicleStateID::STOP_WITH_TIMER; }},
-        {"1x1_RicochetWall", [](const auto& c) { return c.car->m_CurrentVelocity < 0.0f; }},
+         [](const auto& c) {
+             return c.car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::STOP_WITH_TIMER;
+         }},
+        {"1x1_RicochetWall", [](const auto& c) { return c.car->CurrentVelocity() < 0.0f; }},
         {"1x1_VignetteWall", [](const auto& c) { return c.car->IsCameraVignetteShown(Vignette::MUDDY_WATER); }},
         {"1x1_Spinout",
-         [](const auto& c) { return c.car->m_VehicleContext->CurrentStateID() == eVehicleStateID::SPIN_OUT; }},
+         [](const auto& c) { return c.car->GetVehicleContext()->CurrentStateID() == eVehicleStateID::SPIN_OUT; }},
         {"1x1_Breakable", [](const auto&) { return true; }},
         {"1x1_Bounce", [](const auto&) { return true; }},
         {"1x1_SoundWall", [](const auto&) { return true; }},

@@ -10,6 +10,7 @@
 
 #include "engine/physics/Physics.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
+#include "game/driving/VehicleCollision.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/services/RacingServices.h"
@@ -24,8 +25,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/driving/VehicleCollision.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/tracks/road/TrackConnectionHelper.h"
 #include "game/tracks/road/TrackPieceHelper.h"
 #include "game/tracks/switching/GrindingTrackPieceComponent.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

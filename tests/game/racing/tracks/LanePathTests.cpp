@@ -5,7 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/content/ContentCheck.h"
 #include "framework/tracks/track/TrackAnchor.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

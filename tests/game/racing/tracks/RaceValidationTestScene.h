@@ -23,7 +23,7 @@
 #include "game/grid/files/StageData.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/SimulationProperties.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace RoadTesting {
 

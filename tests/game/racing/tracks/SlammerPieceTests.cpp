@@ -49,8 +49,9 @@
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/tracks/GridCar.h"
+#include "tests/game/racing/tracks/RaceStatesTestScene.h"
 #include "tests/game/racing/tracks/SweepingCarTest.h"
+#include "tests/game/tracks/GridCar.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(SlammerPieceTest, ACarMeetsTheCrushColliderUnderALiftedTentacleAndOnlyThe
         // Two units of road reach the first tentacle, not the second.
         SlammerTestCar& car = MakeCar(LaneA(piece));
         Drive(car, 2.0f);
-        EXPECT_EQ(car.car->m_VehicleContext->RequestedStates(),
+        EXPECT_EQ(car.car->GetVehicleContext()->RequestedStates(),
                   (std::vector{eVehicleStateID::NORMAL_RACING, c.expected}));
         EXPECT_EQ(car.car->IsCameraVignetteShown(Vignette::WATER), c.vignette);
     }
@@ -404,14 +405,14 @@ TEST_F(TurboTunnelTest, TwoCarsInOneFrameTheFirstBreaksTheFanAndSpinsOutAndTheSe
     HitNow(fan, first);
     HitNow(fan, second);
     EXPECT_TRUE(Broken());
-    EXPECT_EQ(first.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
-    EXPECT_EQ(second.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(first.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(second.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_EQ(stadium, std::vector{Stadium::BLADE_HIT});
     EXPECT_EQ(senders.back(), fan->gameObject());
     EXPECT_EQ(racing, std::vector{Racing::OIL_SKID_SPIN_OUT});
-    ASSERT_EQ(first.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
-    EXPECT_EQ(first.car->m_VehicleStatsHandler.Modifiers().front(), fan->CollisionStatsModifier());
-    EXPECT_TRUE(second.car->m_VehicleStatsHandler.Modifiers().empty());
+    ASSERT_EQ(first.car->GetVehicleStatsHandler().Modifiers().size(), 1u);
+    EXPECT_EQ(first.car->GetVehicleStatsHandler().Modifiers().front(), fan->CollisionStatsModifier());
+    EXPECT_TRUE(second.car->GetVehicleStatsHandler().Modifiers().empty());
 
     // The blades fly on the stage's time; the tunnel's clip puts the fan back near the end of its turn.
     const Engine::Transform* blade = fan->Controller()->BreakablePieces().front()->transform();
@@ -422,7 +423,7 @@ TEST_F(TurboTunnelTest, TwoCarsInOneFrameTheFirstBreaksTheFanAndSpinsOutAndTheSe
     EXPECT_FALSE(Broken());
     HitNow(fan, second);
     EXPECT_TRUE(Broken()) << "whole again, it breaks for the next car";
-    EXPECT_EQ(second.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(second.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
 }
 
 TEST_F(TurboTunnelTest, ASpinningCarPassesAndAnInvulnerableCarBreaksTheFanUnharmed) {
@@ -436,11 +437,11 @@ TEST_F(TurboTunnelTest, ASpinningCarPassesAndAnInvulnerableCarBreaksTheFanUnharm
     auto shield = std::make_shared<StatsModifiers>();
     shield->m_Invulnerable = true;
     SlammerTestCar& sturdy = MakeCar(LaneB(tunnel));
-    sturdy.car->m_VehicleStatsHandler.AddModifier(shield, true);
+    sturdy.car->GetVehicleStatsHandler().AddModifier(shield, true);
     HitNow(fan, sturdy);
     EXPECT_TRUE(Broken());
-    EXPECT_EQ(sturdy.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
-    EXPECT_EQ(sturdy.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(sturdy.car->GetVehicleStatsHandler().InvulnerabilitiesUsed(), 1);
+    EXPECT_EQ(sturdy.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_TRUE(stadium.empty());
     EXPECT_TRUE(racing.empty());
 }
@@ -449,7 +450,7 @@ TEST_F(TurboTunnelTest, ACarDrivingThroughTheTunnelMeetsTheFan) {
     SlammerTestCar& car = MakeCar(LaneC(tunnel));
     Drive(car, 8.0f);
     EXPECT_TRUE(Broken());
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(car.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -308,7 +308,7 @@ TEST_F(SpecialPieceContentTest, TheZipperShadesItsSurfaceWithItsLayoutAndBoostsA
     TRVehicleBase* follower = car->VehicleBase();
     follower->SetWidthRatio(-0.5f);  // where the left lane runs across the road
     const auto boosts = [car] {
-        const auto& states = car->m_VehicleContext->RequestedStates();
+        const auto& states = car->GetVehicleContext()->RequestedStates();
         return std::count(states.begin(), states.end(), eVehicleStateID::ZIPPER_BOOST);
     };
     follower->MoveBy(0.5f + 0.75f);

@@ -36,7 +36,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -123,12 +123,12 @@ TEST_F(SpecialPieceMachineTest, TheTrampolineThrowsOnlyTheFirstCarAndReArmsWhenI
     ASSERT_NE(trampoline, nullptr);
     MachineTestCar& first = MakeCar(LaneA(jump), 90.0f);
     MachineTestCar& second = MakeCar(LaneB(jump), 90.0f);
-    first.car->m_VehicleSimulationData.m_LastAttachedTrackPieceComponent = before;
+    first.car->GetVehicleSimulationData().m_LastAttachedTrackPieceComponent = before;
 
     Hit(trampoline, first);
     Hit(trampoline, second);
-    const VehicleSimulationData& flight = first.car->m_VehicleSimulationData;
-    const VehicleSimulationController& simulation = first.car->m_VehicleSimulationController;
+    const VehicleSimulationData& flight = first.car->GetVehicleSimulationData();
+    const VehicleSimulationController& simulation = first.car->GetVehicleSimulationController();
     EXPECT_EQ(simulation.CurrentSimulationMode(), eSimulationMode::SIMULATION);
     EXPECT_EQ(flight.m_CurrentJumpType, eCurrentJumpType::NORMAL_JUMP);
     EXPECT_TRUE(flight._stuntsDisabled);
@@ -138,18 +138,18 @@ TEST_F(SpecialPieceMachineTest, TheTrampolineThrowsOnlyTheFirstCarAndReArmsWhenI
                            0.2f;
     ExpectNear(flight.m_ExternalLaunchVelocity, launch);
     ExpectNear(flight.m_CurrentVelocityVector, launch);
-    EXPECT_FALSE(first.car->m_IsGoingBackwards) << "the flag only lasts the launch";
+    EXPECT_FALSE(first.car->IsGoingBackwards()) << "the flag only lasts the launch";
     EXPECT_FALSE(trampoline->AssociatedCollider()->enabled());
-    EXPECT_EQ(second.car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::TRACK_BASED)
+    EXPECT_EQ(second.car->GetVehicleSimulationController().CurrentSimulationMode(), eSimulationMode::TRACK_BASED)
         << "the second car drives over the disabled trampoline";
 
-    first.car->m_VehicleSimulationController.RaiseSimulationHitGround();
+    first.car->GetVehicleSimulationController().RaiseSimulationHitGround();
     EXPECT_EQ(simulation.CurrentSimulationMode(), eSimulationMode::TRACK_BASED);
     EXPECT_FALSE(flight._stuntsDisabled);
     ASSERT_EQ(first.car->AttachRequests().size(), 1u);
     EXPECT_EQ(first.car->AttachRequests()[0].m_TrackPiece.get(), before);
     EXPECT_TRUE(trampoline->AssociatedCollider()->enabled());
-    first.car->m_VehicleSimulationController.RaiseSimulationHitGround();  // heard once
+    first.car->GetVehicleSimulationController().RaiseSimulationHitGround();  // heard once
     EXPECT_EQ(first.car->AttachRequests().size(), 1u);
 
     Hit(trampoline, second);
@@ -164,7 +164,7 @@ TEST_F(SpecialPieceMachineTest, ATrampolineReArmsWhenItsCarNeverLandsAndThrowsBa
     // Reset onto the road (a respawn) without a landing.
     MachineTestCar& reset = MakeCar(LaneA(jump), 90.0f);
     Hit(trampoline, reset);
-    reset.car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::TRACK_BASED);
+    reset.car->GetVehicleSimulationController().ChangeSimulationMode(eSimulationMode::TRACK_BASED);
     trampoline->Update();
     EXPECT_TRUE(pad->enabled());
     EXPECT_EQ(trampoline->ThrownVehicle(), nullptr);
@@ -189,10 +189,10 @@ TEST_F(SpecialPieceMachineTest, ATrampolineReArmsWhenItsCarNeverLandsAndThrowsBa
     jump->SetIsConnectedBackwards(true);
     MachineTestCar& reverse = MakeCar(LaneA(jump), 270.0f);
     Hit(trampoline, reverse);
-    const VehicleSimulationData& flight = reverse.car->m_VehicleSimulationData;
+    const VehicleSimulationData& flight = reverse.car->GetVehicleSimulationData();
     const Vector3 expected =
         ExpectedLaunch(reverse.follower->transform()->position(), -pad->transform()->forward(), 60.0f, 3.0f,
-                       reverse.car->m_VehicleSimulationController.GravityAcceleration()) *
+                       reverse.car->GetVehicleSimulationController().GravityAcceleration()) *
         0.2f;
     ExpectNear(flight.m_ExternalLaunchVelocity, expected);
     EXPECT_LT(flight.m_ExternalLaunchVelocity.x, 0.0f) << "the piece faces +x; its reversed run goes toward -x";
@@ -209,30 +209,30 @@ TEST_F(SpecialPieceMachineTest, TheCatapultThrowsArmedOnlyAndSparesATimedStopAnd
 
     catapult->SetIsCatapultActive(false);
     Hit(catapult, car);
-    EXPECT_TRUE(car.car->m_VehicleSimulationData.m_Launches.empty()) << "disarmed";
+    EXPECT_TRUE(car.car->GetVehicleSimulationData().m_Launches.empty()) << "disarmed";
 
     MachineTestCar& stopped = MakeCar(LaneB(piece));
-    stopped.car->m_VehicleContext->SetState(eVehicleStateID::STOP_WITH_TIMER);
+    stopped.car->GetVehicleContext()->SetState(eVehicleStateID::STOP_WITH_TIMER);
     catapult->SetIsCatapultActive(true);
     Hit(catapult, stopped);
-    EXPECT_TRUE(stopped.car->m_VehicleSimulationData.m_Launches.empty()) << "a timed stop is spared";
+    EXPECT_TRUE(stopped.car->GetVehicleSimulationData().m_Launches.empty()) << "a timed stop is spared";
 
-    car.car->m_VehicleContext = std::make_shared<VehicleContext>();
+    car.car->SetVehicleContext(std::make_shared<VehicleContext>());
     EXPECT_TRUE(catapult->IsPhysicsObstacle());
     Hit(catapult, car);
-    ASSERT_EQ(car.car->m_VehicleSimulationData.m_Launches.size(), 1u);
-    const VehicleLaunchRequest& launch = car.car->m_VehicleSimulationData.m_Launches[0];
+    ASSERT_EQ(car.car->GetVehicleSimulationData().m_Launches.size(), 1u);
+    const VehicleLaunchRequest& launch = car.car->GetVehicleSimulationData().m_Launches[0];
     ExpectNear(launch.forward, {0, 0, 1});
     EXPECT_FLOAT_EQ(launch.trajectoryAngle, 45.0f);
     EXPECT_FLOAT_EQ(launch.tilesLaunchDistance, 2.0f);
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_EQ(car.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
     EXPECT_EQ(piece->GetTrackJumpData().MinJump(), 0);
     EXPECT_EQ(piece->GetTrackJumpData().MaxJump(), 0) << "back to none after the launch";
     EXPECT_FALSE(catapult->IsPhysicsObstacle()) << "the flight no longer bounces off it";
 
     piece->SetIsConnectedBackwards(true);
     Hit(catapult, car);
-    ExpectNear(car.car->m_VehicleSimulationData.m_Launches.back().forward, {0, 0, -1});
+    ExpectNear(car.car->GetVehicleSimulationData().m_Launches.back().forward, {0, 0, -1});
 }
 
 TEST_F(SpecialPieceMachineTest, TheCatapultMachineArmsPerStateInItsTemplatesOrderAndPlaysItsSounds) {
@@ -315,9 +315,9 @@ TEST_F(GorillaCatapultTest, ItCrushesWhileSmashingAndThrowsWhileLiftingButSpares
 
     MachineTestCar& car = MakeCar(LaneA(gorilla));
     MachineTestCar& stopped = MakeCar(LaneB(gorilla));
-    stopped.car->m_VehicleContext->SetState(eVehicleStateID::STOP_WITH_TIMER);
+    stopped.car->GetVehicleContext()->SetState(eVehicleStateID::STOP_WITH_TIMER);
     Hit(collider, car);
-    EXPECT_TRUE(car.car->m_VehicleContext->RequestedStates().empty()) << "idle: nothing happens";
+    EXPECT_TRUE(car.car->GetVehicleContext()->RequestedStates().empty()) << "idle: nothing happens";
 
     RunTo(Gorilla::eGorillaCatapultID::SMASH_ANTICIPATION);
     EXPECT_EQ(machineSounds, std::vector{MachineSound::GORILLA_SMASH});
@@ -326,24 +326,24 @@ TEST_F(GorillaCatapultTest, ItCrushesWhileSmashingAndThrowsWhileLiftingButSpares
     Hit(collider, car);
     Hit(collider, car);
     Hit(collider, stopped);
-    EXPECT_EQ(car.car->m_VehicleContext->RequestedStates(), std::vector{eVehicleStateID::CRUSHED});
-    EXPECT_EQ(car.car->m_VehicleContext->StateExtensions(), 1) << "hit again: extended";
-    EXPECT_EQ(stopped.car->m_VehicleContext->RequestedStates().size(), 1u) << "the timed stop is not crushed";
+    EXPECT_EQ(car.car->GetVehicleContext()->RequestedStates(), std::vector{eVehicleStateID::CRUSHED});
+    EXPECT_EQ(car.car->GetVehicleContext()->StateExtensions(), 1) << "hit again: extended";
+    EXPECT_EQ(stopped.car->GetVehicleContext()->RequestedStates().size(), 1u) << "the timed stop is not crushed";
     RunTo(Gorilla::eGorillaCatapultID::SMASH_IDLE);
     EXPECT_FALSE(collider->CanTriggerCrushingBehaviour());
 
     RunTo(Gorilla::eGorillaCatapultID::LIFT);
     EXPECT_EQ(machineSounds.back(), MachineSound::GORILLA_LIFT_UP);
     EXPECT_TRUE(context->RockParticles()->isPlaying()) << "the lift raises dust and rocks";
-    car.car->m_VehicleContext = std::make_shared<VehicleContext>();
+    car.car->SetVehicleContext(std::make_shared<VehicleContext>());
     int collisions = 0;
     collider->OnCollision.Add([&] { ++collisions; });
     Hit(collider, car);
     Hit(collider, stopped);
-    ASSERT_EQ(car.car->m_VehicleSimulationData.m_Launches.size(), 1u);
-    EXPECT_FLOAT_EQ(car.car->m_VehicleSimulationData.m_Launches[0].tilesLaunchDistance, 3.0f);
-    ExpectNear(car.car->m_VehicleSimulationData.m_Launches[0].forward, collider->CatapultForward());
-    EXPECT_TRUE(stopped.car->m_VehicleSimulationData.m_Launches.empty());
+    ASSERT_EQ(car.car->GetVehicleSimulationData().m_Launches.size(), 1u);
+    EXPECT_FLOAT_EQ(car.car->GetVehicleSimulationData().m_Launches[0].tilesLaunchDistance, 3.0f);
+    ExpectNear(car.car->GetVehicleSimulationData().m_Launches[0].forward, collider->CatapultForward());
+    EXPECT_TRUE(stopped.car->GetVehicleSimulationData().m_Launches.empty());
     EXPECT_EQ(collisions, 0) << "the throw raises no collision";
     EXPECT_FALSE(collider->IsPhysicsObstacle());
     EXPECT_EQ(gorilla->GetTrackJumpData().MaxJump(), 0);
@@ -403,7 +403,7 @@ TEST_F(GorillaCatapultTest, InTheTrayItOnlyAnimates) {
         Hit(collider, car);
     }
     EXPECT_TRUE(machineSounds.empty());
-    EXPECT_TRUE(car.car->m_VehicleContext->RequestedStates().empty());
+    EXPECT_TRUE(car.car->GetVehicleContext()->RequestedStates().empty());
     TrackPieceComponent::OnTrackPieceRemoved().Invoke(nullptr);  // a tray gorilla follows no piece
 
     auto* listener = gorilla->GetComponentInChildren<Gorilla::GorillaCatapultAnimationListener>();

@@ -43,8 +43,8 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/game/racing/tracks/RaceStatesTestScene.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
 #include "tests/support/CarEffects.h"
 #include "tests/support/RaceCameraTestRig.h"
 
@@ -208,7 +208,7 @@ TEST_F(BankVaultTest, TheMoneyLoopRunsWhileAnyCarIsInsideAndStopsWhenTheLastLeav
     StationCar& second = Car(false);
     vault->TriggerVehicleAttachedEvents(first.car);
     EXPECT_TRUE(cashFlow->isPlaying()) << "with the first car";
-    auto& wheels = first.car->m_VehicleTrackPieceAnimationController;
+    auto& wheels = first.car->GetVehicleTrackPieceAnimationController();
     ASSERT_TRUE(wheels.IsWheelCashVFXAttached());
     EXPECT_NE(wheels.LeftBackWheelCashVFX(), wheelCash) << "copies of the template";
     EXPECT_FALSE(wheelCash->gameObject()->activeSelf());
@@ -349,13 +349,13 @@ protected:
         StationPieceTest::TearDown();
     }
     static void MakeSturdy(VehicleComponent* car) {
-        car->m_VehicleDefinition = std::make_shared<VehicleDefinition>();
-        car->m_VehicleDefinition->m_VehicleStats.m_VehicleEdges.push_back(Vehicles::eVehicleEdgeType::STURDY);
+        car->SetVehicleDefinition(std::make_shared<VehicleDefinition>());
+        car->GetVehicleDefinition()->m_VehicleStats.m_VehicleEdges.push_back(Vehicles::eVehicleEdgeType::STURDY);
     }
     static void MakeInvulnerable(VehicleComponent* car) {
         auto shield = std::make_shared<StatsModifiers>();
         shield->m_Invulnerable = true;
-        car->m_VehicleStatsHandler.AddModifier(shield, true);
+        car->GetVehicleStatsHandler().AddModifier(shield, true);
     }
 
     Engine::BoxCollider* collider = nullptr;
@@ -383,13 +383,13 @@ TEST_F(JailDoorTest, SturdyCarsAreBoostedInvulnerableOnesUseTheirShieldOthersTak
         if (c.invulnerable) MakeInvulnerable(car.car);
         Hit(jail, car);
         EXPECT_EQ(sliding->state(), Engine::PlayState::Paused) << "the slide holds while the door is smashed";
-        const auto& pieceEffects = car.car->m_VehicleTrackPieceAnimationController;
+        const auto& pieceEffects = car.car->GetVehicleTrackPieceAnimationController();
         EXPECT_EQ(pieceEffects.IsPlayingTrackBoost(), c.boosted);
         if (c.boosted) {
             EXPECT_FLOAT_EQ(pieceEffects.BoostTimer().StartTime(), 1.0f);
         }
-        EXPECT_EQ(car.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), c.shieldUsed ? 1 : 0);
-        const auto& held = car.car->m_VehicleStatsHandler.Modifiers();
+        EXPECT_EQ(car.car->GetVehicleStatsHandler().InvulnerabilitiesUsed(), c.shieldUsed ? 1 : 0);
+        const auto& held = car.car->GetVehicleStatsHandler().Modifiers();
         EXPECT_EQ(std::count(held.begin(), held.end(), modifier), c.penalised ? 1 : 0);
         EXPECT_FALSE(collider->enabled()) << "smashed by every car";
         EXPECT_TRUE(breakForward->isPlaying());
@@ -477,20 +477,20 @@ TEST_F(WaterJetTest, AHitSpinsTheCarOutButAnInvulnerableCarKeepsOnlyTheLook) {
     StationCar& plain = Car();
     Hit(jet, plain);
     EXPECT_TRUE(plain.car->IsCameraVignetteShown(Vignette::WATER));
-    EXPECT_TRUE(plain.car->m_VehicleParticleSystemHandler.IsPlaying(VFX::WATER_TRAIL));
-    EXPECT_EQ(plain.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
-    EXPECT_EQ(plain.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
+    EXPECT_TRUE(plain.car->GetVehicleParticleSystemHandler().IsPlaying(VFX::WATER_TRAIL));
+    EXPECT_EQ(plain.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(plain.car->GetVehicleStatsHandler().Modifiers().size(), 1u);
     EXPECT_EQ(Count(RacingAudioEvents::eEventType::FIRE_HOSE_HIT), 1);
 
     StationCar& shielded = Car();
     auto shield = std::make_shared<StatsModifiers>();
     shield->m_Invulnerable = true;
-    shielded.car->m_VehicleStatsHandler.AddModifier(shield, true);
+    shielded.car->GetVehicleStatsHandler().AddModifier(shield, true);
     Hit(jet, shielded);
     EXPECT_TRUE(shielded.car->IsCameraVignetteShown(Vignette::WATER));
-    EXPECT_TRUE(shielded.car->m_VehicleParticleSystemHandler.IsPlaying(VFX::WATER_TRAIL));
-    EXPECT_NE(shielded.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
-    EXPECT_EQ(shielded.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
+    EXPECT_TRUE(shielded.car->GetVehicleParticleSystemHandler().IsPlaying(VFX::WATER_TRAIL));
+    EXPECT_NE(shielded.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(shielded.car->GetVehicleStatsHandler().InvulnerabilitiesUsed(), 1);
     EXPECT_EQ(Count(RacingAudioEvents::eEventType::FIRE_HOSE_HIT), 1);
 }
 
@@ -503,11 +503,11 @@ TEST_F(WaterJetTest, EffectsStopTheFrameAfterTheCarLeavesTheHitStateForEveryHit)
     EXPECT_EQ(jet->RememberedHits(), 2u) << "hit twice before leaving the state";
     jet->Update();
     EXPECT_TRUE(car.car->IsCameraVignetteShown(Vignette::WATER)) << "still spinning";
-    car.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    car.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     jet->Update();
     EXPECT_EQ(jet->RememberedHits(), 0u) << "both entries in one frame";
     EXPECT_FALSE(car.car->IsCameraVignetteShown(Vignette::WATER));
-    EXPECT_FALSE(car.car->m_VehicleParticleSystemHandler.IsPlaying(VFX::WATER_TRAIL));
+    EXPECT_FALSE(car.car->GetVehicleParticleSystemHandler().IsPlaying(VFX::WATER_TRAIL));
 
     StationCar& gone = Car();
     Hit(jet, gone);
@@ -768,9 +768,9 @@ TEST_F(StationPieceTest, TheJetsOfTheTemplateTakeTheirTriggersAndHitCars) {
     EXPECT_TRUE(animator->GetBool("GoingLeft"));
     StationCar& car = Car();
     Hit(front->GetComponent<FireStationWaterJetCollider>(), car);
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(car.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::SPIN_OUT);
     EXPECT_TRUE(car.car->IsCameraVignetteShown(Vignette::WATER));
-    EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), 1u) << "the jet's modifier";
+    EXPECT_EQ(car.car->GetVehicleStatsHandler().Modifiers().size(), 1u) << "the jet's modifier";
     piece->TriggerVehicleDetachedEvents(car.car);
     EXPECT_FALSE(car.car->IsCameraVignetteShown(Vignette::WATER)) << "stopped as the car leaves";
 }

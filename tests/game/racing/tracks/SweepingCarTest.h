@@ -13,7 +13,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/tracks/collision/CollisionManager.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace RoadTesting {
 
@@ -39,7 +39,7 @@ protected:
     /// A sweeping car at the start of the lane, in the given state, kept by the fixture.
     SweepingCar& AddSweepingCar(TrackPath* lane, eVehicleStateID state) {
         cars.push_back(MakeSweepingCar(lane));
-        cars.back().car->m_VehicleContext->SetState(state);
+        cars.back().car->GetVehicleContext()->SetState(state);
         return cars.back();
     }
 

@@ -12,7 +12,7 @@
 #include "game/grid/GridObjectTrackConnectorsVisualHandler.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/rendering/AssetVisual.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

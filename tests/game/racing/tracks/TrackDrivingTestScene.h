@@ -18,6 +18,8 @@
 #include "engine/content/Content.h"
 #include "framework/audio/AudioManager.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCarTypes.h"
+#include "game/driving/VehicleTrackFollowing.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleTrackEvents.h"
@@ -31,9 +33,7 @@
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
-#include "game/driving/VehicleCarTypes.h"
-#include "game/driving/VehicleTrackFollowing.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace DrivingTesting {
 
@@ -128,7 +128,7 @@ protected:
                           lane->GetPointOnPath(std::max(pathRatio - 0.01f, 0.0f));
         if (piece->IsConnectedBackwards()) forward = -forward;
         // Put on the road as a respawn does it: no simulation while the car is moved there.
-        VehicleSimulationController& simulation = c.car->m_VehicleSimulationController;
+        VehicleSimulationController& simulation = c.car->GetVehicleSimulationController();
         simulation.ChangeSimulationMode(eSimulationMode::NONE);
         c.follower->transform()->setPosition(at);
         c.follower->transform()->setForward(forward.normalized());
@@ -144,7 +144,7 @@ protected:
             std::clamp(angle * 6.0f - c.follower->CurrentWidthRatio() * 40.0f, -85.0f, 85.0f));
     }
     static void Drive(const DrivenCar& c, float engine = 10.0f) {
-        c.car->m_VehicleSimulationController.SetEngineAcceleration(engine, true);
+        c.car->GetVehicleSimulationController().SetEngineAcceleration(engine, true);
         Frame(kFrame);
         c.car->UpdateComponent(kFrame);
     }

@@ -19,6 +19,8 @@
 #include "engine/content/Content.h"
 #include "framework/audio/AudioManager.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCarTypes.h"
+#include "game/driving/VehicleTrackFollowing.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleTrackEvents.h"
@@ -32,8 +34,6 @@
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
-#include "game/driving/VehicleCarTypes.h"
-#include "game/driving/VehicleTrackFollowing.h"
 #include "tests/game/racing/tracks/TrackDrivingTestScene.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(TrackDrivingTest, TenSecondsRoundTheClosedCircuitOnTheRoadWithTheDistance
     float progress = 0.0f;
     const TrackPath* original = c.follower->CurrentOriginalTrackPath();
     float distance = c.follower->CurrentDistance();
-    const float startTravelled = c.car->m_VehicleSimulationController.TotalDistanceTraveled();
+    const float startTravelled = c.car->GetVehicleSimulationController().TotalDistanceTraveled();
     int pieceChanges = 0;
     TrackPieceComponent* piece = PieceOf(c);
     float uphill = 0.0f, downhill = 0.0f;
@@ -83,12 +83,12 @@ TEST_F(TrackDrivingTest, TenSecondsRoundTheClosedCircuitOnTheRoadWithTheDistance
         if (now != piece) ++pieceChanges;
         piece = now;
         const float slope =
-            c.car->m_VehicleSimulationController.TrackBasedSimulationHandler()->TrackSlopeAcceleration();
+            c.car->GetVehicleSimulationController().TrackBasedSimulationHandler()->TrackSlopeAcceleration();
         if (now == road[4]) uphill = std::min(uphill, slope);
         if (now == road[5]) downhill = std::max(downhill, slope);
     }
     Utilities::GameEventDispatcher::RemoveEventHandler<VehicleTrackAttachEvent>({&attaches, hear});
-    const float travelled = c.car->m_VehicleSimulationController.TotalDistanceTraveled() - startTravelled;
+    const float travelled = c.car->GetVehicleSimulationController().TotalDistanceTraveled() - startTravelled;
     EXPECT_GT(progress, 60.0f) << "it went round a good part of the lap";
     EXPECT_NEAR(travelled, progress, 0.1f * progress);
     EXPECT_LT(uphill, 0.0f) << "the ramp up pulls the car back";
@@ -97,9 +97,9 @@ TEST_F(TrackDrivingTest, TenSecondsRoundTheClosedCircuitOnTheRoadWithTheDistance
         << "the mirrored ramp's pull, scaled by the traction (0.25) while the engine pushes uphill";
     EXPECT_LE(downhill, 1.0f) << "at most the largest slope acceleration on an upright road";
     EXPECT_EQ(attaches, pieceChanges) << "one attach event per piece entered";
-    EXPECT_FLOAT_EQ(c.car->m_VehicleSimulationData.m_CurrentVelocity, c.controller->CurrentVelocity);
-    EXPECT_FALSE(c.car->m_VehicleSimulationData.m_LastAttachedTrackPathID.empty());
-    EXPECT_NE(c.car->m_VehicleSimulationData.m_LastAttachedValidTrackPieceComponent.get(), nullptr);
+    EXPECT_FLOAT_EQ(c.car->GetVehicleSimulationData().m_CurrentVelocity, c.controller->CurrentVelocity);
+    EXPECT_FALSE(c.car->GetVehicleSimulationData().m_LastAttachedTrackPathID.empty());
+    EXPECT_NE(c.car->GetVehicleSimulationData().m_LastAttachedValidTrackPieceComponent.get(), nullptr);
 }
 
 TEST_F(TrackDrivingTest, OnTheOpenRoadTheCarReportsTheDeadEndOnce) {
@@ -121,7 +121,7 @@ TEST_F(TrackDrivingTest, OnTheOpenRoadTheCarReportsTheDeadEndOnce) {
     Utilities::GameEventDispatcher::RemoveEventHandler<VehicleTrackAttachEvent>({&detaches, hear});
     EXPECT_EQ(deadEnds, 1);
     EXPECT_EQ(detaches, 1);
-    EXPECT_EQ(c.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::AIRBORN);
+    EXPECT_EQ(c.car->GetVehicleContext()->CurrentStateID(), eVehicleStateID::AIRBORN);
 }
 
 TEST_F(TrackDrivingTest, AtTheGuardrailTheSlowdownIsHeldOnceAndTheSideIsToldOnTransitions) {
@@ -131,13 +131,13 @@ TEST_F(TrackDrivingTest, AtTheGuardrailTheSlowdownIsHeldOnceAndTheSideIsToldOnTr
     std::vector<bool> sides;
     auto hear = [&sides](VehicleTrackSideHitGameEvent& e) { sides.push_back(e.m_IsHittingTrackSide); };
     Utilities::GameEventDispatcher::AddEventHandler<VehicleTrackSideHitGameEvent>({&sides, hear});
-    const auto guardrail = c.car->m_VehicleStatsHandler.GuardrailSlowdownModifier();
+    const auto guardrail = c.car->GetVehicleStatsHandler().GuardrailSlowdownModifier();
     ASSERT_NE(guardrail, nullptr);
     int scraping = 0;
     for (int frame = 0; frame < 150 && scraping < 10; ++frame) {
         c.follower->SetRotationSpeedTarget(85.0f);
         Drive(c, 8.0f);
-        const auto& modifiers = c.car->m_VehicleStatsHandler.Modifiers();
+        const auto& modifiers = c.car->GetVehicleStatsHandler().Modifiers();
         const long held = std::count(modifiers.begin(), modifiers.end(), guardrail);
         EXPECT_LE(held, 1);
         if (c.follower->IsHittingTrackSide()) {
@@ -152,7 +152,7 @@ TEST_F(TrackDrivingTest, AtTheGuardrailTheSlowdownIsHeldOnceAndTheSideIsToldOnTr
         Drive(c, 8.0f);
     }
     EXPECT_FALSE(c.follower->IsHittingTrackSide());
-    const auto& modifiers = c.car->m_VehicleStatsHandler.Modifiers();
+    const auto& modifiers = c.car->GetVehicleStatsHandler().Modifiers();
     EXPECT_EQ(std::count(modifiers.begin(), modifiers.end(), guardrail), 0) << "removed on the way back";
     Utilities::GameEventDispatcher::RemoveEventHandler<VehicleTrackSideHitGameEvent>({&sides, hear});
     EXPECT_EQ(sides, (std::vector<bool>{true, false}));

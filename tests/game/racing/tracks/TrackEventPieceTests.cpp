@@ -12,7 +12,7 @@
 #include "game/tracks/events/TrackEventRatioComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ TEST_F(TrackEventPieceTest, ABoosterBoostsACarOnEachLane) {
         SCOPED_TRACE(lane->gameObject()->name());
         TRVehicleBase* car = DriveOn(lane, "Car");
         DriveThrough(car, lane);
-        const auto& pieceEffects = car->GetVehicleComponent()->m_VehicleTrackPieceAnimationController;
+        const auto& pieceEffects = car->GetVehicleComponent()->GetVehicleTrackPieceAnimationController();
         EXPECT_TRUE(pieceEffects.IsPlayingTrackBoost());
         EXPECT_EQ(pieceEffects.BoostTimer().StartTime(), 3.0f);
-        EXPECT_EQ(car->GetVehicleComponent()->m_VehicleStatsHandler.Modifiers().size(), 1u);
+        EXPECT_EQ(car->GetVehicleComponent()->GetVehicleStatsHandler().Modifiers().size(), 1u);
         Engine::Object::DestroyImmediate(car->gameObject());
     }
 }
@@ -75,7 +75,7 @@ TEST_F(TrackEventPieceTest, ACarDrivingAPieceBackwardsPassesItsEventsUnfired) {
     follower->SetTriggerTrackAttachedEvents(true);
     follower->InitPosition(lane, end);
     DriveThrough(follower, lane);
-    EXPECT_FALSE(car->m_VehicleTrackPieceAnimationController.IsPlayingTrackBoost());
+    EXPECT_FALSE(car->GetVehicleTrackPieceAnimationController().IsPlayingTrackBoost());
 }
 
 TEST_F(TrackEventPieceTest, ADriftZoneTakesTheCarInAndOutOnItsLane) {
@@ -103,8 +103,8 @@ TEST_F(TrackEventPieceTest, EndEventsAndSequencesFollowTheirLane) {
     TRVehicleBase* car = DriveOn(LaneC(piece), "Car");
     DriveThrough(car, LaneC(piece));
     // The bump's modifier went at its end; the exit modifier stays.
-    EXPECT_EQ(car->GetVehicleComponent()->m_VehicleStatsHandler.Modifiers().size(), 1u);
-    EXPECT_FALSE(car->GetVehicleComponent()->m_VehicleTransformAnimator.IsSpeedBumpSequencePlaying());
+    EXPECT_EQ(car->GetVehicleComponent()->GetVehicleStatsHandler().Modifiers().size(), 1u);
+    EXPECT_FALSE(car->GetVehicleComponent()->GetVehicleTransformAnimator().IsSpeedBumpSequencePlaying());
 }
 
 // The pieces' sequences and particle systems come from their templates.

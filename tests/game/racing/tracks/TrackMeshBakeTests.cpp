@@ -23,7 +23,7 @@
 #include "game/tracks/meshes/TRMeshExtrusionRenderer.h"
 #include "game/tracks/utility/TrackPieceUtility.h"
 #include "tests/framework/tracks/MeshFileSupport.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/tracks/track/pathsegments/PathSegment.h"
 #include "game/grid/GridManager.h"
 #include "game/tracks/road/TrackPathHelper.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

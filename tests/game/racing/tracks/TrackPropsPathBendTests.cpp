@@ -11,7 +11,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/tracks/props/TrackPropsPathBend.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "game/tracks/props/TrackPropsManager.h"
 #include "game/tracks/props/TrackPropsSpawner.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

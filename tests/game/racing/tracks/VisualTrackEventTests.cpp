@@ -310,11 +310,11 @@ TEST_F(CarVFXVolumeTest, ACarEffectVolumePlaysOrTogglesTheCarsParticles) {
     body->setLayer(9);
     Frame();
     volume->Enter(body);
-    EXPECT_TRUE(car.car->m_VehicleParticleSystemHandler.IsPlaying(vfx));
+    EXPECT_TRUE(car.car->GetVehicleParticleSystemHandler().IsPlaying(vfx));
     volume->Exit(body);  // played again: toggled off
-    EXPECT_FALSE(car.car->m_VehicleParticleSystemHandler.IsPlaying(vfx));
+    EXPECT_FALSE(car.car->GetVehicleParticleSystemHandler().IsPlaying(vfx));
     volume->Enter(Engine::GameObject::Create("NotACar"));  // an object without a car does nothing
-    EXPECT_FALSE(car.car->m_VehicleParticleSystemHandler.IsPlaying(vfx));
+    EXPECT_FALSE(car.car->GetVehicleParticleSystemHandler().IsPlaying(vfx));
 }
 
 }  // namespace

@@ -19,6 +19,14 @@
 #include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/driving/OffGroundVehicleSimulationHandler.h"
+#include "game/driving/VehicleAutopilotState.h"
+#include "game/driving/VehicleCountdownState.h"
+#include "game/driving/VehiclePhysicsSimulationState.h"
+#include "game/driving/VehicleRespawnState.h"
+#include "game/driving/VehicleRoad.h"
+#include "game/driving/VehicleToVehicleCollider.h"
+#include "game/driving/VehicleWarpToVortexState.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -41,14 +49,6 @@
 #include "game/vehicles/VehicleSpeedBoostState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
-#include "game/driving/OffGroundVehicleSimulationHandler.h"
-#include "game/driving/VehicleAutopilotState.h"
-#include "game/driving/VehicleCountdownState.h"
-#include "game/driving/VehiclePhysicsSimulationState.h"
-#include "game/driving/VehicleRespawnState.h"
-#include "game/driving/VehicleRoad.h"
-#include "game/driving/VehicleToVehicleCollider.h"
-#include "game/driving/VehicleWarpToVortexState.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {
@@ -90,10 +90,10 @@ TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
     ASSERT_NE(car, nullptr);
     manager->RegisterVehicle(gridObject, car, false);
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
-    ASSERT_TRUE(car->m_VehicleDefinition);
+    ASSERT_TRUE(car->GetVehicleDefinition());
     EXPECT_EQ(Engine::EnumName(car->VehicleID()), GetParam());
     EXPECT_EQ(gridObject->ItemID(), GetParam());
-    EXPECT_EQ(car->m_VehicleDefinition->IsMonsterTruck(), GetParam().find("MonsterTruck") != std::string::npos);
+    EXPECT_EQ(car->GetVehicleDefinition()->IsMonsterTruck(), GetParam().find("MonsterTruck") != std::string::npos);
     CollisionCapsuleCaster* caster = car->GetCollisionCapsuleCaster();
     ASSERT_NE(caster, nullptr);
     auto* receiver = dynamic_cast<VehicleToVehicleCollider*>(car->VehicleToVehicleCollider());
@@ -115,7 +115,7 @@ TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
     EXPECT_NE(animations->GetVehicleVisualElementsAccessor()->GetVisualTransform("Body"), nullptr)
         << "a visual with named parts";
     EXPECT_NE(dynamic_cast<OffGroundVehicleSimulationHandler*>(
-                  car->m_VehicleSimulationController.GetSimulationHandler(eSimulationMode::SIMULATION)),
+                  car->GetVehicleSimulationController().GetSimulationHandler(eSimulationMode::SIMULATION)),
               nullptr)
         << "flights are the car layer's";
 }
@@ -146,7 +146,7 @@ TEST_P(VehicleContentTest, TheVisualNamesThePartsItsControllersEffectsAndDetailL
     ASSERT_FALSE(wheels.IsNull());
     EXPECT_NE(wheels.m_RearLeftWheel.m_WheelRotation.get(), nullptr);
     EXPECT_NEAR(accessor->FrontWheelsCircumference(), 2.0f * 3.14159265f * accessor->m_FrontWheelsRadius, 1e-4f);
-    const VehicleTrackPieceAnimationController& pieces = car->m_VehicleTrackPieceAnimationController;
+    const VehicleTrackPieceAnimationController& pieces = car->GetVehicleTrackPieceAnimationController();
     ASSERT_NE(pieces.m_TrackPieceAnimationsAnchor.get(), nullptr);
     EXPECT_EQ(pieces.m_TrackPieceAnimationsAnchor->parent(), accessor->GetShellTransformInfo().m_ShellTransform.get())
         << "the special pieces' effects ride the body";
@@ -155,7 +155,7 @@ TEST_P(VehicleContentTest, TheVisualNamesThePartsItsControllersEffectsAndDetailL
     EXPECT_NE(pieces.m_RightBackWheelAnchor.get(), nullptr);
 
     // The drift smoke plays from every tyre, each with a trail.
-    VehicleParticleSystemHandler& particles = car->m_VehicleParticleSystemHandler;
+    VehicleParticleSystemHandler& particles = car->GetVehicleParticleSystemHandler();
     particles.PlayParticles(VFX::DRIFTING);
     EXPECT_TRUE(particles.IsVFXPlaying(VFX::DRIFTING));
     const VFXTypeToParticleSystems* drift = particles.GetVFXTypeToParticleSystem(VFX::DRIFTING);
@@ -215,12 +215,12 @@ TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTh
     EXPECT_EQ(contact->OtherVehicle(), nullptr) << "the countdown";
 
     race->SwitchRaceState("PLAY");
-    hit->m_VehicleContext->SetState(eVehicleStateID::KNOCK_OUT);
-    ASSERT_TRUE(hit->m_VehicleContext->InAirState());
+    hit->GetVehicleContext()->SetState(eVehicleStateID::KNOCK_OUT);
+    ASSERT_TRUE(hit->GetVehicleContext()->InAirState());
     contact->ProcessCollsionCastReceived(&cast);
     EXPECT_EQ(contact->OtherVehicle(), nullptr) << "in the air";
 
-    hit->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    hit->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
     contact->ProcessCollsionCastReceived(&cast);
     EXPECT_EQ(contact->OtherVehicle(), hitter);
     EXPECT_GT(contact->IntersectionDistance(), 0.0f);
@@ -231,7 +231,7 @@ TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTh
 TEST_F(VehicleTemplateTest, TheShippedStateSetGivesEachIdItsClassAndLetsEveryFollowerIn) {
     Engine::ScopedLogCapture log;
     VehicleComponent* car = Car("Pelmaro", {0, 0, 0});
-    const VehicleContext& context = *car->m_VehicleContext;
+    const VehicleContext& context = *car->GetVehicleContext();
     ASSERT_NE(context.StateSet(), nullptr);
     EXPECT_EQ(log->Count(Engine::LogType::Error) + log->Count(Engine::LogType::Warning), 0u);
     EXPECT_EQ(log->Count(Engine::LogType::Log), 0u) << "no state shows a free-text id";

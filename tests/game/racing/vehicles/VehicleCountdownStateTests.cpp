@@ -9,11 +9,11 @@
 
 #include "engine/Random.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCountdownState.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
-#include "game/driving/VehicleCountdownState.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
 
 namespace {
@@ -74,7 +74,7 @@ protected:
         auto context = std::make_shared<VehicleContext>();
         auto* countdown = static_cast<Countdown*>(context->AddVehicleState(std::make_unique<Countdown>()));
         context->AddVehicleState(std::make_unique<VehicleState>(Id::NORMAL_RACING));
-        made.car->m_VehicleContext = context;
+        made.car->SetVehicleContext(context);
         made.car->Initialize(made.gridObject);
         context->SetState(Id::COUNTDOWN);
         cars.push_back(made);
@@ -106,7 +106,7 @@ TEST_F(VehicleCountdownStateTest, TapsFillTheLeverThatDecaysAndTheTapSoundStopsA
     };
     Utilities::GameEventDispatcher::AddEventHandler<Audio::RacingAudioEvents>({&tapSounds, hear});
     EXPECT_EQ(countdown->LaunchBoostRatio(), 0.0f) << "no taps: no launch";
-    for (int i = 0; i < 10; ++i) cars[0].car->m_VehicleContext->TryAccelerate();
+    for (int i = 0; i < 10; ++i) cars[0].car->GetVehicleContext()->TryAccelerate();
     Utilities::GameEventDispatcher::RemoveEventHandler<Audio::RacingAudioEvents>({&tapSounds, hear});
     EXPECT_EQ(tapSounds, 8) << "the sound plays while the count before the tap is at most 7";
     EXPECT_EQ(countdown->CurrentAccelerationTapCount(), 10.0f) << "the count itself is not capped";
@@ -117,7 +117,7 @@ TEST_F(VehicleCountdownStateTest, TapsFillTheLeverThatDecaysAndTheTapSoundStopsA
     EXPECT_NEAR(countdown->CurrentAccelerationTapCount(), 9.0f, 1e-4f) << "5 a second at a full lever";
     for (int i = 0; i < 40; ++i) countdown->UpdateState(0.25f);
     EXPECT_EQ(countdown->CurrentAccelerationTapCount(), 0.0f) << "never below 0";
-    cars[0].car->m_VehicleContext->TryAccelerate();
+    cars[0].car->GetVehicleContext()->TryAccelerate();
     countdown->UpdateState(0.1f);
     EXPECT_NEAR(countdown->CurrentAccelerationTapCount(), 1.0f - 0.1f * (1.0f + 4.0f / 7.0f), 1e-4f);
 }
@@ -126,7 +126,7 @@ TEST_F(VehicleCountdownStateTest, BeforeTheChallengeOnboardingTheLaunchIsAThirdA
     ftux->challengeDone = false;
     race->SetIsFromPuzzleMode(true);
     Countdown* countdown = CarInCountdown(true);
-    for (int i = 0; i < 7; ++i) cars[0].car->m_VehicleContext->TryAccelerate();
+    for (int i = 0; i < 7; ++i) cars[0].car->GetVehicleContext()->TryAccelerate();
     EXPECT_FLOAT_EQ(countdown->LaunchBoostRatio(), 0.33f);
     for (int i = 0; i < 10; ++i) countdown->UpdateState(0.5f);
     EXPECT_EQ(countdown->CurrentAccelerationTapCount(), 7.0f) << "every tap counts until the start";

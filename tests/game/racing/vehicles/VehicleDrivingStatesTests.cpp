@@ -31,6 +31,7 @@
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/racing/RacingModeContext.h"
 #include "game/rendering/IGridTextureHandler.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
@@ -48,7 +49,7 @@
 #include "game/vehicles/VehicleStopState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWrongWayState.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ protected:
         context->AddVehicleState(std::make_unique<VehicleWarpToVortexState>());
         for (Id plain : {Id::PHYSICS_SIMULATION, Id::TRICK_BOOST, Id::INTRO, Id::AIRBORN})
             context->AddVehicleState(std::make_unique<VehicleState>(plain));
-        made.car->m_VehicleContext = context;
+        made.car->SetVehicleContext(context);
         made.context = context.get();
         made.car->Initialize(made.gridObject);
         made.gridObject->AddGridObjectComponent(made.car, false, false);
@@ -208,11 +209,11 @@ TEST_F(VehicleDrivingStatesTest, AJumpTrickLandsInTheTrickBoostOnlyWithoutABoost
     StateCar c = MakeCar();
     auto* flight = c.car->gameObject()->AddComponent<TrickFlight>();
     flight->trick = true;
-    VehicleSimulationController& simulation = c.car->m_VehicleSimulationController;
+    VehicleSimulationController& simulation = c.car->GetVehicleSimulationController();
     simulation.SetHandlers(
         simulation.TrackBasedSimulationHandler(), flight,
         dynamic_cast<CrashVehicleSimulationHandler*>(simulation.GetSimulationHandler(eSimulationMode::CRASH)));
-    c.car->m_VehicleStatsHandler.TrickState().m_TriggerTrickBoost = true;
+    c.car->GetVehicleStatsHandler().TrickState().m_TriggerTrickBoost = true;
     auto* boost = c.car->gameObject()->AddComponent<SpeedBoostController>();
     c.car->SetBoostController(boost);
     c.context->Initialize(c.car);
@@ -324,7 +325,7 @@ TEST_F(VehicleDrivingStatesTest, AWrongWayCarIgnoresTapsAndCrashesAfterTwoSecond
     AttachAt(c, road[1], true);
     ASSERT_EQ(c.context->CurrentStateID(), Id::WRONG_WAY);
     EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(c.car->m_VehicleSimulationData.m_EngineAcceleration, 0.0f);
+    EXPECT_EQ(c.car->GetVehicleSimulationData().m_EngineAcceleration, 0.0f);
     c.context->TryAccelerate();
     Drive(c, 60);
     PauseManager::Instance().Pause();
@@ -362,16 +363,16 @@ TEST(VehicleRespawnPieceTest, TheNextAllowedPieceAheadElseTheNearestBehindElseTh
 TEST_F(VehicleDrivingStatesTest, ARaceCrashRespawnsAfterItsUnscaledTimeOnTheNextPieceFacingTheRaceWay) {
     StartRace();
     StateCar c = MakeCar();
-    c.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
-    c.car->m_VehicleLapDetector.m_RaceProgress->StartLane = static_cast<int>(eLaneType::LEFT);
+    c.car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
+    c.car->GetVehicleLapDetector().m_RaceProgress->StartLane = static_cast<int>(eLaneType::LEFT);
     int respawns = 0;
     auto heard = [&](VehicleRespawnEvent&) { ++respawns; };
     Utilities::GameEventDispatcher::AddEventHandler<VehicleRespawnEvent>({&respawns, heard});
     AttachAt(c, road[1], true);
     ASSERT_EQ(c.context->CurrentStateID(), Id::WRONG_WAY);
-    c.car->m_VehicleSimulationData.m_LastAttachedValidTrackPieceComponent = road[1];
+    c.car->GetVehicleSimulationData().m_LastAttachedValidTrackPieceComponent = road[1];
     c.context->SetState(Id::CRASH);
-    EXPECT_EQ(c.car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::CRASH);
+    EXPECT_EQ(c.car->GetVehicleSimulationController().CurrentSimulationMode(), eSimulationMode::CRASH);
     StandardFrames(c, 80);
     EXPECT_EQ(c.context->CurrentStateID(), Id::CRASH);
     StandardFrames(c, 5);  // 1.42 s
@@ -453,8 +454,8 @@ TEST_F(VehicleDrivingStatesTest, TheSceneEffectsHearEachAttachTheDeadEndAndTheCa
 TEST_F(VehicleDrivingStatesTest, ARaceRunsFromTheIntroThroughTheLaunchToACrashAndARespawnAhead) {
     StartRace();
     StateCar c = MakeCar();
-    c.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
-    c.car->m_VehicleLapDetector.m_RaceProgress->StartLane = static_cast<int>(eLaneType::LEFT);
+    c.car->GetVehicleLapDetector().m_RaceProgress = std::make_shared<RaceProgress>();
+    c.car->GetVehicleLapDetector().m_RaceProgress->StartLane = static_cast<int>(eLaneType::LEFT);
     AttachAt(c, road[1], false, false);
     events.clear();
     c.context->SetState(Id::INTRO);
@@ -470,7 +471,7 @@ TEST_F(VehicleDrivingStatesTest, ARaceRunsFromTheIntroThroughTheLaunchToACrashAn
     EXPECT_EQ(c.context->CurrentStateID(), Id::NORMAL_RACING) << "the launch boost ran out";
     EXPECT_EQ(events, (Ids{"INTRO", "COUNTDOWN", "NORMAL_RACING", "RACE_START_BOOST", "NORMAL_RACING"}));
 
-    c.car->m_VehicleSimulationData.m_LastAttachedValidTrackPieceComponent = road[1];
+    c.car->GetVehicleSimulationData().m_LastAttachedValidTrackPieceComponent = road[1];
     c.context->SetState(Id::CRASH);
     StandardFrames(c, 85);
     EXPECT_EQ(c.context->CurrentStateID(), Id::NORMAL_RACING);
@@ -487,7 +488,7 @@ TEST_F(VehicleDrivingStatesTest, TheAutopilotHoldsThePlainTrackSpeedOrFollowsIts
     AttachAt(c, road[1]);
     c.context->SetState(Id::AUTOPILOT);
     ASSERT_EQ(c.context->CurrentStateID(), Id::AUTOPILOT);
-    VehicleSimulationData& data = c.car->m_VehicleSimulationController.GetVehicleSimulationData();
+    VehicleSimulationData& data = c.car->GetVehicleSimulationController().GetVehicleSimulationData();
     const float plain =
         JumpTrackPieceData::SPEED_REQUIREMENT_TO_SPEED_MAP().at(JumpTrackPieceData::eRequiredSpeed::NORMAL_TRACKS);
     data.m_CurrentVelocity = 0.0f;
@@ -509,7 +510,7 @@ TEST_F(VehicleDrivingStatesTest, TheAutopilotHoldsThePlainTrackSpeedOrFollowsIts
     c.context->SetState(Id::NORMAL_RACING);
     c.context->SetState(Id::AUTOPILOT);
     ASSERT_NE(autopilot->ActiveTrackMarkers(), nullptr) << "taken at the start";
-    const float step = c.car->m_VehicleStatsHandler.GetMaxAcceleration();
+    const float step = c.car->GetVehicleStatsHandler().GetMaxAcceleration();
     data.m_CurrentVelocity = 1.0f;
     data.m_EngineAcceleration = 0.0f;
     c.context->UpdateContext(kStatesFrame);
@@ -533,7 +534,7 @@ TEST_F(VehicleDrivingStatesTest, TheWarpStopsTheCarSoundsThePortalAndPicksTheScr
     c.context->SetState(Id::WARP_TO_VORTEX);
     EXPECT_EQ(c.context->CurrentStateID(), Id::WARP_TO_VORTEX);
     EXPECT_TRUE(c.follower->MovementLocked());
-    EXPECT_EQ(c.car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::NONE);
+    EXPECT_EQ(c.car->GetVehicleSimulationController().CurrentSimulationMode(), eSimulationMode::NONE);
     EXPECT_EQ(portals, 1);
     Utilities::GameEventDispatcher::RemoveEventHandler<Audio::RacingAudioEvents>({&portals, hear});
     c.context->SetState(Id::NORMAL_RACING);

@@ -49,7 +49,7 @@ protected:
         for (Id plain : {Id::NORMAL_RACING, Id::AUTOPILOT, Id::DRAG})
             context->AddVehicleState(std::make_unique<VehicleState>(plain));
         MadeCar made = MakeCar("Car");
-        made.car->m_VehicleContext = context;
+        made.car->SetVehicleContext(context);
         made.car->Initialize(made.gridObject);
         cars.push_back(made);
         return cars.back();
@@ -78,10 +78,10 @@ TEST_F(VehicleTimedStatusStatesTest, AJamHoldsTheCarForItsTimeThenHandsItToItsFo
         if (c.race) StartRace();
         MadeCar& made = Car();
         jam->m_NextStateIdBuilderMode = "DRAG";
-        made.car->m_VehicleSimulationData.m_CurrentVelocity = 5.0f;
+        made.car->GetVehicleSimulationData().m_CurrentVelocity = 5.0f;
         context->SetState(c.fromAutopilot ? Id::AUTOPILOT : Id::NORMAL_RACING);
         context->SetState(Id::JAMMED);
-        EXPECT_EQ(made.car->m_VehicleSimulationData.m_CurrentVelocity, 0.0f) << "stopped dead";
+        EXPECT_EQ(made.car->GetVehicleSimulationData().m_CurrentVelocity, 0.0f) << "stopped dead";
         Run(0.5f);
         PauseManager::Instance().Pause();
         Run(1.0f);
@@ -150,9 +150,9 @@ TEST_F(VehicleTimedStatusStatesTest, AnInvulnerableCarUsesItUpInsteadOfBeingCrus
     for (Id id : {Id::CRUSHED, Id::MT_CRUSHED_COLLISION}) {
         SCOPED_TRACE(std::string(Engine::EnumName(id)));
         MadeCar& made = Car();
-        made.car->m_VehicleStatsHandler.m_DebugInvulnerable = true;
+        made.car->GetVehicleStatsHandler().m_DebugInvulnerable = true;
         int used = 0;
-        made.car->m_VehicleStatsHandler.OnInvulnerabilityUsed().Add({&used, [&used] { ++used; }});
+        made.car->GetVehicleStatsHandler().OnInvulnerabilityUsed().Add({&used, [&used] { ++used; }});
         context->SetState(id);
         EXPECT_EQ(context->CurrentStateID(), Id::NORMAL_RACING);
         EXPECT_EQ(used, 1);

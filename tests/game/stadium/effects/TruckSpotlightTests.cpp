@@ -8,8 +8,8 @@
 #include "engine/render/Light.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
-#include "game/stadium/sandbox/characters/VehicleSpotlightController.h"
 #include "game/stadium/effects/SandboxEffectsTypes.h"
+#include "game/stadium/sandbox/characters/VehicleSpotlightController.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/rendering/ParticleEffect.h"
-#include "game/stadium/sandbox/characters/Character.h"
-#include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/effects/SandboxEffectsTypes.h"
 #include "game/stadium/effects/SandboxVFXHandler.h"
 #include "game/stadium/effects/WorldObjectParticleBehaviour.h"
+#include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "tests/support/EngineTestFixture.h"
 

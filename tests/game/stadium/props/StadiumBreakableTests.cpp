@@ -11,11 +11,11 @@
 #include "engine/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/stadium/sandbox/behaviours/SetActiveBehaviour.h"
 #include "game/rendering/LODHelper.h"
 #include "game/stadium/props/MultiStepBreakableVisualsController.h"
 #include "game/stadium/props/OtherWorldObjectStateTriggerBehaviour.h"
 #include "game/stadium/props/StadiumPropTypes.h"
+#include "game/stadium/sandbox/behaviours/SetActiveBehaviour.h"
 #include "tests/game/stadium/sandbox/SandboxBehaviourTestSupport.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/rig/ImpulseSource.h"
 #include "framework/core/pausing/PauseManager.h"
+#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/behaviours/CameraShakeBehaviour.h"
 #include "game/stadium/sandbox/behaviours/EndStateBehaviour.h"
 #include "game/stadium/sandbox/behaviours/OtherWorldObjectStateBehaviour.h"
@@ -17,7 +18,6 @@
 #include "game/stadium/sandbox/behaviours/WorldObjectTriggerBehaviour.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/collisions/WorldObjectCastReceiver.h"
-#include "game/rendering/LODHelper.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectValidator.h"
 #include "tests/game/stadium/sandbox/SandboxBehaviourTestSupport.h"
 

@@ -16,10 +16,10 @@
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/menus/StadiumCloseUpPopupView.h"
+#include "game/racing/RaceResults.h"
 #include "game/track_selection/MapInfo.h"
 #include "game/track_selection/StadiumCloseUpPopupUIManager.h"
 #include "game/track_selection/TrackDeletion.h"
-#include "game/racing/RaceResults.h"
 #include "tests/game/stage/track_selection/TracksTestSupport.h"
 
 namespace {

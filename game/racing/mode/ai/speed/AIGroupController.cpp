@@ -151,7 +151,7 @@ float AIGroupController::PlaceTarget(int index, int count, float rubberBandOffse
 AIGroupController::RacePoint AIGroupController::PointOf(const VehicleComponent* car) const {
     RacePoint point;
     if (car == nullptr) return point;
-    if (const RaceProgress* progress = car->m_VehicleLapDetector.m_RaceProgress.get())
+    if (const RaceProgress* progress = car->GetVehicleLapDetector().m_RaceProgress.get())
         point.Laps = progress->LapsCompleted;
     const TRVehicleBase* follower = car->VehicleBase();
     if (follower == nullptr) return point;

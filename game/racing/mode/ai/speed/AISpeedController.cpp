@@ -17,7 +17,7 @@ AISpeedController::AISpeedController(VehicleComponent* vehicle, VehicleComponent
     m_SpeedChangeTimer.OnUpdate = [this] { UpdateSpeedChange(); };
     m_SpeedChangeTimer.OnDone = [this] { OnSpeedChangeComplete(); };
     m_StatsModifier = modifier ? Engine::Instantiate(modifier) : Engine::DataAsset::CreateInstance<StatsModifiers>();
-    if (vehicle != nullptr) vehicle->m_VehicleStatsHandler.AddModifier(m_StatsModifier, false);
+    if (vehicle != nullptr) vehicle->GetVehicleStatsHandler().AddModifier(m_StatsModifier, false);
 }
 
 AISpeedController::~AISpeedController() { CleanUp(); }
@@ -48,7 +48,8 @@ void AISpeedController::CleanUp() {
     m_SpeedChangeTimer.OnDone = nullptr;
     m_SpeedChangeTimer.Stop();
     if (m_StatsModifier) {
-        if (VehicleComponent* car = m_Vehicle.get()) car->m_VehicleStatsHandler.RemoveModifier(m_StatsModifier, true);
+        if (VehicleComponent* car = m_Vehicle.get())
+            car->GetVehicleStatsHandler().RemoveModifier(m_StatsModifier, true);
         m_StatsModifier.reset();
     }
     m_Vehicle = nullptr;
@@ -70,7 +71,7 @@ void AISpeedController::OnSpeedChangeComplete() {
 void AISpeedController::AddToOffset(float delta) {
     if (!m_StatsModifier || delta == 0.0f) return;
     m_StatsModifier->m_VelocityDifference += delta;
-    if (VehicleComponent* car = m_Vehicle.get()) car->m_VehicleStatsHandler.UpdateSimulatorStats();
+    if (VehicleComponent* car = m_Vehicle.get()) car->GetVehicleStatsHandler().UpdateSimulatorStats();
 }
 
 }  // namespace Tamsel::Rallux::GameScene::AI::AIStateMachine::Speed

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/driving/VehicleCarTypes.h"
 #include "game/endless/EndlessRunner3LaneController.h"
 #include "game/endless/EndlessRunnerCamera.h"
 #include "game/endless/EndlessRunnerContext.h"
@@ -25,8 +26,7 @@
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
-#include "game/driving/VehicleCarTypes.h"
-#include "tests/game/racing/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
 

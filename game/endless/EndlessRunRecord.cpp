@@ -1,4 +1,4 @@
-#include "app/runner/EndlessRunRecord.h"
+#include "game/endless/EndlessRunRecord.h"
 
 #include <limits>
 

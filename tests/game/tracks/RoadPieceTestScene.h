@@ -19,8 +19,6 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
 #include "game/grid/GridObject.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/racing/RacingModeStates.h"
 #include "game/tracks/GameTrackTypes.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/road/TrackPieceTemplates.h"
@@ -41,24 +39,6 @@ inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-/// The play and pause states given to a race.
-struct PlayAndPause {
-    RacingModePlayState* play = nullptr;
-    RacingModePauseState* pause = nullptr;
-};
-
-/// Gives the race its play and pause states and initialises it; its states change by hand.
-inline PlayAndPause AddPlayAndPauseStates(RacingModeContext* race) {
-    PlayAndPause states;
-    states.play = Engine::GameObject::Create("Play")->AddComponent<RacingModePlayState>();
-    states.pause = Engine::GameObject::Create("Pause")->AddComponent<RacingModePauseState>();
-    race->AddState(states.play);
-    race->AddState(states.pause);
-    race->SetUseEngineUpdate(false);
-    race->Initialize();
-    return states;
 }
 
 /// A scene wrapper, installed as the race's service, that pieces ask for their scene's context.
@@ -87,8 +67,8 @@ inline AssembledTestCar AssembleTestCar(const std::shared_ptr<VehicleStatConstan
     made.gridObject->SetGridAnchor(root->transform());
     root->SetActive(true);
     made.car = root->AddComponent<VehicleComponent>();
-    made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-    made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
+    made.car->SetVehicleDefinition(Engine::DataAsset::CreateInstance<VehicleDefinition>());
+    made.car->GetVehicleDefinition()->m_VehicleStats.m_VehicleStatsConstants = constants;
     made.car->SetPlayer(player, true);
     made.follower = root->AddComponent<TRVehicleBase>();
     made.follower->SetVehicleComponent(made.car);
