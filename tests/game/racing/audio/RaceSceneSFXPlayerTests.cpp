@@ -15,6 +15,7 @@
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
 #include "game/driving/StadiumSFXPlayer.h"
 #include "game/racing/RacingSFXPlayer.h"
+#include "game/racing/RacingTypes.h"
 #include "tests/game/driving/RaceSceneSFXTestScene.h"
 
 namespace {
@@ -22,7 +23,17 @@ namespace {
 using namespace SFXTesting;
 using M = StadiumAudioEvents::eEventType;
 
-TEST_F(RaceSceneSFXTest, OnlyHumanCarsAndGeneralEventsAreHeard) {
+/// The race-scene scene with the race's types registered, so that the race's player loads from its template
+/// whatever ran before.
+class RacingSFXTest : public RaceSceneSFXTest {
+protected:
+    void SetUp() override {
+        RaceSceneSFXTest::SetUp();
+        RegisterRacingTypes();
+    }
+};
+
+TEST_F(RacingSFXTest, OnlyHumanCarsAndGeneralEventsAreHeard) {
     VehicleComponent* human = Car(GameEnums::eVehicleID::Pelmaro, GameEnums::ePlayerID::PLAYER_ONE, true);
     std::vector<VehicleComponent*> computers;
     for (int i = 0; i < 3; ++i)
@@ -41,7 +52,7 @@ TEST_F(RaceSceneSFXTest, OnlyHumanCarsAndGeneralEventsAreHeard) {
     race->CleanUp();
 }
 
-TEST_F(RaceSceneSFXTest, LaunchTapsClimbWithFastTapsAndFallBackEachSecond) {
+TEST_F(RacingSFXTest, LaunchTapsClimbWithFastTapsAndFallBackEachSecond) {
     VehicleComponent* human = Car(GameEnums::eVehicleID::Pelmaro, GameEnums::ePlayerID::PLAYER_ONE, true);
     auto* race = FromTemplate<RacingSFXPlayer>("Templates/Audio/RacingSFXPlayer");
     race->Initialize();
@@ -62,7 +73,7 @@ TEST_F(RaceSceneSFXTest, LaunchTapsClimbWithFastTapsAndFallBackEachSecond) {
     race->CleanUp();
 }
 
-TEST_F(RaceSceneSFXTest, SideImpactsCoolDownPerSeatAndTheMudLoopToggles) {
+TEST_F(RacingSFXTest, SideImpactsCoolDownPerSeatAndTheMudLoopToggles) {
     VehicleComponent* one = Car(GameEnums::eVehicleID::Pelmaro, GameEnums::ePlayerID::PLAYER_ONE, true);
     VehicleComponent* two = Car(GameEnums::eVehicleID::Quintrel, GameEnums::ePlayerID::PLAYER_TWO, true);
     auto* race = FromTemplate<RacingSFXPlayer>("Templates/Audio/RacingSFXPlayer");
@@ -86,7 +97,7 @@ TEST_F(RaceSceneSFXTest, SideImpactsCoolDownPerSeatAndTheMudLoopToggles) {
     race->CleanUp();
 }
 
-TEST_F(RaceSceneSFXTest, TheMonsterTruckStadiumHearsOnlyTheCountdown) {
+TEST_F(RacingSFXTest, TheMonsterTruckStadiumHearsOnlyTheCountdown) {
     auto* trucks = Engine::GameObject::Create("Stadium")->AddComponent<MonsterTruckSFXPlayer>();
     trucks->Initialize();
     trucks->Initialize();
