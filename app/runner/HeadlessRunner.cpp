@@ -20,6 +20,7 @@
 #include "app/runner/AppTypes.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
+#include "app/runner/ScreenControls.h"
 #include "app/runner/TrackCatalog.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -608,6 +609,19 @@ RunnerStep UnlockCarsStep(std::vector<std::string> names, std::shared_ptr<Runner
     return step;
 }
 
+// Ends the run at the first scripted finger whose named target could not be
+// resolved (the script logged the frame and the target): what follows it
+// would play against a screen the script did not expect.
+RunnerStep NamedTargetStep(std::shared_ptr<Engine::ScriptedInputSource> input) {
+    RunnerStep step;
+    step.afterFrame = [input](long) {
+        if (!input->failure()) return RunExitCode::Ok;
+        if (!Engine::Application::quitRequested()) Engine::Application::Quit();
+        return RunExitCode::BadInput;
+    };
+    return step;
+}
+
 }  // namespace
 
 // --- The runner ------------------------------------------------------------------------
@@ -762,6 +776,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
             m_Log->WriteMessage("rallux: the input file " + m_Options.inputFile + " is unusable (see the log)\n");
             return RunExitCode::BadInput;
         }
+        input->setTargetResolver(&ScreenControls::Resolve);
+        AddStep(NamedTargetStep(input));
         Engine::Input::SetSource(std::move(input));
     }
 
