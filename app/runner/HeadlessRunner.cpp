@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/AppTypes.h"
+#include "app/runner/Crawler.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
 #include "app/runner/ScreenControls.h"
@@ -640,6 +641,7 @@ int HeadlessRunner::Main(const std::vector<std::string>& args, const RunnerStrea
         *streams.log << "rallux: " << e.what() << "\nRun with --help for the options.\n";
         return static_cast<int>(RunExitCode::BadCommandLine);
     }
+    if (!options.crawl.empty()) return static_cast<int>(Crawler::Run(options, streams));
     HeadlessRunner runner(std::move(options), streams);
     const RunExitCode code = runner.Run();
     return code == RunExitCode::Interrupted ? SignalExitCode(runner.m_StopSignal) : static_cast<int>(code);
