@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/HeadlessRunner.h"
+#include "app/runner/ScreenControls.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
@@ -101,16 +102,16 @@ TEST_F(CarShowroomSceneTest, ADragTurnsTheCameraAroundTheCarLiftedOnItsPodium) {
     Tamsel::Racing::RunnerStep press;
     press.afterFrame = [&pressed](long frame) {
         if (frame != kPress) return Tamsel::Racing::RunExitCode::Ok;
-        const Engine::Camera* gui = ScreenFingers::GuiCamera();
-        for (auto* slot : Engine::FindObjectsOfType<Tamsel::Racing::GarageVehicleTouchHandler>()) {
-            if (!slot->Vehicle() || slot->IsSilhouette() || slot->m_Button.get() == nullptr || !pressed.empty())
-                continue;
-            // The middle of the car's touch box, above its anchor.
-            const Engine::Vector2 at =
-                ScreenFingers::PixelOf(gui, slot->m_Button->transform()->TransformPoint({0.0f, 0.6f, 0.0f}));
-            if (!ScreenFingers::OnScreen(at, kWidth, kHeight)) continue;
+        // An unlocked car a finger reaches: a car whose middle lies under the
+        // back button (the floor scrolled up to the top left) is not tapped.
+        for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
+            const Engine::GameObject* node = control.object.get();
+            const auto* slot =
+                node != nullptr ? node->GetComponent<Tamsel::Racing::GarageVehicleTouchHandler>() : nullptr;
+            if (slot == nullptr || !slot->Vehicle() || slot->IsSilhouette() || !pressed.empty()) continue;
+            if (!ScreenFingers::OnScreen(control.point, kWidth, kHeight)) continue;
             pressed = slot->Vehicle()->ID();
-            PlayTapThenDrag(at, frame);
+            PlayTapThenDrag(control.point, frame);
         }
         return Tamsel::Racing::RunExitCode::Ok;
     };
