@@ -19,8 +19,10 @@
 
 #include "app/runner/AppTypes.h"
 #include "app/runner/ContentNameCheck.h"
+#include "app/runner/Crawler.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
+#include "app/runner/ScreenControls.h"
 #include "app/runner/TrackCatalog.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -610,6 +612,19 @@ RunnerStep UnlockCarsStep(std::vector<std::string> names, std::shared_ptr<Runner
     return step;
 }
 
+// Ends the run at the first scripted finger whose named target could not be
+// resolved (the script logged the frame and the target): what follows it
+// would play against a screen the script did not expect.
+RunnerStep NamedTargetStep(std::shared_ptr<Engine::ScriptedInputSource> input) {
+    RunnerStep step;
+    step.afterFrame = [input](long) {
+        if (!input->failure()) return RunExitCode::Ok;
+        if (!Engine::Application::quitRequested()) Engine::Application::Quit();
+        return RunExitCode::BadInput;
+    };
+    return step;
+}
+
 }  // namespace
 
 // --- The runner ------------------------------------------------------------------------
@@ -628,6 +643,7 @@ int HeadlessRunner::Main(const std::vector<std::string>& args, const RunnerStrea
         *streams.log << "rallux: " << e.what() << "\nRun with --help for the options.\n";
         return static_cast<int>(RunExitCode::BadCommandLine);
     }
+    if (!options.crawl.empty()) return static_cast<int>(Crawler::Run(options, streams));
     HeadlessRunner runner(std::move(options), streams);
     const RunExitCode code = runner.Run();
     return code == RunExitCode::Interrupted ? SignalExitCode(runner.m_StopSignal) : static_cast<int>(code);
@@ -766,6 +782,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
             m_Log->WriteMessage("rallux: the input file " + m_Options.inputFile + " is unusable (see the log)\n");
             return RunExitCode::BadInput;
         }
+        input->setTargetResolver(&ScreenControls::Resolve);
+        AddStep(NamedTargetStep(input));
         Engine::Input::SetSource(std::move(input));
     }
 

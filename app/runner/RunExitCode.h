@@ -10,6 +10,7 @@ enum class RunExitCode : int {
     BadInput = 1,         // bad content, an unreadable input file, or an output that could not be written
     StartUpFailed = 2,    // start-up did not complete (no resources folder, or the start-up never finished)
     UnknownScene = 3,     // --scene names neither a scene nor a flow view, or --stage no track
+    DeadEnd = 4,          // --crawl met a dead end (the map lists them)
     BadCommandLine = 64,  // an unknown option or a value out of range (the conventional usage code)
     Interrupted = 128,    // stopped by a signal: 128 plus its number (130 for SIGINT), after the quit hooks ran
 };

@@ -212,6 +212,14 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_option("--solve-puzzles", solvePuzzles,
                    "Solve every built-in puzzle map and write each map's solved puzzle into FILE, then exit")
         ->default_str("none");
+    cli.add_option("--crawl", crawl,
+                   "Crawl every screen a finger reaches, as a new and a returning player, into the folder OUT "
+                   "(map.json, contact-sheet.png), then exit (4 on a dead end)")
+        ->default_str("none");
+    cli.add_option("--crawl-screens", crawlScreens, "The crawl's bound of screens from each start")
+        ->check(WholeNumberOptionRange(1, 1000));
+    cli.add_option("--crawl-taps", crawlTaps, "The crawl's bound of control taps from each start")
+        ->check(WholeNumberOptionRange(1, 100000));
     auto* out = cli.add_option("--out", packOut, "The file --build-pack or --bake-navmesh writes")->default_str("none");
     cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources into --out and exit")
         ->needs(out)

@@ -77,6 +77,9 @@ struct RunnerOptions {
     bool refreshChallengeCatalogs = false;  // rebuild the challenge catalogs and progressions, then stop
     bool writeWorldwideRoster = false;      // write the world-track roster back into the resources, then stop
     std::string solvePuzzles;  // solve every built-in puzzle into this file (map -> solved puzzle), then stop
+    std::string crawl;         // crawl every screen a finger reaches into this folder (map, contact sheet), then stop
+    int crawlScreens = 40;     // the crawl's bound of screens, from each start
+    int crawlTaps = 200;       // the crawl's bound of control taps, from each start
 
     /// Adds every option to the command line, bound to these fields.
     void Describe(CLI::App& cli);

@@ -25,6 +25,10 @@ struct TouchPoint {
     /// Unset: derived (a new id begins, a moved finger moves, else it is
     /// stationary). Ended and Canceled lift the finger here.
     std::optional<TouchPhase> phase;
+    /// A scripted finger may name what it touches instead of a point: the
+    /// source resolves the name to a screen point (empty: the position is
+    /// the point).
+    std::string target;
 
     friend bool operator==(const TouchPoint&, const TouchPoint&) = default;
 };

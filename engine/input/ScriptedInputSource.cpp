@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kMaxRepeat = 10'000'000;
 constexpr std::size_t kMaxTouchesPerFrame = 32;
+constexpr std::size_t kMaxTargetLength = 512;
 
 // Reads a document, logging what cannot be used with the frame's number.
 class Reader {
@@ -99,6 +100,16 @@ public:
                 continue;
             }
             p.fingerId = *fingerId;
+            if (auto it = t.find("target"); it != t.end()) {
+                if (it->is_string() && !it->get<std::string>().empty() &&
+                    it->get<std::string>().size() <= kMaxTargetLength) {
+                    p.target = it->get<std::string>();
+                } else {
+                    Error("\"target\" must be a name or path of 1 to " + std::to_string(kMaxTargetLength) +
+                          " characters; the finger is skipped.");
+                    continue;
+                }
+            }
             Float(t, "x", p.position.x);
             Float(t, "y", p.position.y);
             if (auto it = t.find("tapCount"); it != t.end()) {
@@ -215,9 +226,46 @@ long ScriptedInputSource::frameCount() const {
 }
 
 void ScriptedInputSource::Rewind() {
+    m_Resolved.clear();
+    m_Failure.reset();
     m_Entry = 0;
     m_InEntry = 0;
     m_Played = 0;
+}
+
+// A finger that names its target is put down on the target's centre when it
+// begins, and stays on that point while it is held on the same target, so a
+// button that hides as it is pressed is still released where it was pressed.
+void ScriptedInputSource::ResolveTargets(InputFrame& frame) {
+    std::map<int, ResolvedTarget> resolved;
+    std::vector<TouchPoint> kept;
+    kept.reserve(frame.touches.size());
+    for (TouchPoint& p : frame.touches) {
+        if (p.target.empty()) {
+            kept.push_back(std::move(p));
+            continue;
+        }
+        const auto held = m_Resolved.find(p.fingerId);
+        const bool begins = p.phase == TouchPhase::Began;
+        if (!begins && held != m_Resolved.end() && held->second.target == p.target) {
+            p.position = held->second.position;
+        } else {
+            std::string why = "cannot be resolved: nothing resolves targets";
+            const std::optional<Vector2> point = m_Resolver ? m_Resolver(p.target, why) : std::nullopt;
+            if (!point) {
+                const std::string failure =
+                    "Scripted input, frame " + std::to_string(m_Played) + ": the target '" + p.target + "' " + why;
+                Debug::LogError(failure + "; the finger is not put down.");
+                if (!m_Failure) m_Failure = failure;
+                continue;
+            }
+            p.position = *point;
+        }
+        resolved[p.fingerId] = {p.target, p.position};
+        kept.push_back(std::move(p));
+    }
+    frame.touches = std::move(kept);
+    m_Resolved = std::move(resolved);
 }
 
 bool ScriptedInputSource::IsFinished() const { return m_Entry >= m_Entries.size(); }
@@ -229,6 +277,7 @@ void ScriptedInputSource::ReadFrame(InputFrame& frame) {
     }
     frame = m_Entries[m_Entry].frame;
     ++m_Played;
+    ResolveTargets(frame);
     if (++m_InEntry >= m_Entries[m_Entry].repeat) {
         ++m_Entry;
         m_InEntry = 0;
@@ -334,7 +383,13 @@ json ScriptedInputSource::ToJson(const std::vector<InputFrame>& frames, std::opt
         if (!f.touches.empty()) {
             json touches = json::array();
             for (const TouchPoint& p : f.touches) {
-                json t = {{"id", p.fingerId}, {"x", p.position.x}, {"y", p.position.y}};
+                json t = {{"id", p.fingerId}};
+                if (p.target.empty()) {
+                    t["x"] = p.position.x;
+                    t["y"] = p.position.y;
+                } else {
+                    t["target"] = p.target;
+                }
                 if (p.tapCount != 1) t["tapCount"] = p.tapCount;
                 if (p.phase) t["phase"] = std::string(ToString(*p.phase));
                 touches.push_back(std::move(t));

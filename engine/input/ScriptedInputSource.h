@@ -9,7 +9,14 @@
 //       {
 //         "repeat": 3,                this frame lasts 3 frames (1 when absent)
 //         "touches": [                the fingers down in this frame
-//           { "id": 0, "x": 120, "y": 300,
+//           { "id": 0, "x": 120, "y": 300,   or instead of x and y:
+//             "target": "Menu/Buttons/Play",
+//                                     a name the source's target resolver turns
+//                                     into a screen point when the finger begins
+//                                     (the point holds while the finger stays
+//                                     on that target); one it cannot resolve
+//                                     is logged with the frame and the target,
+//                                     and that finger is not put down
 //             "phase": "Ended",       optional: Began, Moved, Stationary, Ended
 //                                     or Canceled; unset, a new id begins, a
 //                                     moved finger moves, else it is stationary
@@ -39,8 +46,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,6 +79,13 @@ public:
     void AddFrame(InputFrame frame, int repeat = 1);
     void setDesktop(std::optional<bool> desktop) { m_Desktop = desktop; }
 
+    /// Turns a finger's target into its screen point in the frame being
+    /// read, or gives nothing with the reason in `why` ("is hidden").
+    using TargetResolver = std::function<std::optional<Vector2>(const std::string& target, std::string& why)>;
+    void setTargetResolver(TargetResolver resolver) { m_Resolver = std::move(resolver); }
+    /// The first target that could not be resolved (with its frame), if any.
+    const std::optional<std::string>& failure() const { return m_Failure; }
+
     /// Frames in all, counting repeats.
     long frameCount() const;
     /// Frames played so far.
@@ -85,6 +102,15 @@ private:
         InputFrame frame;
         int repeat = 1;
     };
+    struct ResolvedTarget {
+        std::string target;
+        Vector2 position;
+    };
+    void ResolveTargets(InputFrame& frame);
+
+    TargetResolver m_Resolver;
+    std::map<int, ResolvedTarget> m_Resolved;  // fingers held on a target, by id
+    std::optional<std::string> m_Failure;
     std::vector<Entry> m_Entries;
     std::size_t m_Entry = 0;  // the entry being played
     int m_InEntry = 0;        // frames of it played

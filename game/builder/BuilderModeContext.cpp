@@ -43,6 +43,7 @@ namespace {
 
 constexpr int kTerrainsTrayType = 4;                                     // GridTray::eGridTrayType::TERRAINS
 constexpr int kBasicTrayType = 1;                                        // BASIC_GRID_OBJECTS
+constexpr int kCarsTrayType = 5;                                         // CARS
 constexpr int kEpicTrayType = 2;                                         // EPIC_GRID_OBJECTS
 constexpr std::string_view kBuilderSceneAction = "GO_TO_BUILDER_SCENE";  // the entry that runs the onboarding
 
@@ -287,8 +288,15 @@ void BuilderModeContext::OnTraySwitch(int /*previousTrayType*/, int newTrayType)
     const MachineState* state = CurrentState();
     const std::string_view current = state != nullptr ? std::string_view(state->StateID()) : std::string_view();
     if (current == eBuilderModeStateID::PLAY.Value() || current == eBuilderModeStateID::PAINTING.Value() ||
-        current == eBuilderModeStateID::CAR_TRAY.Value())
-        SetState(newTrayType == kTerrainsTrayType ? eBuilderModeStateID::PAINTING : eBuilderModeStateID::PLAY);
+        current == eBuilderModeStateID::CAR_TRAY.Value()) {
+        // The car tab has its own state where the scene has one (the puzzle's builder has none).
+        if (newTrayType == kTerrainsTrayType)
+            SetState(eBuilderModeStateID::PAINTING);
+        else if (newTrayType == kCarsTrayType && GetState(eBuilderModeStateID::CAR_TRAY.Value()) != nullptr)
+            SetState(eBuilderModeStateID::CAR_TRAY);
+        else
+            SetState(eBuilderModeStateID::PLAY);
+    }
     if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->ForceDeselectGridObject();
 }
 

@@ -207,7 +207,11 @@ RIGHT = ("PlayerTwo", "PLAYER_TWO", (-250, 40, 640, (330, 20, 0)), (520, 300, 0)
 
 
 def multiplayer_help(root):
-    return [button("MultiplayerHelpButton", (0, 200, 0), (96, 64), "?", localized=False)]
+    # The "?" opens the two-player explainer over the screen.
+    help_button = button("MultiplayerHelpButton", (0, 200, 0), (96, 64), "?", localized=False)
+    help_button["components"][1] = {"type": "Tamsel.UI.ActionUIButton", "fields": {
+        "_touchPriority": "Interface2", "ActionKey": "GO_TO_MULTIPLAYER_ONBOARDING_POPUP"}}
+    return [help_button]
 
 
 def edge_banner(root):

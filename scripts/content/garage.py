@@ -173,7 +173,9 @@ def scene():
         "EndClippingPoint": ref(root + "/List/End", "Transform"),
         "IsVertical": True, "IsLoopable": True, "FirstItemAtBegin": False, "NbItemContainer": 10,
         "ScrollBehaviourType": "Custom", "SnapItems": True, "_snapSpeed": 600, "_scrollVelocity": 600,
-        "UseFixedSpacing": True, "_fixedPadding": 10}}
+        "UseFixedSpacing": True, "_fixedPadding": 10,
+        # The floor containers pass touches on to the cars' buttons, so that a tap opens the showroom.
+        "DetectButtonsInItemContainer": True}}
     scroll_list = node("List", children=[
         node("Data", components=[{"type": T + "GarageScrollData", "fields": data_fields}]),
         node("Templates", active=False, children=floor_nodes),

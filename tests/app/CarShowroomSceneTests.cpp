@@ -1,10 +1,13 @@
 // The showroom opened from the garage through the app by a returning player:
-// once the garage is still, the won car's slot is pressed; the showroom
-// lifts the car on its podium, and a scripted drag
-// (tests/app/scripts/CarShowroomDrag.json) turns the camera around it. The
+// once the garage is still, a finger taps the won car on its floor; the
+// showroom lifts the car on its podium, and a scripted drag
+// (tests/app/scripts/CarShowroomDrag.json, played after the tap) turns the
+// camera around it. The
 // picture is taken a few frames after the finger lifts, before the camera
 // goes home; the scene dumped at that frame says where things are.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +16,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/HeadlessRunner.h"
+#include "app/runner/ScreenControls.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/math/Color32.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/framework/definitions/VehicleDefinition.h"
@@ -21,6 +28,7 @@
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace CarShowroomScene {
@@ -56,6 +64,22 @@ const nlohmann::json* At(const nlohmann::json& root, const std::vector<std::stri
     return node;
 }
 
+/// From the frame after `now`: a tap at `at`, then the drag of
+/// CarShowroomDrag.json on the frames the document gives it.
+void PlayTapThenDrag(Engine::Vector2 at, long now) {
+    std::ifstream file(std::filesystem::path(EngineTesting::SourceDir()) / "tests/app/scripts/CarShowroomDrag.json");
+    nlohmann::json drag = nlohmann::json::parse(file);
+    nlohmann::json& frames = drag["frames"];
+    const nlohmann::json touch = {{"id", 0}, {"x", at.x}, {"y", at.y}};
+    nlohmann::json ended = touch;
+    ended["phase"] = "Ended";
+    const long tap = 4;
+    const long idle = frames[0]["repeat"].get<long>() - now - tap;  // the document waits before the drag
+    frames.erase(frames.begin());
+    frames.insert(frames.begin(), {{{"repeat", 3}, {"touches", {touch}}}, {{"touches", {ended}}}, {{"repeat", idle}}});
+    Engine::Input::SetSource(Engine::ScriptedInputSource::FromJson(drag));
+}
+
 }  // namespace CarShowroomScene
 
 namespace {
@@ -72,19 +96,24 @@ TEST_F(CarShowroomSceneTest, ADragTurnsTheCameraAroundTheCarLiftedOnItsPodium) {
     options.screen = {kWidth, kHeight};
     options.scene = "GARAGE";
     options.frames = kCapture;
-    options.inputFile =
-        (std::filesystem::path(EngineTesting::SourceDir()) / "tests/app/scripts/CarShowroomDrag.json").string();
     options.captures.push_back({kCapture, "showroom.png"});
     options.sceneDumps.push_back({kCapture, "showroom.json"});
     std::string pressed;
     Tamsel::Racing::RunnerStep press;
-    press.beforeFrame = [&pressed](long frame) {
-        if (frame != kPress) return;
-        for (auto* slot : Engine::FindObjectsOfType<Tamsel::Racing::GarageVehicleTouchHandler>())
-            if (slot->Vehicle() && !slot->IsSilhouette() && slot->m_Button.get() != nullptr && pressed.empty()) {
-                pressed = slot->Vehicle()->ID();
-                slot->m_Button->ButtonFiredResponse.Invoke();
-            }
+    press.afterFrame = [&pressed](long frame) {
+        if (frame != kPress) return Tamsel::Racing::RunExitCode::Ok;
+        // An unlocked car a finger reaches: a car whose middle lies under the
+        // back button (the floor scrolled up to the top left) is not tapped.
+        for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
+            const Engine::GameObject* node = control.object.get();
+            const auto* slot =
+                node != nullptr ? node->GetComponent<Tamsel::Racing::GarageVehicleTouchHandler>() : nullptr;
+            if (slot == nullptr || !slot->Vehicle() || slot->IsSilhouette() || !pressed.empty()) continue;
+            if (!ScreenFingers::OnScreen(control.point, kWidth, kHeight)) continue;
+            pressed = slot->Vehicle()->ID();
+            PlayTapThenDrag(control.point, frame);
+        }
+        return Tamsel::Racing::RunExitCode::Ok;
     };
     std::string summary;
     ASSERT_EQ(AppTesting::SecondLaunch(options, {press}, summary), 0) << summary;

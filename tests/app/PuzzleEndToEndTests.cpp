@@ -4,9 +4,9 @@
 // pieces out of the tray onto the tiles of the map's stored solution, the
 // race button opens the puzzle race, taps on the acceleration button crank the
 // launcher, the car drives the puzzle's road to its end piece and the
-// challenge is reported completed with the puzzle's time
-// added; back in the challenge zone the puzzle card offers the next puzzle,
-// which opens in its turn. The pieces are pulled through the engine's input
+// challenge is reported completed with the puzzle's time added and the
+// challenge-cleared payoff shown; back in the challenge zone the puzzle card
+// offers the next puzzle, which opens in its turn. The pieces are pulled through the engine's input
 // and the card and the buttons tapped, as a scripted source (the camera is
 // moved onto a gap it does not show, as the player pans it).
 #include <algorithm>
@@ -80,6 +80,7 @@ struct PuzzleRun {
     bool raceValid = false;  // when the race button was fired
     int puzzleSeconds = -1;  // on the puzzle's clock then
     std::string raceStage;   // the stage the puzzle race opened on
+    std::string payoffView;  // the screen the puzzle race led to
     int completions = 0;     // puzzle completions reported
     int completedSeconds = -1;
     int completedBefore = -1;  // challenges completed, before and after
@@ -294,6 +295,7 @@ protected:
                     if (run->completions == 0) return RunExitCode::Ok;
                     // The payoff follows the race; then back to the zone.
                     if (!FlowIdle() || TopViewKey() == "PUZZLE_RACE_SCENE") return RunExitCode::Ok;
+                    run->payoffView = TopViewKey();
                     FlowManager::Instance()->TriggerAction("GO_TO_CHALLENGE_ZONE");
                     drive->phase = Phase::BackToZone;
                     drive->next = frame + 10;
@@ -346,6 +348,7 @@ TEST_F(PuzzleEndToEndTest, APuzzleIsCompletedByFingersRacedAndTheNextOneOffered)
     EXPECT_EQ(run.completions, 1) << "the car reached the end piece";
     EXPECT_GE(run.completedSeconds, run.puzzleSeconds) << "the puzzle's time is added to the race's";
     EXPECT_EQ(run.completedAfter, run.completedBefore + 1);
+    EXPECT_EQ(run.payoffView, "CHALLENGE_CLEARED_SCENE") << "a cleared puzzle shows the challenge-cleared payoff";
     EXPECT_FALSE(run.nextPuzzle.empty());
     EXPECT_NE(run.nextPuzzle, run.firstPuzzle) << "the progression moved on";
     EXPECT_EQ(run.secondOpened, run.nextPuzzle);

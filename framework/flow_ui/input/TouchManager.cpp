@@ -323,6 +323,14 @@ void TouchManager::GetTouchHits(const TouchEvent& touchEvent, std::vector<TouchH
     }
 }
 
+std::vector<TouchHit> TouchManager::HitsAt(Engine::Vector2 point) {
+    TouchEvent event;
+    event.Position = point;
+    std::vector<TouchHit> hits;
+    GetTouchHits(event, hits);
+    return hits;
+}
+
 void TouchManager::HandleTouchEvent(const TouchEvent& touchEvent) {
     const int finger = touchEvent.FingerId;
     switch (touchEvent.Phase) {

@@ -94,6 +94,9 @@ public:
     const std::map<const Engine::GameObject*, TouchHandler*>& SceneNodeTouchHandlerMap() const {
         return _sceneNodeTouchHandlerMap;
     }
+    /// The sorted hits a new touch at the screen point would be offered, in
+    /// the order the handlers hear of it (whatever the allowed list says).
+    std::vector<TouchHit> HitsAt(Engine::Vector2 point);
     /// The hit list of the most recent new touch.
     const std::vector<TouchHit>& TouchHits() const { return _touchHits; }
 

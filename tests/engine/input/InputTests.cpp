@@ -272,6 +272,50 @@ TEST_F(InputTest, UnusableScriptsAreLoggedAndPartlyBadOnesStillPlay) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+// A finger that names its target lands where the resolver puts the target
+// when it goes down and stays there while held; one that cannot be resolved
+// is logged with its frame and target, is not put down, and is the script's
+// failure. Pixel fingers beside it play as ever.
+TEST_F(InputTest, NamedTargetsResolveWhenTheFingerLandsAndUnresolvableOnesAreReported) {
+    ScopedLogCapture log;
+    auto source = ScriptedInputSource::FromText(R"({ "frames": [
+        { "touches": [ { "id": 0, "target": "Menu/Play" }, { "id": 1, "x": 5, "y": 6 } ] },
+        { "touches": [ { "id": 0, "target": "Menu/Play", "phase": "Ended" } ] },
+        { "touches": [ { "id": 0, "target": "Gone" } ] },
+        { "touches": [ { "id": 3, "target": "" } ] } ] })");
+    ASSERT_NE(source, nullptr);
+    Vector2 playAt(40, 50);
+    source->setTargetResolver([&](const std::string& target, std::string& why) -> std::optional<Vector2> {
+        if (target == "Menu/Play") return playAt;
+        why = "is missing: no loaded object has that name or path";
+        return std::nullopt;
+    });
+    Input::SetSource(source);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_TRUE(Near(Input::touches()[0].position, {40, 50}));
+    EXPECT_TRUE(Near(Input::touches()[1].position, {5, 6}));
+    playAt = {400, 500};  // the button moves (or hides) as it is pressed
+    Frame();              // the pixel finger, gone from the entry, lifts too
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::touches()[0].fingerId, 0);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Ended);
+    EXPECT_TRUE(Near(Input::touches()[0].position, {40, 50})) << "the held finger lifts where it landed";
+    EXPECT_FALSE(source->failure());
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(log->Contains(LogType::Error, "frame 3: the target 'Gone' is missing"));
+    ASSERT_TRUE(source->failure());
+    EXPECT_NE(source->failure()->find("frame 3"), std::string::npos);
+    EXPECT_TRUE(log->Contains(LogType::Error, "\"target\" must be a name or path")) << "an empty target";
+
+    InputFrame named;
+    named.touches.push_back({0, {}, 1, {}, "Menu/Play"});
+    const auto written = ScriptedInputSource::ToJson({named}, {});
+    EXPECT_EQ(written["frames"][0]["touches"][0]["target"], "Menu/Play");
+    EXPECT_FALSE(written["frames"][0]["touches"][0].contains("x"));
+}
+
 TEST(KeyCodeTest, NamesParseBothWays) {
     EXPECT_EQ(ToString(KeyCode::Escape), "Escape");
     EXPECT_EQ(ParseKeyCode("Mouse0"), KeyCode::Mouse0);

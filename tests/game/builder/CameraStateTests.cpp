@@ -3,7 +3,8 @@
 // both ends, a car camera with no car or whose car leaves, and the track
 // camera's flat path around the start piece when the race is not valid,
 // with the builder's panels, the tray and its tabs and touches given back on
-// leaving.
+// leaving; the car tab of the tray opens the car tray and the other building
+// tabs leave it.
 #include <memory>
 #include <vector>
 
@@ -237,3 +238,15 @@ TEST_F(CameraStateTest, TheTrackCameraCirclesTheStartPieceFlatWhenTheRaceIsNotVa
 }
 
 }  // namespace
+
+TEST_F(CameraStateTest, TheCarTabOpensTheCarTrayAndAnyOtherBuildingTabLeavesIt) {
+    const int basic = static_cast<int>(GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
+    const int cars = static_cast<int>(GridTray::eGridTrayType::CARS);
+    context->SetState(eBuilderModeStateID::PLAY);
+    context->OnTraySwitch(basic, cars);
+    ASSERT_EQ(Current(), "CAR_TRAY");
+    EXPECT_TRUE(objects->DisableTouches()) << "placed pieces take no touches on the car tab";
+    context->OnTraySwitch(cars, static_cast<int>(GridTray::eGridTrayType::DECORATIONS));
+    EXPECT_EQ(Current(), "PLAY");
+    EXPECT_FALSE(objects->DisableTouches());
+}

@@ -1,0 +1,96 @@
+#include "app/runner/CrawlRules.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/ScreenControls.h"
+#include "engine/Resources.h"
+
+namespace Tamsel::Racing {
+
+namespace {
+
+bool ReadNames(const nlohmann::json& list, std::vector<std::string>& out) {
+    if (!list.is_array()) return false;
+    for (const nlohmann::json& name : list) {
+        if (!name.is_string() || name.get<std::string>().empty()) return false;
+        out.push_back(name.get<std::string>());
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<CrawlRules> CrawlRules::Read(std::string& why) {
+    const std::optional<std::string> text = Engine::Resources::LoadText(RESOURCE);
+    if (!text) {
+        why = std::string("there is no ") + RESOURCE + ".json";
+        return std::nullopt;
+    }
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    CrawlRules rules;
+    if (!document.is_object() ||
+        !ReadNames(document.value("backControls", nlohmann::json::array()), rules.m_BackControls)) {
+        why = std::string(RESOURCE) + ".json needs \"backControls\", a list of names";
+        return std::nullopt;
+    }
+    if (const auto start = document.find("startView");
+        start != document.end() && start->is_string() && !start->get<std::string>().empty()) {
+        rules.m_StartView = start->get<std::string>();
+    } else {
+        why = std::string(RESOURCE) + ".json needs \"startView\", the flow view the crawl starts from";
+        return std::nullopt;
+    }
+    const nlohmann::json inert = document.value("inert", nlohmann::json::object());
+    if (!inert.is_object()) {
+        why = std::string(RESOURCE) + ".json: \"inert\" must map views to lists of controls";
+        return std::nullopt;
+    }
+    for (const auto& [view, controls] : inert.items())
+        if (!ReadNames(controls, rules.m_Inert[view])) {
+            why = std::string(RESOURCE) + ".json: the inert controls of " + view + " must be a list of names";
+            return std::nullopt;
+        }
+    const nlohmann::json noWayBack = document.value("noWayBack", nlohmann::json::object());
+    for (const auto& [start, views] : noWayBack.items()) {
+        const auto bad = [&] {
+            why = std::string(RESOURCE) + ".json: \"noWayBack\" maps each start to its views and their reasons";
+            return std::nullopt;
+        };
+        if (!views.is_object()) return bad();
+        for (const auto& [view, reason] : views.items()) {
+            if (!reason.is_string() || reason.get<std::string>().empty()) return bad();
+            rules.m_NoWayBack[start + "/" + view] = reason.get<std::string>();
+        }
+    }
+    const nlohmann::json expectedLog = document.value("expectedLog", nlohmann::json::array());
+    for (const nlohmann::json& expected : expectedLog) {
+        if (!expected.is_object() || !expected.value("text", nlohmann::json()).is_string() ||
+            expected["text"].get<std::string>().empty() || !expected.value("why", nlohmann::json()).is_string()) {
+            why = std::string(RESOURCE) + ".json: each \"expectedLog\" entry needs a \"text\" and a \"why\"";
+            return std::nullopt;
+        }
+        rules.m_ExpectedLog.push_back(expected["text"].get<std::string>());
+    }
+    return rules;
+}
+
+bool CrawlRules::IsBackControl(const std::string& path) const {
+    return std::any_of(m_BackControls.begin(), m_BackControls.end(),
+                       [&](const std::string& name) { return ScreenControls::Names(path, name); });
+}
+
+bool CrawlRules::IsInert(const std::string& view, const std::string& path) const {
+    const auto it = m_Inert.find(view);
+    return it != m_Inert.end() && std::any_of(it->second.begin(), it->second.end(), [&](const std::string& name) {
+               return ScreenControls::Names(path, name);
+           });
+}
+
+bool CrawlRules::IsExpectedLog(const std::string& line) const {
+    return std::any_of(m_ExpectedLog.begin(), m_ExpectedLog.end(),
+                       [&](const std::string& text) { return line.find(text) != std::string::npos; });
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,45 @@
+// What the screen crawl knows of the game beyond what it finds on the
+// screens (resources/Crawl/CrawlRules.json): the names of the controls that
+// go back, per view the controls that purposely change nothing the crawl
+// can see, and the log lines a run on this host purposely writes.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tamsel::Racing {
+
+class CrawlRules {
+public:
+    static constexpr const char* RESOURCE = "Crawl/CrawlRules";
+
+    /// The shipped rules; nothing (with the reason in `why`) when they are
+    /// missing or malformed.
+    static std::optional<CrawlRules> Read(std::string& why);
+
+    /// The view every crawl starts from once start-up has settled on it.
+    const std::string& StartView() const { return m_StartView; }
+    /// True when the control (its path in its scene) is a back control.
+    bool IsBackControl(const std::string& path) const;
+    /// True when the view lists the control as purposely inert.
+    bool IsInert(const std::string& view, const std::string& path) const;
+    /// True when, from that start, the view is purposely left by no back
+    /// (the rules say why).
+    bool HasNoWayBack(const std::string& start, const std::string& view) const {
+        return m_NoWayBack.count(start + "/" + view) > 0;
+    }
+    /// True when the logged line is one the rules expect of this host (a
+    /// desktop is in no device table), which is no dead end.
+    bool IsExpectedLog(const std::string& line) const;
+
+private:
+    std::string m_StartView;
+    std::vector<std::string> m_BackControls;
+    std::map<std::string, std::vector<std::string>> m_Inert;
+    std::map<std::string, std::string> m_NoWayBack;  // "start/view" -> why
+    std::vector<std::string> m_ExpectedLog;          // parts of the expected lines
+};
+
+}  // namespace Tamsel::Racing
