@@ -108,8 +108,9 @@ TEST_F(CatalogAssetHandleTest, AnInstanceDestroyedElsewhereGoesBackToTheCatalogW
     handle->InstantiateAsync([&made](Engine::GameObject* instance) { made = instance; });
     ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(made); }));
     Engine::Object::Destroy(made.get());
-    Frame();
-    EXPECT_EQ(Catalogs::LiveOperationCount(), 1) << "only the handle's load is left";
+    // The object goes at the end of this frame; the catalog sees it gone in the next.
+    EXPECT_TRUE(FramesUntil([] { return Catalogs::LiveOperationCount() == 1; }, 3))
+        << "only the handle's load is left, not " << Catalogs::LiveOperationCount();
     handle->Dispose();
     EXPECT_EQ(Catalogs::LiveOperationCount(), 0);
     EXPECT_FALSE(log().Contains(Engine::LogType::Warning, "memory leak"));
