@@ -30,9 +30,10 @@ STAND_UP = [0.7071068, 0, 0, -0.7071068]
 TEXT_SCALE = 10  # a mesh text lays out ten font pixels to a local unit
 # Sizes in GUI units: the texts' heights, the race buttons' and wheel's sprites (64 points) scaled up, their
 # centres' distance from their screen corner, the position bars' height and distance from their edge, the pause
-# button.
+# button. The race buttons keep to their corner, under the height (a quarter of the screen's) where a thumb taps
+# the screen's edges to steer.
 TIME_SIZE, LAP_SIZE, COUNTDOWN_SIZE, WRONG_WAY_SIZE = 44, 30, 150, 60
-CONTROL_SCALE, CONTROL_SIZE, CONTROL_CORNER = 2.4, 150, 130
+CONTROL_SCALE, CONTROL_SIZE, CONTROL_CORNER = 2.2, 140, 110
 WHEEL_SCALE, WHEEL_CORNER = 2.4, 140
 BAR_HEIGHT, BAR_INSET = 260, 60
 PAUSE_SIZE, PAUSE_INSET = 84, 64
