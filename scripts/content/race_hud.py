@@ -200,7 +200,7 @@ def position_bar(at, name, position):
     for side, offset in (("Left", -14), ("Right", 14)):
         sides.append(quad(side + "Bar", "PositionBar.json", (offset, 0, 0), (16, BAR_HEIGHT)))
         sides.append(sprite(side + "Icon", "UI_CarIcon_Default", (offset * 2, -BAR_HEIGHT / 2, -1), (1.2, 1.2, 1)))
-        sides.append(node(side + "LaneAnchor", position=(offset * 3, BAR_HEIGHT / 2 + 30, 0)))
+        sides.append(node(side + "LaneAnchor", position=(offset * 2, BAR_HEIGHT / 2 + 30, 0)))
         sides.append(node(side + "Placement", [{"type": "Animator", "fields": {
             "m_Controller": {"resource": PLACEMENT_CONTROLLER}}}],
             [sprite("Badge", "UI_Placement_Badge", scale=(1.2, 1.2, 1))], active=False))
