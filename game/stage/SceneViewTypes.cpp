@@ -19,6 +19,7 @@
 #include "game/stage/backbutton/BackButtonTypes.h"
 #include "game/stage/payoff/RacePayoffContext.h"
 #include "game/stage/payoff/RacePayoffSceneView.h"
+#include "game/stage/payoff/RacePayoffStandings.h"
 #include "game/stage/payoff/RacePayoffStates.h"
 #include "game/stage/payoff/RacePayoffUIManager.h"
 
@@ -43,6 +44,7 @@ void RegisterSceneViewTypes() {
     TypeRegistry::Register<RacePayoffFtuxState, MachineState>("Tamsel.Racing.RacePayoffFtuxState");
     TypeRegistry::Register<RacePayoffAnnouncement, MachineState>("Tamsel.Racing.RacePayoffAnnouncement");
     TypeRegistry::Register<RacePayoffUIManager, Engine::Behaviour>("Tamsel.Racing.RacePayoffUIManager");
+    TypeRegistry::Register<RacePayoffStandings, Engine::Behaviour>("Tamsel.Racing.RacePayoffStandings");
     // The car-selection screen's race button.
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();

@@ -14,7 +14,8 @@
 - TrayTabs.json, the builder tray's tabs: a tab body, one icon per tray
   type with its pressed ("Push") variant, the tray background the tab
   panel tints, the new-item badge and a theme character's face;
-- RaceHUD.json, the race HUD's tabs, wrong-way sprites, car icon, placement badge and power-up icons;
+- RaceHUD.json, the race HUD's tabs (the lap counter's and the race time's), wrong-way sprites, car icon,
+  placement badge, power-up icons, the pause button's face and bars and the cars' position-bar icons;
 - RaceControls.json, the race controls' faces (steering wheel, acceleration button and fan, edge-tap
   arrow), drawn through the race HUD's UI colour ramp;
 - RaceResultBadge.json, the end-of-race badge's first, second and third place
@@ -120,8 +121,9 @@ ATLASES = {
         "UI_4_GS": (256, 0, 64, 64, (255, 150, 60, 255), (170, 90, 20, 255)),
         "UI_5_GS": (320, 0, 64, 64, (255, 90, 120, 255), (170, 40, 70, 255)),
     }),
-    # The race HUD: the lap counter's tabs, the wrong-way sprites, the position bars' car icon and badge.
-    "RaceHUD": (256, 64, {
+    # The race HUD: the lap counter's and the race time's tabs, the wrong-way sprites, the position bars' car
+    # icon and badge, the power-up icons, the pause button's face and bars.
+    "RaceHUD": (256, 96, {
         "UI_RaceMode_Tab_2PTimer": (0, 0, 64, 24, (40, 60, 120, 255), (20, 30, 70, 255)),
         "UI_RaceMode_Tab_2PLap": (64, 0, 64, 24, (200, 60, 40, 255), (120, 30, 20, 255)),
         "UI_WrongWay_Grid": (128, 0, 32, 32, (255, 60, 40, 255), (160, 20, 10, 255)),
@@ -133,6 +135,15 @@ ATLASES = {
         "UI_Powerup_Rocket": (64, 32, 32, 32, (250, 90, 50, 255), (160, 40, 20, 255)),
         "UI_Powerup_Shield": (96, 32, 32, 32, (120, 230, 140, 255), (50, 150, 70, 255)),
         "UI_Powerup_Shockwave": (128, 32, 32, 32, (250, 210, 70, 255), (170, 130, 20, 255)),
+        "UI_Pause_Button": (160, 32, 32, 32, (30, 40, 70, 220), (240, 240, 240, 255)),
+        "UI_Pause_Bar": (192, 32, 8, 24, (250, 250, 250, 255), (250, 250, 250, 255)),
+        "UI_RaceMode_Tab_Time": (200, 32, 56, 24, (20, 25, 45, 200), (240, 240, 240, 255)),
+        # The cars' icons on the position bars, by the name their definitions give.
+        **{"RacingUI_" + name: (32 * i, 64, 32, 32, fill, (40, 40, 40, 255)) for i, (name, fill) in enumerate((
+            ("Ambrak", (230, 90, 60, 255)), ("Corvane3", (70, 140, 230, 255)), ("Lumbrix", (240, 200, 60, 255)),
+            ("Pelmaro", (120, 210, 110, 255)), ("PelmaroGildmark", (220, 180, 90, 255)),
+            ("Quintrel", (200, 110, 220, 255)), ("QuintrelMonsterTruck", (160, 90, 200, 255)),
+            ("Zantor", (90, 210, 210, 255))))},
     }),
     # The race controls, light faces drawn through the UI colour ramp (the car's colour): the steering
     # wheel's rim and grip, the acceleration button's face and fan, the edge-tap arrow.

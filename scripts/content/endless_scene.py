@@ -124,7 +124,7 @@ def score_panel():
 
 def countdown():
     """The race HUD's 3-2-1-GO countdown, its references taken to this HUD."""
-    document = race_hud.countdown(HUD)
+    document = race_hud.countdown(HUD, 24, (0.05, -0.05, 0.01), (0, 2, 0), scaled=False)
     return retag(document)
 
 

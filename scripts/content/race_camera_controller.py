@@ -423,14 +423,24 @@ def result_badge():
     """The end-of-race badge the race adds to each race camera's screen effects: its sequence (with the
     banners' three signals), the place badge (a sprite of the badge atlas) and text, and the time
     banners."""
-    def text(name, position):
-        return {"name": name, "layer": 5, "transform": {"localPosition": position},
-                "components": [{"type": "Tamsel.Racing.UnsupportedLanguagesSwapper"}]}
+    def text(path, position, size):
+        """A banner text: the swapper shows it through the mesh text on the same object, `size` units high
+        (a mesh text lays out ten font pixels to its local unit, drawn here at 48 pixels)."""
+        scale = size / 4.8
+        return {"name": path.rsplit("/", 1)[-1], "layer": 5,
+                "transform": {"localPosition": position, "localScale": [scale, scale, scale]},
+                "components": [{"type": "MeshText", "fields": {
+                    "m_Text": "", "m_FontSize": 48, "m_Alignment": "MiddleCenter", "m_WordWrapping": False,
+                    "m_RectSize": [60, 8]}},
+                    {"type": "Tamsel.Racing.UnsupportedLanguagesSwapper", "fields": {
+                        "m_MeshText": ref(path, "MeshText")}}]}
     swapper = lambda path: ref(path, "Tamsel.Racing.UnsupportedLanguagesSwapper")
-    times = {"name": "Times", "layer": 5, "children": [
-        {"name": "Yours", "layer": 5, "children": [text("Header", [0, 0.1, 0]), text("Time", [0, 0, 0]),
+    # The banners stand in front of the camera beside the place badge, as far from it as the badge.
+    times = {"name": "Times", "layer": 5, "transform": {"localPosition": [0, 0, 1]}, "children": [
+        {"name": "Yours", "layer": 5, "children": [text("Times/Yours/Header", [0, 0.02, 0], 0.05),
+                                                   text("Times/Yours/Time", [0, -0.05, 0], 0.07),
                                                    {"name": "Laurel", "layer": 5, "active": False}]},
-        text("SavedHeader", [0, -0.2, 0]), text("SavedTime", [0, -0.3, 0]),
+        text("Times/SavedHeader", [0, -0.15, 0], 0.05), text("Times/SavedTime", [0, -0.22, 0], 0.07),
         {"name": "SavedLaurel", "layer": 5, "active": False}]}
     place = {"name": "PlaceText", "layer": 5, "transform": {"localPosition": [0, 0.3, 1]}, "components": [
         {"type": "TextMesh", "fields": {"m_FontSize": 48, "m_CharacterSize": 0.01, "m_Text": "",

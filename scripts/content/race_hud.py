@@ -23,6 +23,21 @@ MATERIALS = "Materials/RaceHUD/"
 TEXTURES = "Textures/RaceHUD/"
 QUAD = {"resource": "Meshes/Grid/TileQuad"}
 UI_LAYER = 8  # "GUI", the layer the GUI camera draws and hit-tests
+# The HUD is laid out in GUI units: the GUI camera shows 768 of them from the bottom of the screen to its top
+# (orthographic size 384), as many across as the screen's shape gives (1365 on a 16:9 screen, 1024 on 4:3);
+# a sprite of the atlases is as many units as its points.
+STAND_UP = [0.7071068, 0, 0, -0.7071068]
+TEXT_SCALE = 10  # a mesh text lays out ten font pixels to a local unit
+# Sizes in GUI units: the texts' heights, the race buttons' and wheel's sprites (64 points) scaled up, their
+# centres' distance from their screen corner, the position bars' height and distance from their edge, the pause
+# button. The race buttons keep to their corner, under the height (a quarter of the screen's) where a thumb taps
+# the screen's edges to steer.
+TIME_SIZE, LAP_SIZE, COUNTDOWN_SIZE, WRONG_WAY_SIZE = 44, 30, 150, 60
+CONTROL_SCALE, CONTROL_SIZE, CONTROL_CORNER = 2.2, 140, 110
+WHEEL_SCALE, WHEEL_CORNER = 2.4, 140
+BAR_HEIGHT, BAR_INSET = 260, 60
+PAUSE_SIZE, PAUSE_INSET = 84, 64
+SKIP_SLIDE = 300
 # Each layout: its side, the player it steers for and, on a split screen, the middle of its half (a share of
 # the screen width from the centre).
 LAYOUTS = (("LeftControls", -1, "PLAYER_ONE", None), ("RightControls", 1, "PLAYER_ONE", None),
@@ -49,57 +64,86 @@ def node(name, components=(), children=(), position=(0, 0, 0), scale=None, activ
     return document
 
 
-def quad(name, material, position=(0, 0, 0), scale=(1, 1, 1), active=True):
-    return node(name, [{"type": "MeshFilter", "fields": {"sharedMesh": QUAD}},
-                       {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": MATERIALS + material.removesuffix(".json")}]}}],
-                position=position, scale=scale, active=active)
+def quad(name, material, position=(0, 0, 0), size=(1, 1), active=True):
+    """A flat quad facing the GUI camera: the tile quad (which lies flat) stood up, `size` its width and height
+    in GUI units."""
+    document = node(name, [{"type": "MeshFilter", "fields": {"sharedMesh": QUAD}},
+                           {"type": "MeshRenderer", "fields": {
+                               "sharedMaterials": [{"resource": MATERIALS + material.removesuffix(".json")}]}}],
+                    position=position, scale=(size[0], 1, size[1]), active=active)
+    document["transform"]["localRotation"] = STAND_UP
+    return document
 
 
-def text(name, value, position=(0, 0, 0), size=8):
-    return node(name, [{"type": "MeshText", "fields": {"m_Text": value, "m_FontSize": size,
-                                                        "m_Alignment": "MiddleCenter"}}], position=position)
+def text_fields(value, size):
+    """A one-line text `size` GUI units high: the mesh text lays out ten font pixels to its local unit, so its
+    node is scaled by TEXT_SCALE and the glyphs are drawn at the size they show at the reference height."""
+    return {"m_Text": value, "m_FontSize": size, "m_Alignment": "MiddleCenter", "m_WordWrapping": False,
+            "m_RectSize": [size * 12 / TEXT_SCALE, size * 1.5 / TEXT_SCALE]}
 
 
-def sprite(name, sprite_name, position=(0, 0, 0)):
+def text(name, value, position=(0, 0, 0), size=8, scaled=True):
+    """A centred text; `scaled` lays it out at GUI size (text_fields), else at the mesh text's own units."""
+    if not scaled:
+        return node(name, [{"type": "MeshText", "fields": {"m_Text": value, "m_FontSize": size,
+                                                            "m_Alignment": "MiddleCenter"}}], position=position)
+    return node(name, [{"type": "MeshText", "fields": text_fields(value, size)}], position=position,
+                scale=(TEXT_SCALE, TEXT_SCALE, 1))
+
+
+def snap(name, ratio_x, ratio_y, children=(), axis="XAndY"):
+    """An anchor kept at a share of the GUI camera's visible width and height from the screen's centre
+    (-0.5 the left or bottom edge, 0.5 the right or top), whatever the screen's shape; what it holds is laid
+    out from there in GUI units."""
+    return node(name, [{"type": "SnapToScreenEdge", "fields": {
+        "m_RepositionAxis": axis, "m_ScreenPositionRatio_X": ratio_x, "m_ScreenPositionRatio_Y": ratio_y}}],
+        children)
+
+
+def sprite(name, sprite_name, position=(0, 0, 0), scale=None, atlas="UI/Atlases/RaceHUD"):
     return node(name, [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
-        "_atlasData": {"resource": "UI/Atlases/RaceHUD"}, "_currentSprite": sprite_name}}],
-                position=position)
+        "_atlasData": {"resource": atlas}, "_currentSprite": sprite_name}}],
+                position=position, scale=scale)
 
 
-def button(name, position, priority=None):
-    """A touch button; a priority makes it hear a touch before the steering areas under it."""
+def button(name, position, priority=None, size=(1, 1), children=()):
+    """A touch button of `size` GUI units; a priority makes it hear a touch before the steering areas under it."""
     ui_button = {"type": "Tamsel.UI.UIButton"}
     if priority is not None:
         ui_button["fields"] = {"_touchPriority": priority}
-    return node(name, [ui_button, {"type": "BoxCollider", "fields": {"size": [1, 1, 0.1]}}], position=position)
+    return node(name, [ui_button, {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}}], children,
+                position=position)
 
 
-def countdown(base):
+def countdown(base, size=COUNTDOWN_SIZE, shadow=(6, -6, 0), position=(0, 110, 0), scaled=True):
+    """The 3-2-1-GO countdown under `base`: texts `size` high (in GUI units when `scaled`, else in the mesh
+    text's own units, as the endless runner's HUD scales its whole tree), the GO sign's shadow `shadow` off."""
     at = base + "/Countdown"
-    numbers = [text(str(n), str(n), size=24) for n in (1, 2, 3)]
+    numbers = [text(str(n), str(n), size=size, scaled=scaled) for n in (1, 2, 3)]
     return node("Countdown", [{"type": "Tamsel.Racing.UI.RacingCountdown", "fields": {
         "m_CountdownTimerObject": {"ref": at + "/Counter"},
         "m_GoTextObject": {"ref": at + "/Go"},
         "m_CountdownTexts": [ref(at + "/Counter/" + str(n), "MeshText") for n in (1, 2, 3)],
         "m_GoTexts": [ref(at + "/Go/GoText", "MeshText"), ref(at + "/Go/GoShadow", "MeshText")]}}],
         [node("Counter", children=numbers, active=False),
-         node("Go", children=[text("GoText", "GO!", size=24), text("GoShadow", "GO!", (0.05, -0.05, 0.01), 24)],
+         node("Go", children=[text("GoText", "GO!", size=size, scaled=scaled),
+                              text("GoShadow", "GO!", shadow, size, scaled)],
               active=False)],
-        position=(0, 2, 0))
+        position=position)
 
 
-def race_time(base):
-    at = base + "/RaceTime"
+def race_time(at):
+    display = node("Display", [{"type": "MeshText", "fields": text_fields("--:--:--", TIME_SIZE)},
+                               {"type": "Tamsel.Racing.UI.RacingTimeDisplay",
+                                "fields": {"m_CurrentRaceTimeTextMesh": ref(at + "/Display", "MeshText")}}],
+                   position=(0, 0, -1), scale=(TEXT_SCALE, TEXT_SCALE, 1))
     return node("RaceTime", [{"type": "Tamsel.Racing.UI.RacingTimeUIHandler", "fields": {
         "m_RacingTimeDisplay": ref(at + "/Display", "Tamsel.Racing.UI.RacingTimeDisplay")}}],
-        [node("Display", [{"type": "MeshText", "fields": {"m_Text": "--:--:--", "m_FontSize": 6}},
-                          {"type": "Tamsel.Racing.UI.RacingTimeDisplay",
-                           "fields": {"m_CurrentRaceTimeTextMesh": ref(at + "/Display", "MeshText")}}])],
-        position=(0, 4.2, 0))
+        [sprite("Tab", "UI_RaceMode_Tab_Time", scale=(4, 2.4, 1)), display],
+        position=(0, -44, 0))
 
 
-def laps(base):
-    at = base + "/Laps"
+def laps(at):
     return node("Laps", [{"type": "Tamsel.Racing.UI.RacingLapsUIHandler", "fields": {
         "m_VisualContainer": {"ref": at + "/Container"},
         "m_LapText": ref(at + "/Container/LapText", "Tamsel.UI.Components.Text.LocalizedText"),
@@ -107,17 +151,17 @@ def laps(base):
         "m_UILapNumberAnimateToAnchor": {"ref": at + "/AnimateToAnchor", "component": "Transform"},
         "m_TimeLineDirector": ref(at + "/LapAnimation", "Director")}}],
         [node("Container", children=[
-            sprite("Background", "UI_RaceMode_Tab_2PTimer"),
-            node("LapText", [{"type": "MeshText", "fields": {"m_Text": "LAP 1/1", "m_FontSize": 6}},
+            sprite("Background", "UI_RaceMode_Tab_2PTimer", scale=(3.2, 1.8, 1)),
+            node("LapText", [{"type": "MeshText", "fields": text_fields("LAP 1/1", LAP_SIZE)},
                              {"type": "Tamsel.UI.Components.Text.LocalizedText",
                               "fields": {"DefaultText": "LAP", "LocalizedKey": "STADIUM_LAP_TEXT"}}],
-                 position=(0, 0, -0.01))]),
-         node("AnimateToAnchor", position=(0.6, 0, 0)),
+                 position=(0, 0, -1), scale=(TEXT_SCALE, TEXT_SCALE, 1))]),
+         node("AnimateToAnchor", position=(60, 0, 0)),
          node("LapAnimation", [{"type": "Director", "fields": {
              "m_PlayableAsset": {"resource": LAP_CHANGE}, "m_PlayOnAwake": False, "m_WrapMode": "None",
              "m_Bindings": [{"track": "Signals", "object": {"ref": at, "component":
                                                              "Tamsel.Racing.UI.RacingLapsUIHandler"}}]}}])],
-        position=(0, 3.4, 0))
+        position=(0, -106, 0))
 
 
 def title_poses(at):
@@ -130,10 +174,9 @@ def title_poses(at):
             "m_HideAnimationDatas": [pose("Hidden", 0.2, "InBack")]}
 
 
-def wrong_way(base):
-    at = base + "/WrongWay"
-    grid = [sprite(name, "UI_WrongWay_Grid", (x, 0, 0)) for name, x in
-            (("GridLeft", -1.5), ("GridMiddle", 0), ("GridRight", 1.5))]
+def wrong_way(at):
+    grid = [sprite(name, "UI_WrongWay_Grid", (x, 0, 0), (2.5, 2.5, 1)) for name, x in
+            (("GridLeft", -190), ("GridMiddle", 0), ("GridRight", 190))]
     return node("WrongWay", [{"type": "Tamsel.Racing.UI.WrongWayUIHandler", "fields": {
         "m_TitleTransform": {"ref": at + "/Title", "component": "Transform"},
         "m_TitlePanel": ref(at + "/Title", "Tamsel.Racing.WorldSpacePanel"),
@@ -143,24 +186,24 @@ def wrong_way(base):
         "m_GridMiddleSprite": ref(at + "/GridMiddle", "Tamsel.Sprites.TamselSprite"),
         "m_GridRightSprite": ref(at + "/GridRight", "Tamsel.Sprites.TamselSprite"),
         "m_SequenceDuration": 2.0}}],
-        [node("Title", [{"type": "Tamsel.Racing.WorldSpacePanel", "fields": title_poses(at)},
-                        {"type": "MeshText", "fields": {"m_Text": "WRONG WAY!", "m_FontSize": 10}}]),
+        [node("Title", [{"type": "Tamsel.Racing.WorldSpacePanel", "fields": title_poses(at)}],
+              [node("Text", [{"type": "MeshText", "fields": text_fields("WRONG WAY!", WRONG_WAY_SIZE)}],
+                    position=(0, 0, -2), scale=(TEXT_SCALE, TEXT_SCALE, 1))], position=(0, 0, -1)),
          node("TitlePoses", [], [node("Grown", scale=(1.15, 1.15, 1)), node("Shown", scale=(1, 1, 1)),
                                  node("Hidden", scale=(0, 0, 1))]),
-         sprite("Overlay", "UI_WrongWay_Overlay", (0, 0, 0.02)), *grid],
-        position=(0, 1, 0))
+         sprite("Overlay", "UI_WrongWay_Overlay", (0, 0, 2), (14, 4, 1)), *grid],
+        position=(0, 20, 0))
 
 
-def position_bar(base, name, x):
-    at = base + "/" + name
+def position_bar(at, name, position):
     sides = []
-    for side, offset in (("Left", -0.15), ("Right", 0.15)):
-        sides.append(quad(side + "Bar", "PositionBar.json", (offset, 0, 0), (0.2, 3, 1)))
-        sides.append(sprite(side + "Icon", "UI_CarIcon_Default", (offset, -1.5, -0.01)))
-        sides.append(node(side + "LaneAnchor", position=(offset * 3, 1.8, 0)))
+    for side, offset in (("Left", -14), ("Right", 14)):
+        sides.append(quad(side + "Bar", "PositionBar.json", (offset, 0, 0), (16, BAR_HEIGHT)))
+        sides.append(sprite(side + "Icon", "UI_CarIcon_Default", (offset * 2, -BAR_HEIGHT / 2, -1), (1.2, 1.2, 1)))
+        sides.append(node(side + "LaneAnchor", position=(offset * 2, BAR_HEIGHT / 2 + 30, 0)))
         sides.append(node(side + "Placement", [{"type": "Animator", "fields": {
             "m_Controller": {"resource": PLACEMENT_CONTROLLER}}}],
-            [sprite("Badge", "UI_Placement_Badge")], active=False))
+            [sprite("Badge", "UI_Placement_Badge", scale=(1.2, 1.2, 1))], active=False))
     return node(name, [
         {"type": "Tamsel.Racing.UI.RacingPositionProgressBarUIHandler", "fields": {
             "m_LeftSideVehicleIcon": ref(at + "/LeftIcon", "Tamsel.Sprites.TamselSprite"),
@@ -180,8 +223,9 @@ def position_bar(base, name, x):
         {"type": "Tamsel.Racing.UI.RacePlacementAnimation", "fields": {
             "m_LeftPlacementAnimator": ref(at + "/LeftPlacement", "Animator"),
             "m_RightPlacementAnimator": ref(at + "/RightPlacement", "Animator")}}],
-        [node("MaxSlider", position=(0, 1.5, 0)), node("MinSlider", position=(0, -1.5, 0)), *sides],
-        position=(x, 0, 0))
+        [node("MaxSlider", position=(0, BAR_HEIGHT / 2, 0)), node("MinSlider", position=(0, -BAR_HEIGHT / 2, 0)),
+         *sides],
+        position=position)
 
 
 ACCELERATION = "/Buttons/AccelerationAnchor/Acceleration"
@@ -207,6 +251,7 @@ BUTTON_PRIORITY = "Interface2"
 SCREEN_BUTTON_PRIORITY = "Interface1"  # the pause and skip buttons
 
 
+
 def controls_sprite(name, sprite_name, position=(0, 0, 0), scale=None):
     """A sprite of the race controls' atlas, drawn through the UI colour ramp."""
     document = node(name, [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
@@ -214,16 +259,16 @@ def controls_sprite(name, sprite_name, position=(0, 0, 0), scale=None):
     return document
 
 
-def race_button(name, hint_target, interval=8.0):
+def race_button(name, hint_target, size, interval=8.0):
     """The touch button of a race control with its onboarding hint (a punch of the visuals), hidden until shown."""
-    document = button(name, (0, 0, 0), BUTTON_PRIORITY)
+    document = button(name, (0, 0, 0), BUTTON_PRIORITY, size)
     document["components"].append({"type": "Tamsel.Racing.HintUIButtonEffect", "fields": {
         "SceneNodeToEffect": {"ref": hint_target}, "m_IdleHintTimeInterval": interval}})
     document["active"] = False
     return document
 
 
-def acceleration_button(base):
+def acceleration_button(base, position):
     """The acceleration button: its visuals (face and fan), the touch button fitted to the visuals' reference
     when shown, and the onboarding hint on the visuals; hidden until the race shows it."""
     at = base + ACCELERATION
@@ -234,19 +279,21 @@ def acceleration_button(base):
         "m_ButtonCollider": ref(at + "/Button", "BoxCollider"),
         "m_ColliderReferenceTransform": {"ref": at + "/Visuals/ColliderReference", "component": "Transform"}}}],
         [node("Visuals", [], [controls_sprite("Face", "UI_Accelerate_Face"),
-                              controls_sprite("Fan", "UI_Accelerate_Fan", (0, 0, -0.01)),
-                              node("ColliderReference", scale=(1.6, 1.6, 1))], active=False),
-         race_button("Button", at + "/Visuals")])
+                              controls_sprite("Fan", "UI_Accelerate_Fan", (0, 0, -1)),
+                              node("ColliderReference", scale=(64, 64, 1))],
+              scale=(CONTROL_SCALE, CONTROL_SCALE, 1), active=False),
+         race_button("Button", at + "/Visuals", (CONTROL_SIZE, CONTROL_SIZE))],
+        position=position)
 
 
 def boost_icon(name, sprite_name):
     """A power-up's icon on the boost button, shown while that power-up is held."""
     return node(name, [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
         "_atlasData": {"resource": "UI/Atlases/RaceHUD"}, "_currentSprite": sprite_name}},
-        {"type": "Animator"}], active=False)
+        {"type": "Animator"}], scale=(CONTROL_SCALE, CONTROL_SCALE, 1), active=False)
 
 
-def boost_button(base):
+def boost_button(base, position):
     """The boost button: the wave-filled face, the power-up icons (one shown per collected type, each with the
     animator the collect sequence drives), the trail particles while ready, the icon's flight start, the
     director of its show, hide, idle and collect sequences, and the touch button with its onboarding hint;
@@ -258,7 +305,7 @@ def boost_button(base):
             "m_PickupItemVisualDatas": [{"m_VisualObject": {"ref": icons + name}, "m_PickupType": type_name}
                                         for type_name, name, _, _ in POWERUP_ICONS],
             "m_BoostUIButton": ref(at + "/Button", "Tamsel.UI.UIButton"),
-            "m_BoostButtonRenderer": ref(at + "/Visuals/Container/Face", "MeshRenderer"),
+            "m_BoostButtonRenderer": ref(at + "/Visuals/Container/Face/Quad", "MeshRenderer"),
             "m_ClipWaveAnimPerWaveDuration": 1.0,
             "m_VisualContainer": {"ref": at + "/Visuals"},
             "m_IdleRotationTransform": {"ref": at + "/Visuals/PickupIcon/IdleRotation", "component": "Transform"},
@@ -281,22 +328,22 @@ def boost_button(base):
                            {"track": "Signals", "object": {"ref": at, "component": "Tamsel.Racing.BoostUIController"}}]}}],
         [node("Visuals", [], [
             node("Container", [], [
-                node("Face", [{"type": "MeshFilter", "fields": {"sharedMesh": QUAD}},
-                              {"type": "MeshRenderer", "fields": {
-                                  "sharedMaterials": [{"resource": MATERIALS + "BoostWave"}]}}], scale=(1.6, 1.6, 1)),
+                node("Face", [], [quad("Quad", "BoostWave", size=(CONTROL_SIZE, CONTROL_SIZE))]),
                 node("Trail", [{"type": "ParticleSystem", "fields": {
-                    "main": {"duration": 1.0, "loop": True, "startLifetime": 0.5, "startSpeed": 0.2,
-                             "startSize": 0.12, "startColor": [0.4, 0.85, 1.0, 1.0], "playOnAwake": False,
+                    "main": {"duration": 1.0, "loop": True, "startLifetime": 0.5, "startSpeed": 20,
+                             "startSize": 12, "startColor": [0.4, 0.85, 1.0, 1.0], "playOnAwake": False,
                              "maxParticles": 30},
-                    "emission": {"rateOverTime": 24}, "shape": {"shapeType": "Circle", "radius": 0.8}}}])]),
+                    "emission": {"rateOverTime": 24}, "shape": {"shapeType": "Circle", "radius": CONTROL_SIZE / 2}}}],
+                     position=(0, 0, -1))]),
             node("PickupIcon", [], [node("IdleRotation", [], [
                 boost_icon(name, sprite_name) for _, name, sprite_name, _ in POWERUP_ICONS])],
-                position=(0, 0, -0.02))], active=False),
-         node("PickupStart", position=(0, 4, 0)),
-         race_button("Button", at + "/Visuals/Container")])
+                position=(0, 0, -2))], active=False),
+         node("PickupStart", position=(0, 320, 0)),
+         race_button("Button", at + "/Visuals/Container", (CONTROL_SIZE, CONTROL_SIZE))],
+        position=position)
 
 
-def steering_wheel(base):
+def steering_wheel(base, position):
     """The on-screen wheel: its panel slides it in and out; its rim and grip, in the car's colour through the
     UI colour ramp, turn with the steering."""
     at = base + WHEEL
@@ -308,9 +355,11 @@ def steering_wheel(base):
             "m_ColorRampedSprites": [ref(at + "/Rotation/Rim", "Tamsel.Sprites.TamselSprite"),
                                      ref(at + "/Rotation/Grip", "Tamsel.Sprites.TamselSprite")]}},
         {"type": "Tamsel.Racing.EliteUIPanel", "fields": {"m_AnimationDuration": 0.3,
-                                                          "m_HiddenPositionDiff": [0, -4, 0]}}],
+                                                          "m_HiddenPositionDiff": [0, -400, 0]}}],
         [node("Rotation", [], [controls_sprite("Rim", "UI_SteeringWheel"),
-                               controls_sprite("Grip", "UI_SteeringWheel_Grip", (0, 0.7, -0.01))])])
+                               controls_sprite("Grip", "UI_SteeringWheel_Grip", (0, 22, -1))],
+              scale=(WHEEL_SCALE, WHEEL_SCALE, 1))],
+        position=position)
 
 
 def edge_zone(at, name, side):
@@ -370,17 +419,25 @@ def input_direction(base, player, screen_ratio):
 
 
 def layout(name, side, player, screen_ratio):
+    """One HUD: on a split screen (`screen_ratio` the middle of its half) its texts stand on the middle of its
+    half, its buttons in the half's outer bottom corner and its wheel beside the split; a one-player HUD has
+    its buttons in the bottom corner of its side, its wheel and position bar on the other side."""
     base = name
-    x = 6 * side
+    middle = screen_ratio if screen_ratio is not None else 0
+    halved = screen_ratio is not None
+    wheel_ratio = 0 if halved else -side * 0.5
+    bar_ratio, bar_x = (side * 0.5, -side * BAR_INSET) if halved else (-side * 0.5, side * BAR_INSET)
+    corner = (-side * CONTROL_CORNER, CONTROL_CORNER, 0)
+    top, centre, bars = base + "/Top", base + "/Middle", base + "/BarAnchor"
     return node(name, [{"type": "Tamsel.Racing.UI.RaceUIPlayer", "fields": {
-        "m_RacingTimeUIHandler": ref(base + "/RaceTime", "Tamsel.Racing.UI.RacingTimeUIHandler"),
-        "m_RacingLapsUIHandler": ref(base + "/Laps", "Tamsel.Racing.UI.RacingLapsUIHandler"),
-        "m_WrongWayUIHandler": ref(base + "/WrongWay", "Tamsel.Racing.UI.WrongWayUIHandler"),
-        "m_RaceProgressBarWithoutLapsUI": ref(base + "/PositionBar",
+        "m_RacingTimeUIHandler": ref(top + "/RaceTime", "Tamsel.Racing.UI.RacingTimeUIHandler"),
+        "m_RacingLapsUIHandler": ref(top + "/Laps", "Tamsel.Racing.UI.RacingLapsUIHandler"),
+        "m_WrongWayUIHandler": ref(centre + "/WrongWay", "Tamsel.Racing.UI.WrongWayUIHandler"),
+        "m_RaceProgressBarWithoutLapsUI": ref(bars + "/PositionBar",
                                               "Tamsel.Racing.UI.RacingPositionProgressBarUIHandler"),
-        "m_RaceProgressBarWithLapsUI": ref(base + "/PositionBarWithLaps",
+        "m_RaceProgressBarWithLapsUI": ref(bars + "/PositionBarWithLaps",
                                            "Tamsel.Racing.UI.RacingPositionProgressBarUIHandler"),
-        "m_RaceCountdown": ref(base + "/Countdown", "Tamsel.Racing.UI.RacingCountdown"),
+        "m_RaceCountdown": ref(centre + "/Countdown", "Tamsel.Racing.UI.RacingCountdown"),
         "m_RaceButtonsPanel": ref(base + "/Buttons", "Tamsel.Racing.EliteUIPanel"),
         "m_AccelerationUIController": ref(base + ACCELERATION, "Tamsel.Racing.AccelerationUIController"),
         "m_BoostUIController": ref(base + BOOST, "Tamsel.Racing.BoostUIController"),
@@ -389,12 +446,16 @@ def layout(name, side, player, screen_ratio):
         "m_AccelerationHintUIButtonEffect": ref(base + ACCELERATION + "/Button", "Tamsel.Racing.HintUIButtonEffect"),
         "m_BoostHintUIButtonEffect": ref(base + BOOST + "/Button", "Tamsel.Racing.HintUIButtonEffect")}}],
         [node("Buttons", [{"type": "Tamsel.Racing.EliteUIPanel", "fields": {"m_AnimationDuration": 0.3}}],
-              [node("AccelerationAnchor", children=[acceleration_button(base)], position=(x, -3, 0)),
-               node("BoostAnchor", children=[boost_button(base)], position=(x - side * 2, -3, 0)),
-               node("SteeringWheelAnchor", children=[steering_wheel(base)], position=(-x, -3, 0))]),
+              [snap("AccelerationAnchor", side * 0.5, -0.5, [acceleration_button(base, corner)]),
+               snap("BoostAnchor", side * 0.5, -0.5, [boost_button(base, corner)]),
+               snap("SteeringWheelAnchor", wheel_ratio, -0.5,
+                    [steering_wheel(base, (side * WHEEL_CORNER, WHEEL_CORNER, 0))])]),
          input_direction(base, player, screen_ratio),
-         countdown(base), race_time(base), laps(base), wrong_way(base),
-         position_bar(base, "PositionBar", -x), position_bar(base, "PositionBarWithLaps", -x)],
+         snap("Top", middle, 0.5, [race_time(top + "/RaceTime"), laps(top + "/Laps")]),
+         snap("Middle", middle, 0, [countdown(centre), wrong_way(centre + "/WrongWay")]),
+         snap("BarAnchor", bar_ratio, 0, [position_bar(bars + "/PositionBar", "PositionBar", (bar_x, 40, 0)),
+                                          position_bar(bars + "/PositionBarWithLaps", "PositionBarWithLaps",
+                                                       (bar_x, 40, 0))])],
         active=False)
 
 
@@ -406,32 +467,57 @@ def template():
         "m_AdjacentMultiplayerRightControls": ref("MultiplayerRightControls", "Tamsel.Racing.UI.RaceUIPlayer"),
         "m_WhiteFadeRenderer": ref("WhiteFade", "MeshRenderer"),
         "m_PauseButton": ref("PauseButton", "Tamsel.UI.UIButton"),
-        "m_PauseButtonLeftScreenAnchor": {"ref": "PauseLeftScreenAnchor", "component": "Transform"},
-        "m_PauseButtonRightScreenAnchor": {"ref": "PauseRightScreenAnchor", "component": "Transform"},
-        "m_PauseButtonCenterTopAnchor": {"ref": "PauseCenterTopAnchor", "component": "Transform"},
+        "m_PauseButtonLeftScreenAnchor": {"ref": "PauseLeftCorner/PauseLeftScreenAnchor", "component": "Transform"},
+        "m_PauseButtonRightScreenAnchor": {"ref": "PauseRightCorner/PauseRightScreenAnchor",
+                                           "component": "Transform"},
+        "m_PauseButtonCenterTopAnchor": {"ref": "PauseCenterTop/PauseCenterTopAnchor", "component": "Transform"},
         "m_FullScreenVFX": ref("FullScreenVFX", "MeshRenderer"),
         "m_LeftSideScreenVFX": ref("LeftSideScreenVFX", "MeshRenderer"),
         "m_RightSideScreenVFX": ref("RightSideScreenVFX", "MeshRenderer"),
-        "m_SkipIntroButton": ref("SkipIntroPanel/SkipIntroButton", "Tamsel.UI.UIButton"),
-        "m_SkipIntroPanel": ref("SkipIntroPanel", "Tamsel.UI.UIPanel"),
-        "m_SkipPuzzleRaceButton": ref("SkipPuzzleRacePanel/SkipPuzzleRaceButton", "Tamsel.UI.UIButton"),
-        "m_SkipPuzzleRacePanel": ref("SkipPuzzleRacePanel", "Tamsel.UI.UIPanel"),
+        "m_SkipIntroButton": ref("SkipCorner/SkipIntroPanel/SkipIntroButton", "Tamsel.UI.UIButton"),
+        "m_SkipIntroPanel": ref("SkipCorner/SkipIntroPanel", "Tamsel.UI.UIPanel"),
+        "m_SkipPuzzleRaceButton": ref("SkipCorner/SkipPuzzleRacePanel/SkipPuzzleRaceButton", "Tamsel.UI.UIButton"),
+        "m_SkipPuzzleRacePanel": ref("SkipCorner/SkipPuzzleRacePanel", "Tamsel.UI.UIPanel"),
         "m_TapHint": ref("TapHint", "Tamsel.Racing.TapHint")}}],
         [*(layout(*entry) for entry in LAYOUTS),
-         node("PauseLeftScreenAnchor", position=(-7, 4, 0)), node("PauseRightScreenAnchor", position=(7, 4, 0)),
-         node("PauseCenterTopAnchor", position=(0, 4, 0)),
-         button("PauseButton", (7, 4, 0), SCREEN_BUTTON_PRIORITY),
-         node("SkipIntroPanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
-             "HiddenPositionDiff": [0, -3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": True}}],
-              [button("SkipIntroButton", (0, 0, 0), SCREEN_BUTTON_PRIORITY)], position=(6, -4, 0)),
-         node("SkipPuzzleRacePanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
-             "HiddenPositionDiff": [0, -3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": True}}],
-              [button("SkipPuzzleRaceButton", (0, 0, 0), SCREEN_BUTTON_PRIORITY)], position=(6, -4, 0)),
+         snap("PauseLeftCorner", -0.5, 0.5, [node("PauseLeftScreenAnchor", position=(PAUSE_INSET, -PAUSE_INSET, 0))]),
+         snap("PauseRightCorner", 0.5, 0.5,
+              [node("PauseRightScreenAnchor", position=(-PAUSE_INSET, -PAUSE_INSET, 0))]),
+         snap("PauseCenterTop", 0, 0.5, [node("PauseCenterTopAnchor", position=(0, -PAUSE_INSET, 0))]),
+         button("PauseButton", (0, 0, 0), SCREEN_BUTTON_PRIORITY, (PAUSE_SIZE, PAUSE_SIZE), pause_face()),
+         snap("SkipCorner", 0.5, -0.5, [skip_panel("SkipIntroPanel", "SkipIntroButton"),
+                                        skip_panel("SkipPuzzleRacePanel", "SkipPuzzleRaceButton")]),
          tap_hint(),
-         quad("WhiteFade", "WhiteFade.json", (0, 0, 1), (40, 24, 1)),
-         quad("FullScreenVFX", "PortalMask.json", (0, 0, 2), (40, 24, 1), active=False),
-         quad("LeftSideScreenVFX", "PortalMask.json", (-10, 0, 2), (40, 24, 1), active=False),
-         quad("RightSideScreenVFX", "PortalMask.json", (10, 0, 2), (40, 24, 1), active=False)])
+         quad("WhiteFade", "WhiteFade.json", (0, 0, 10), (3000, 1000)),
+         quad("FullScreenVFX", "PortalMask.json", (0, 0, 20), (3000, 1000), active=False),
+         half_screen_mask("LeftSideScreenVFX", -0.25),
+         half_screen_mask("RightSideScreenVFX", 0.25)])
+
+
+def pause_face():
+    """The pause button's face: a dark tile with two bars."""
+    return [sprite("Face", "UI_Pause_Button", scale=(PAUSE_SIZE / 32, PAUSE_SIZE / 32, 1)),
+            sprite("LeftBar", "UI_Pause_Bar", (-12, 0, -1), (2, 2, 1)),
+            sprite("RightBar", "UI_Pause_Bar", (12, 0, -1), (2, 2, 1))]
+
+
+def skip_panel(name, button_name):
+    """A skip button (a play sign on a button face) on a panel that slides up from below the screen: it is
+    placed where it hides, SKIP_SLIDE below where it shows."""
+    face = [sprite("Face", "Button_Up", scale=(1.4, 1.4, 1), atlas="UI/Atlases/Buttons"),
+            sprite("Icon", "Icon_Play", (0, 0, -1), (1.4, 1.4, 1), atlas="UI/Atlases/Buttons")]
+    return node(name, [{"type": "Tamsel.UI.UIPanel", "fields": {
+        "HiddenPositionDiff": [0, -SKIP_SLIDE, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": True}}],
+        [button(button_name, (0, 0, 0), SCREEN_BUTTON_PRIORITY, (180, 68), face)],
+        position=(-150, 70 - SKIP_SLIDE, 0))
+
+
+def half_screen_mask(name, ratio):
+    """A half screen's portal mask, on the middle of its half (the HUD halves its width when it starts)."""
+    document = quad(name, "PortalMask.json", (0, 0, 20), (1366, 1000), active=False)
+    document["components"].append({"type": "SnapToScreenEdge", "fields": {
+        "m_RepositionAxis": "XOnly", "m_ScreenPositionRatio_X": ratio}})
+    return document
 
 
 def tap_hint():
@@ -439,8 +525,8 @@ def tap_hint():
     visual = node("Visual", [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/TileQuad"}}},
                              {"type": "MeshRenderer", "fields": {
                                  "sharedMaterials": [{"resource": "Materials/Builder/Hints/Hand"}]}}],
-                  scale=(0.8, 1, 1.2))
-    visual["transform"]["localRotation"] = [0.7071068, 0, 0, -0.7071068]
+                  scale=(80, 1, 120))
+    visual["transform"]["localRotation"] = STAND_UP
     hand = node("Hand", [{"type": "Animator", "fields": {"m_Controller": "Animation/Hints/HandHint"}}], [visual],
                 scale=(0, 0, 0))
     return node("TapHint", [{"type": "Tamsel.Racing.TapHint", "fields": {
@@ -506,7 +592,7 @@ def boost_sequences():
     icon = "Visuals/PickupIcon"
     grow = [(0, 0), (0.2, 1.1), (0.3, 1)]
     show = content_track("Content", 0.3, scale_curves(container, grow) + scale_curves(icon, grow) +
-                         scale_curves(face, [(0, 0), (0.2, 1.76), (0.3, 1.6)], ("x", "y")))
+                         scale_curves(face, grow, ("x", "y")))
     hide = content_track("Content", 0.25, scale_curves(container, [(0, 1), (0.25, 0)]) +
                          scale_curves(icon, [(0, 1), (0.25, 0)]))
     idle = content_track("Content", 1.0, [{"path": icon + "/IdleRotation", "type": "Transform",
@@ -517,7 +603,7 @@ def boost_sequences():
                                                 ("Y", [[0, 0, 0, 0], [0.2, 0, 0, 0], [0.5, 0.8, 0, 0], [0.8, 1, 0, 0]]))]
     collect = content_track("Content", 1.0, scale_curves(container, [(0, 0), (0.7, 0), (0.9, 1.1), (1.0, 1)]) +
                             scale_curves(icon, [(0, 1), (1.0, 1)]) +
-                            scale_curves(face, [(0, 0), (0.7, 0), (0.9, 1.76), (1.0, 1.6)], ("x", "y")) + flight)
+                            scale_curves(face, [(0, 0), (0.7, 0), (0.9, 1.1), (1.0, 1)], ("x", "y")) + flight)
     pop = content_track("Animation Track (2)", 1.0, scale_curves("", [(0, 1.4), (0.8, 1), (0.9, 1.3), (1.0, 1)]))
     signals = {"kind": "SignalTrack", "name": "Signals", "markers": [
         {"time": 0.05, "name": "PlayPickupExplosionParticles"}, {"time": 0.2, "name": "PlayPickUpToUISFX"},
@@ -548,7 +634,7 @@ def placement_controller():
 
 def placement_height(place):
     """The badge's height beside its lane for a place (first at the top)."""
-    return round(-0.35 * PLACES.index(place), 3)
+    return -36 * PLACES.index(place)
 
 
 def placement_clip(trigger):

@@ -16,6 +16,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/motion/Director.h"
 #include "engine/physics/Physics.h"
+#include "engine/text/MeshText.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -33,6 +34,7 @@
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/payoff/RacePayoffContext.h"
 #include "game/stage/payoff/RacePayoffSceneView.h"
+#include "game/stage/payoff/RacePayoffStandings.h"
 #include "game/stage/payoff/RacePayoffStates.h"
 #include "game/stage/payoff/RacePayoffUIManager.h"
 #include "game/stage/status/GameStatus.h"
@@ -172,6 +174,25 @@ TEST_F(RacePayoffTest, SixCarsStandByPlayerIdWithAMonsterTruckWinnerScaledAndThe
     ASSERT_NE(audio->PlayingMusicClip(), nullptr);
     EXPECT_EQ(audio->PlayingMusicClip()->name(), "RXNA_Music_Menu_Intro") << "the jingle plays once";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(RacePayoffTest, TheStandingsListTheRacersByTimeWithTheHumanInItsColourAndHideTheRowsLeft) {
+    Racer(ePlayerID::PLAYER_ONE, eVehicleID::Pelmaro, 83.456f, true);
+    Racer(ePlayerID::PLAYER_TWO, eVehicleID::Pelmaro, 64.0f);
+    Racer(ePlayerID::PLAYER_THREE, eVehicleID::Pelmaro, 90.0f);
+    ASSERT_NE(OpenPayoff(nullptr), nullptr);
+    auto* standings = Node("UI/Standings")->GetComponent<RacePayoffStandings>();
+    ASSERT_NE(standings, nullptr);
+    ASSERT_EQ(standings->m_Rows.size(), 6u);
+    const Engine::MeshText* first = standings->m_Rows[0].get();
+    const Engine::MeshText* second = standings->m_Rows[1].get();
+    EXPECT_TRUE(first->text().starts_with("1.  ")) << first->text();
+    EXPECT_TRUE(first->text().ends_with("  01:04:00")) << first->text();
+    EXPECT_TRUE(second->text().ends_with("  01:23:45")) << "the human's time, second: " << second->text();
+    EXPECT_EQ(second->color(), standings->m_HumanColor);
+    EXPECT_EQ(first->color(), standings->m_ComputerColor);
+    EXPECT_TRUE(standings->m_Rows[2]->gameObject()->activeSelf());
+    for (std::size_t i = 3; i < 6; ++i) EXPECT_FALSE(standings->m_Rows[i]->gameObject()->activeSelf()) << i;
 }
 
 TEST_F(RacePayoffTest, TwoCarListsPlaceTheWinnerAndTheLoserAndAMissingCarLeavesItsAnchorEmpty) {
