@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Screen.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/device/platform/IButton.h"
 #include "framework/flow_ui/flow/CloudSyncListener.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -14,6 +15,8 @@
 #include "framework/flow_ui/views/View.h"
 
 namespace Tamsel::Flow {
+
+RALLUX_CONTENT_NAMES(Scene, FlowManager::InitializationSceneName);
 
 // --- ViewStack ---------------------------------------------------------------
 
