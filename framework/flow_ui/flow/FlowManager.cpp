@@ -326,7 +326,11 @@ LoadingScreens::LoadingScreen* FlowManager::LoadingScreen() const { return _load
 void FlowManager::SetLoadingScreen(LoadingScreens::LoadingScreen* screen) {
     LoadingScreens::LoadingScreen* previous = _loadingScreen.get();
     if (previous != nullptr && previous != screen) {
-        Detamsel::LogWarning(ScriptName, "Tried to set a new loading screen while the previous was not destroyed");
+        // A screen that has stepped aside (inactive: the default screen that
+        // handed a change over to a custom one) is replaced as it means to
+        // be; only a screen still on show is a leftover worth a warning.
+        if (previous->gameObject()->activeInHierarchy())
+            Detamsel::LogWarning(ScriptName, "Tried to set a new loading screen while the previous was not destroyed");
         Engine::Object::Destroy(previous->gameObject());
     }
     _loadingScreen = screen;
