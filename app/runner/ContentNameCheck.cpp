@@ -17,7 +17,7 @@ namespace Tamsel::Racing {
 namespace {
 
 constexpr std::string_view kLocalizationConfig = "Configs/Localization";
-constexpr std::string_view kLocaleStrings = "Configs/Localization/";  // <locale>/strings
+constexpr std::string_view kLocaleStrings = "Configs/Localization/";  // <locale>/strings, <locale>/voiceovers
 constexpr std::string_view kVoiceoverClips = "Audio/VO";
 constexpr std::string_view kCarData = "CarProgression/DataAssets/VehicleProgressionManagerData";
 constexpr std::string_view kCatalogFolder = "Catalog";
@@ -38,10 +38,18 @@ struct Answers {
     std::vector<std::string> textLocales;
     std::map<std::string, std::set<std::string, std::less<>>> texts;  // by locale
     std::vector<std::string> voiceoverLocales;
+    std::map<std::string, std::set<std::string, std::less<>>> voiceoverLines;  // the lines' words, by locale
     std::set<std::string, std::less<>> carIds;
     std::set<std::string, std::less<>> catalogKeys;
     std::set<std::string, std::less<>> flowActions;
     std::set<std::string, std::less<>> flowViews;
+    // What the graphs refer to: each view's scene, each action's view.
+    struct GraphName {
+        eContentNameKind kind;
+        std::string name;
+        std::string referrer;
+    };
+    std::vector<GraphName> graphNames;
 
     /// The names of a kind the shipped content holds, for the patterns
     /// expanded over them (none for a kind read by path).
@@ -66,8 +74,17 @@ struct Answers {
                 strings && strings->is_object())
                 for (const auto& entry : strings->items()) keys.insert(entry.key());
         }
-        // A line is spoken in every locale the game ships, as its texts are.
+        // A line is spoken in every locale the game ships, as its texts are,
+        // and its words are written in each.
         voiceoverLocales = textLocales;
+        for (const std::string& locale : voiceoverLocales) {
+            auto& lines = voiceoverLines[locale];
+            if (auto table = ReadJson(std::string(kLocaleStrings) + locale + "/voiceovers");
+                table && table->is_object())
+                for (const auto& entry : table->items())
+                    if (entry.value().is_string() && !entry.value().get<std::string>().empty())
+                        lines.insert(entry.key());
+        }
         if (auto data = ReadJson(kCarData))
             for (const auto& car :
                  data->value("fields", nlohmann::json::object()).value("m_AllCarDatas", nlohmann::json::array()))
@@ -88,8 +105,18 @@ struct Answers {
                 if (!document.load_string(text->c_str())) continue;
                 for (const pugi::xpath_node& node : document.select_nodes("//action[@key]"))
                     flowActions.insert(node.node().attribute("key").value());
-                for (const pugi::xpath_node& node : document.select_nodes("//view[@key]"))
-                    flowViews.insert(node.node().attribute("key").value());
+                for (const pugi::xpath_node& node : document.select_nodes("//view[@key]")) {
+                    const pugi::xml_node view = node.node();
+                    flowViews.insert(view.attribute("key").value());
+                    if (const pugi::xml_attribute scene = view.attribute("name"))
+                        graphNames.push_back({eContentNameKind::Scene, scene.value(),
+                                              std::string(graph) + ": view " + view.attribute("key").value()});
+                }
+                for (const pugi::xpath_node& node : document.select_nodes("//action[@view]")) {
+                    const pugi::xml_node action = node.node();
+                    graphNames.push_back({eContentNameKind::FlowView, action.attribute("view").value(),
+                                          std::string(graph) + ": action " + action.attribute("key").value()});
+                }
             }
     }
 };
@@ -152,7 +179,8 @@ struct Checker {
     // ResourceName, else its own name) from each voice-over locale's folder
     // (or the plain folder when it is not localized); a random set or a
     // sequence plays its items, resources of their own; a pack line's clip
-    // comes from the locale's asset pack.
+    // comes from the locale's asset pack. A single line's words are in each
+    // locale's "voiceovers" table under its clip name.
     void CheckVoiceover(const std::string& name, const std::string& referrer) {
         std::set<std::string, std::less<>> seen;
         if (!CheckVoiceoverResource("Voiceovers/" + name, referrer, seen)) Problem("voice-over", name, referrer);
@@ -168,6 +196,10 @@ struct Checker {
         if (type == kVoiceoverType || type == kCatalogVoiceoverType) {
             ++report.checked["voice-over clip"];
             const std::string clip = ClipName(path, fields);
+            ++report.checked["voice-over line"];
+            for (const std::string& locale : answers.voiceoverLocales)
+                if (!answers.voiceoverLines[locale].contains(clip))
+                    Problem("voice-over line (" + locale + ")", clip, referrer);
             const bool localized = fields.value("_isLocalized", true);
             if (!localized) {
                 if (!Engine::Resources::Exists(std::string(kVoiceoverClips) + "/" + clip))
@@ -263,6 +295,8 @@ std::string ContentNameReport::ToString() const {
 
 ContentNameReport ContentNameCheck::Run() {
     Checker checker;
+    for (const Answers::GraphName& name : checker.answers.graphNames)
+        checker.Check(name.kind, name.name, name.referrer);
     for (const DeclaredContentName& name : ContentNames::Names())
         checker.Check(name.Kind, name.Name, name.File + ":" + std::to_string(name.Line));
     for (const DeclaredContentPattern& pattern : ContentNames::Patterns())

@@ -1,9 +1,10 @@
 // The check of every declared content name (framework/core/naming): each
 // name the code declares, each value a document gives a declared field and
 // each name a declared pattern expands to is resolved against the resources
-// by its kind (a text key in every shipped locale, a voice-over's clip in
-// every voice-over locale), and each one nothing answers is reported with
-// what referred to it. Part of rallux --check-content.
+// by its kind (a text key in every shipped locale, a voice-over's clip and
+// its words in every voice-over locale; a flow view's scene and an action's
+// view), and each one nothing answers is reported with what referred to it.
+// Part of rallux --check-content.
 #pragma once
 
 #include <map>

@@ -38,6 +38,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/EnumNames.h"
+#include "engine/content/SceneDump.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/navigation/NavMeshBaker.h"
@@ -333,11 +334,13 @@ constexpr RunnerCommand kRunnerCommands[] = {
 // --- Files written at a frame ----------------------------------------------------------
 
 // Every loaded scene as the content model writes it, in load order, the
-// scene of objects kept across loads last (when it holds any).
+// scene of objects kept across loads last (when it holds any). A dump shows
+// what no document holds (the kept singletons' unregistered components, a
+// reference into another scene) in place, and warns of nothing.
 nlohmann::json DumpLoadedScenes(long frame) {
     nlohmann::json scenes = nlohmann::json::array();
     auto add = [&](Engine::Scene scene) {
-        scenes.push_back({{"name", scene.name()}, {"document", Engine::Content::WriteScene(scene)}});
+        scenes.push_back({{"name", scene.name()}, {"document", Engine::SceneDump::Write(scene)}});
     };
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) add(Engine::SceneManager::GetSceneAt(i));
     if (Engine::SceneManager::PersistentScene().rootCount() > 0) add(Engine::SceneManager::PersistentScene());

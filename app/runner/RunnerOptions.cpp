@@ -8,7 +8,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "framework/core/naming/ContentNames.h"
+
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Scene, RunnerOptions::RACE_SCENE);
+RALLUX_CONTENT_NAMES(FlowView, RunnerOptions::RACE_VIEW, RunnerOptions::CAR_SELECTION_VIEW);
 
 namespace {
 

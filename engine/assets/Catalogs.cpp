@@ -166,9 +166,29 @@ public:
     }
 
     static void EnsureStep() {
-        if (PlayerLoop::HasStep(PlayerLoopPhase::PreUpdate, Catalogs::kUpdateStepTag)) return;
-        PlayerLoop::AppendStep(PlayerLoopPhase::PreUpdate,
-                               PlayerLoopStep{std::string(Catalogs::kUpdateStepTag), [] { Catalogs::Update(); }});
+        if (!PlayerLoop::HasStep(PlayerLoopPhase::PreUpdate, Catalogs::kUpdateStepTag))
+            PlayerLoop::AppendStep(PlayerLoopPhase::PreUpdate,
+                                   PlayerLoopStep{std::string(Catalogs::kUpdateStepTag), [] { Catalogs::Update(); }});
+        // After the frame's destructions, so that an instance destroyed in a
+        // frame gives its operation back in that frame, whatever the order
+        // of the steps before it.
+        if (!PlayerLoop::HasStep(PlayerLoopPhase::PostLateUpdate, Catalogs::kReleaseStepTag))
+            PlayerLoop::AppendStep(PlayerLoopPhase::PostLateUpdate,
+                                   PlayerLoopStep{std::string(Catalogs::kReleaseStepTag),
+                                                  [] { CatalogState::Get().ReleaseDestroyedInstances(); }});
+    }
+
+    // Tracked instances destroyed by other means give their operation back.
+    void ReleaseDestroyedInstances() {
+        if (instances.empty()) return;
+        std::vector<OperationPtr> gone;
+        for (const auto& [id, op] : instances)
+            if (!op->object && op->trackHandle) gone.push_back(op);
+        for (const auto& op : gone) {
+            for (auto it = instances.begin(); it != instances.end();)
+                it = it->second == op ? instances.erase(it) : std::next(it);
+            ReleaseNow(op);
+        }
     }
 
     OperationPtr NewOperation(OperationKind kind, std::string name) {
@@ -666,17 +686,7 @@ void Catalogs::Update() {
         }
         std::erase_if(state.pending, [](const OperationPtr& op) { return op->done || op->released; });
     }
-    if (!state.instances.empty()) {
-        // Tracked instances destroyed by other means give their operation back.
-        std::vector<OperationPtr> gone;
-        for (const auto& [id, op] : state.instances)
-            if (!op->object && op->trackHandle) gone.push_back(op);
-        for (const auto& op : gone) {
-            for (auto it = state.instances.begin(); it != state.instances.end();)
-                it = it->second == op ? state.instances.erase(it) : std::next(it);
-            state.ReleaseNow(op);
-        }
-    }
+    state.ReleaseDestroyedInstances();
 }
 
 int Catalogs::LiveOperationCount() { return CatalogState::Get().live; }

@@ -60,6 +60,9 @@ class Catalogs {
 public:
     /// The tag of the frame-loop step that completes operations.
     static constexpr std::string_view kUpdateStepTag = "Engine.AssetCatalogUpdate";
+    /// The tag of the step after the frame's destructions that gives back the
+    /// operations of tracked instances destroyed by other means.
+    static constexpr std::string_view kReleaseStepTag = "Engine.AssetCatalogReleaseDestroyed";
 
     /// Reads a resource as an asset of a named type.
     using AssetLoader = std::function<Detail::LoadedAsset(const ResourceLocation&)>;

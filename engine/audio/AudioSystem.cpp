@@ -39,6 +39,7 @@ struct AudioSystemState {
     float listenerVolume = 1.0f;
     bool listenerPause = false;
     bool warnedNoListener = false;
+    double unheardSeconds = 0.0;  // sound mixed with no listener enabled, since one last heard
     bool supportsAudio = true;
     int realVoices = 64;
 
@@ -116,6 +117,7 @@ void AudioSystem::ListenerEnabled(AudioListener* listener) {
     s.listeners.erase(std::remove(s.listeners.begin(), s.listeners.end(), listener), s.listeners.end());
     s.listeners.push_back(listener);
     s.warnedNoListener = false;
+    s.unheardSeconds = 0.0;
     if (s.listeners.size() > 1)
         Debug::LogWarning(Tamsel::Format(
             "There are {0} audio listeners enabled; only one should be. The one enabled last, '{1}', hears.",
@@ -355,7 +357,14 @@ void AudioSystem::RunFrameStep() {
         anySound = true;
     }
 
-    if (anySound && !ears && !s.warnedNoListener) {
+    // A scene change leaves a moment between one scene's listener going and
+    // the next one's coming: only sound unheard for longer is a silent mix.
+    constexpr double kUnheardSecondsToWarn = 1.0;
+    if (ears != nullptr)
+        s.unheardSeconds = 0.0;
+    else if (anySound)
+        s.unheardSeconds += static_cast<double>(frames) / rate;
+    if (s.unheardSeconds >= kUnheardSecondsToWarn && !s.warnedNoListener) {
         s.warnedNoListener = true;
         Debug::LogWarning("No audio listener is enabled in the scene: the mix is silent.");
     }

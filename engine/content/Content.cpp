@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/content/SceneDump.h"
 
 #include <algorithm>
 #include <map>
@@ -168,6 +169,10 @@ nlohmann::json WriteObject(const GameObject& object, WriteContext& context) {
         if (component.IsDestroyed()) continue;
         const TypeInfo* type = TypeRegistry::Of(component);
         if (type == nullptr) {
+            if (SceneDump::Writing()) {
+                components.push_back({{"type", TypeRegistry::DisplayName(typeid(component))}, {"unregistered", true}});
+                continue;
+            }
             Debug::LogWarning(
                 Tamsel::Format("Content: {0}: the component {1} on '{2}' is not registered; it was left out.",
                                context.document(), TypeRegistry::DisplayName(typeid(component)), object.name()));
@@ -395,6 +400,25 @@ std::shared_ptr<DataAsset> Content::BuildAsset(const nlohmann::json& document, s
 nlohmann::json Content::WriteTemplate(const GameObject& root) {
     WriteContext context(TemplatePath(&root).value_or(root.name()), {&root}, false);
     return WriteObject(root, context);
+}
+
+namespace {
+bool s_WritingDump = false;
+}  // namespace
+
+bool SceneDump::Writing() { return s_WritingDump; }
+
+nlohmann::json SceneDump::Write(Scene scene) {
+    s_WritingDump = true;
+    nlohmann::json document;
+    try {
+        document = Content::WriteScene(scene);
+    } catch (...) {
+        s_WritingDump = false;
+        throw;
+    }
+    s_WritingDump = false;
+    return document;
 }
 
 nlohmann::json Content::WriteScene(Scene scene) {

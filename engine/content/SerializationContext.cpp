@@ -1,4 +1,5 @@
 #include "engine/content/SerializationContext.h"
+#include "engine/content/SceneDump.h"
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -209,6 +210,7 @@ WriteContext::WriteContext(std::string document, std::vector<const GameObject*> 
 nlohmann::json WriteContext::WriteReference(const Object* object) {
     if (object == nullptr || object->IsDestroyed()) return nullptr;
     auto unnamed = [&](std::string_view why) {
+        if (SceneDump::Writing()) return nlohmann::json{{"unresolved", object->name()}, {"why", std::string(why)}};
         Debug::LogWarning(Tamsel::Format("Content: {0}: the reference to '{1}' is written as null: {2}", m_Document,
                                          object->name(), why));
         return nlohmann::json();

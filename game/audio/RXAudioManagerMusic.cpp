@@ -15,11 +15,17 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/types/routines/StoppableRoutine.h"
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
 #include "game/audio/RXAudioManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Race_FinalLap");
+RALLUX_CONTENT_NAMES(Music, "RXNA_Music_Race", "RXNA_Music_Race1_FAST", "RXNA_Music_Race_2", "RXNA_Music_Race2_FAST",
+                     "RXNA_Music_Race_3", "RXNA_Music_Race3_FAST", "RXNA_Music_Race_NR_LOOP",
+                     "RXNA_Music_Race_NR_START", "RXNA_Music_MT_Start", "RXNA_Music_MT_Loop");
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxState.h"
 #include "game/builder/BuilderModeContext.h"
@@ -11,6 +12,8 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "ONBOARDING_FREEBUILDER_RACE_BUTTON_CTA_A", "ONBOARDING_FREEBUILDER_RACE_BUTTON_CTA_B");
 
 BuilderModeContext* BuilderFtuxContext::GetBuilderModeContext() const {
     if (BuilderModeContext* owner = m_BuilderModeContext.get()) return owner;

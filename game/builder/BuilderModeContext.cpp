@@ -37,6 +37,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Voiceover, "BUILDERMODE_IDLE_RANDOM");
+
 RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.BuilderModeContext", "m_BackButtonFlowAction");
 
 namespace {

@@ -28,6 +28,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Text, "TRACK_UNTITLED");
+
 RALLUX_CONTENT_NAMES(Voiceover, BuilderModeMapNamePopupView::FIRST_NAME_VO, BuilderModeMapNamePopupView::NAME_VO);
 
 void BuilderModeMapNamePopupView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {

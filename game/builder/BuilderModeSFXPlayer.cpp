@@ -1,6 +1,7 @@
 #include "game/builder/BuilderModeSFXPlayer.h"
 
 #include "engine/content/Content.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
@@ -8,6 +9,18 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Build_Snap", "RXNA_Build_InPlace", "RXNA_Build_StuntPlace", "RXNA_Build_DecorInPlace",
+                     "RXNA_Build_Car2Track", "RXNA_Build_Car2Launch", "RXNA_Build_Delete", "RXNA_Build_TabSwitch",
+                     "RXNA_Build_HoloReady", "RXNA_Build_HoloShow", "RXNA_Build_HoloJet", "RXNA_Build_HoloInPlace",
+                     "RXNA_Build_TileWater", "RXNA_Build_TileAcid", "RXNA_Build_TileLava", "RXNA_Build_TileGrass",
+                     "RXNA_Build_TileConcrete", "RXNA_Build_TileCobble", "RXNA_Build_TileSandyRock",
+                     "RXNA_Build_TileDirt", "RXNA_Build_WheelsSpin", "RXNA_Build_WheelsSlowDown",
+                     "RXNA_Build_ReelManual", "RXNA_Build_SpinNameLock", "RXNA_Build_Zepplin", "RXNA_Build_ZepplinOut",
+                     "RXNA_Build_NameSparkles", "RXNA_Build_JetsFlyBy", "RXNA_Build_1pVS2p",
+                     "RXNA_Build_TrackCompleted", "RXNA_Build_TerrainSprout_START", "RXNA_Build_TerrainSprout_LOOP",
+                     "RXNA_Build_TerrainSprout_END", "RXNA_Build_CarOn", "RXNA_Build_RWIntro", "RXNA_Build_CarExplo",
+                     "RXNA_Build_NewTab", "RXNA_TS_1pv2pSelect", "RXNA_Build_VolcanoErupt");
 
 namespace {
 

@@ -33,6 +33,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Text, "TRACK_UNTITLED");
+
 RALLUX_CONTENT_NAMES(FlowAction, BuilderModeSaveMapState::MAP_NAME_POPUP_ACTION);
 
 namespace {

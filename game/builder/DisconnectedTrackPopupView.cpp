@@ -7,11 +7,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/PopupAnswer.h"
 #include "game/framework/events/BuilderModeEvents.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Text, "SAVE_TRACK_CONFIRMATION", "BM_STARTLINE_DISCONNECT");
 
 namespace {
 

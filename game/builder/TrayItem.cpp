@@ -148,11 +148,20 @@ void TrayItem::OnAssetVisualLoaded() {
     OnVisualLoadedCallback.Invoke(this);
 }
 
+void TrayItem::OnEnable() {
+    const class TrayItemVisual* visual = m_TrayItemVisual.get();
+    if (visual != nullptr && visual->AssetVisual() != nullptr && m_TrayItemData != nullptr &&
+        !m_TrayItemData->IsInitialized)
+        InitializeTrayItemData();
+}
+
 void TrayItem::InitializeTrayItemData() {
     class TrayItemVisual* visual = m_TrayItemVisual.get();
     Engine::Transform* container = visual != nullptr ? visual->VisualContainer() : nullptr;
     const Engine::BoxCollider* collider = m_BoxCollider.get();
     if (visual == nullptr || container == nullptr || collider == nullptr || m_TrayItemData == nullptr) return;
+    // Out of sight nothing has bounds; OnEnable fits it when it is shown.
+    if (!gameObject()->activeInHierarchy()) return;
     const auto measure = [visual](Engine::Bounds& bounds) {
         bool any = false;
         if (const Engine::GameObject* picture = visual->AssetVisual())

@@ -51,7 +51,10 @@ public:
     virtual void OnVisualInitialized();
     /// Loads the picture inside the window around the list's selection and unloads it outside.
     void LoadUnloadVisuals();
-    /// Fits the picture into the item's collider once and writes the result into the shared record.
+    /// Fits the picture into the item's collider once and writes the result
+    /// into the shared record. An item parked out of sight (inactive, as the
+    /// list's spare items are) has no size to measure: it fits its picture
+    /// when it is next shown.
     void InitializeTrayItemData();
     /// Follows the list (its selection) and stops following it, unloading the picture.
     void ActivateTrayItem(Patterns::Observer::ISubject* list);
@@ -79,6 +82,9 @@ public:
     void SetGridScrollDataItem(Engine::Object* dataItem);
 
     static void DescribeFields(Engine::FieldTable<TrayItem>& f);
+
+protected:
+    void OnEnable() override;
 
 private:
     /// The list's selected entry holds this item.

@@ -9,6 +9,7 @@
 #include "engine/motion/Ease.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/VOController.h"
 #include "game/cars/CarCardVisual.h"
@@ -17,6 +18,9 @@
 #include "game/framework/ui/EliteUIButton.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "EDGE_BOOST_SPEED_SEQUENCE", "EDGE_LIGHTWEIGHT_SEQUENCE", "EDGE_STURDY_SEQUENCE",
+                     "EDGE_TOP_SPEED_SEQUENCE", "EDGE_DRIFT_SEQUENCE", "EDGE_TRICKSTER_SEQUENCE");
 
 const std::map<CarSelectionDisplayEdge::Edge, std::string_view>& CarSelectionDisplayEdge::DISPLAY_EDGE_TO_VOICEOVER() {
     static const std::map<Edge, std::string_view> table = {

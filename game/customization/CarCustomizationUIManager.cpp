@@ -33,6 +33,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Text, "CAR_CUSTOMIZATION_SAVE_FAILED");
+
 RALLUX_CONTENT_NAMES(FlowAction, CarCustomizationUIManager::SAVE_POPUP_ACTION,
                      CarCustomizationUIManager::SAVE_FAILED_POPUP_ACTION);
 

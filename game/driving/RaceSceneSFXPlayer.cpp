@@ -10,12 +10,27 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Race_CarTrampoBounce_1", "RXNA_Race_CarTrampoBounce_2", "RXNA_Race_CarTrampoBounce_3",
+                     "RXNA_Race_Boost", "RXNA_Race_BoostReady", "RXNA_Race_Blue_Boosts", "RXNA_Race_JumpRamp",
+                     "RXNA_Race_RWCollect", "RXNA_Race_EORPortal", "RXNA_Race_PoliceLights", "RXNA_Race_PositionIN",
+                     "RXNA_Race_PositionOUT", "RXNA_Race_321", "RXNA_Race_Go", "RXNA_Race_CarLanding",
+                     "RXNA_Race_CarFlip", "RXNA_Race_CarCrush", "RXNA_Race_CarExplosion", "RXNA_Race_CarRespawn",
+                     "RXNA_Race_CarReset", "RXNA_Race_CarGroundBounce", "RXNA_Race_TimeIN", "RXNA_Race_TimeOUT",
+                     "RXNA_Race_LapCounter", "RXNA_Race_LogoFlyBy", "RXNA_Race_OilSkid", "RXNA_Race_QuakeSend",
+                     "RXNA_Race_QuakeHit", "RXNA_Race_ShieldOn", "RXNA_Race_ShieldOff", "RXNA_Race_ShieldHit",
+                     "RXNA_Race_RocketBoost", "RXNA_Race_NitroBoost", "RXNA_Race_CarFlipTrack", "RXNA_Race_LaunchPad",
+                     "RXNA_Race_Speedbump", "RXNA_Race_SideGrind_START", "RXNA_Race_SideGrind_LOOP",
+                     "RXNA_Race_SideGrind_END", "RXNA_Race_Teleport", "RXNA_Race_PrisonCellSlide",
+                     "RXNA_Race_PrisonCellCrash", "RXNA_Race_FirehoseHit", "RXNA_Race_OilSpill_LOOP",
+                     "RXNA_Race_OilSpill_END", "RXNA_Race_Skid360");
 
 namespace {
 

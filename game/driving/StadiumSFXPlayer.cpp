@@ -9,6 +9,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/render/Camera.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/audio/players/GameSFX.h"
@@ -16,6 +17,38 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(
+    Sound, "RXNA_Race_TentacleSlam_1", "RXNA_Race_TentacleSlam_2", "RXNA_Race_TentacleSlam_3",
+    "RXNA_Race_DinoLeftStomp_1", "RXNA_Race_DinoLeftStomp_2", "RXNA_Race_DinoRightStomp_1",
+    "RXNA_Race_DinoRightStomp_2", "RXNA_Race_Frostlings_StalactiteMoutain_01",
+    "RXNA_Race_Frostlings_StalactiteMoutain_02", "RXNA_Race_Frostlings_StalactiteMoutain_03",
+    "RXNA_Race_Frostlings_AvalancheMountain_Impact_01", "RXNA_Race_Frostlings_AvalancheMountain_Impact_02",
+    "RXNA_Race_Frostlings_AvalancheMountain_Impact_03", "RXNA_Race_LaserDriveBy_01", "RXNA_Race_LaserDriveBy_02",
+    "RXNA_Race_LaserDriveBy_03", "RXNA_Race_LaserDriveBy_04", "RXNA_Race_BankDoorOpen", "RXNA_Race_SharkWaves_Intro",
+    "RXNA_Race_SharkWaves_LOOP", "RXNA_Race_SharkWaves_END", "RXNA_Race_SharkBite", "RXNA_Race_GorillaUp",
+    "RXNA_Race_GorillaSlam", "RXNA_Race_BankMoney_START", "RXNA_Race_BankMoney_LOOP", "RXNA_Race_BankMoney_END",
+    "RXNA_Race_Aquarium_START", "RXNA_Race_Aquarium_LOOP", "RXNA_Race_Aquarium_END", "RXNA_Race_FuelStop_START",
+    "RXNA_Race_FuelStop_LOOP", "RXNA_Race_FuelStop_END", "RXNA_Race_TurboTunnel_START", "RXNA_Race_TurboTunnel_LOOP",
+    "RXNA_Race_TurboTunnel_END", "RXNA_Race_TruckWreck_START", "RXNA_Race_TruckWreck_LOOP", "RXNA_Race_TruckWreck_END",
+    "RXNA_Race_PoliceDoorIN", "RXNA_Race_PoliceDoorOUT", "RXNA_Race_WaterfallCross", "RXNA_Race_BladeHit",
+    "RXNA_Race_Firehose_START", "RXNA_Race_Firehose_LOOP", "RXNA_Race_Firehose_END", "RXNA_Race_VolcanoErupt",
+    "RXNA_Race_Atlantis_WaterCurrent_START", "RXNA_Race_Atlantis_WaterCurrent_LOOP",
+    "RXNA_Race_Atlantis_WaterCurrent_END", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_START",
+    "RXNA_Race_Atlantis_WavyDescent_WaterDrive_LOOP", "RXNA_Race_Atlantis_WavyDescent_WaterDrive_END",
+    "RXNA_Race_Atlantis_SharkTemple_UP", "RXNA_Race_Atlantis_SharkTemple_DOWN", "RXNA_Race_Atlantis_WavyDescent_Jump",
+    "RXNA_Race_Atlantis_Submerge", "RXNA_Race_Atlantis_Emerge", "RXNA_Race_Frostlings_AvalancheMountain_START",
+    "RXNA_Race_Frostlings_AvalancheMountain_LOOP", "RXNA_Race_Frostlings_AvalancheMountain_END",
+    "RXNA_Race_Frostlings_Yeti_Slam", "RXNA_Race_Frostlings_Yeti_Jump", "RXNA_Race_AMB_PlasmaDome_START",
+    "RXNA_Race_AMB_PlasmaDome_LOOP", "RXNA_Race_AMB_PlasmaDome_END", "RXNA_Race_PlasmaDomeCore", "RXNA_Race_JumpRamp",
+    "RXNA_Race_SignCrash", "RXNA_Race_IllusionTunnel_START", "RXNA_Race_IllusionTunnel_LOOP",
+    "RXNA_Race_IllusionTunnel_END", "RXNA_Race_AMB_DangerLaser_START", "RXNA_Race_AMB_DangerLaser_LOOP",
+    "RXNA_Race_AMB_DangerLaser_END", "RXNA_Race_Blue_Boosts", "RXNA_Race_KD_CrocoSlammer_WaterAMB_START",
+    "RXNA_Race_KD_CrocoSlammer_WaterAMB_LOOP", "RXNA_Race_KD_CrocoSlammer_WaterAMB_END", "RXNA_Race_KD_TTT_WindowBreak",
+    "RXNA_Race_KD_TTT_DoorBreak", "RXNA_Race_KD_TTT_Alarm", "RXNA_Race_KD_TTT_Fire_START", "RXNA_Race_KD_TTT_Fire_LOOP",
+    "RXNA_Race_KD_TTT_Fire_END", "RXNA_Race_BoostTrack", "RXNA_Race_Octopus", "RXNA_Race_PrisonCellCrash",
+    "RXNA_Race_PrisonCellSlide", "RXNA_Race_Atlantis_WavyDescent_WoodDrive_START",
+    "RXNA_Race_Atlantis_WavyDescent_WoodDrive_LOOP", "RXNA_Race_Atlantis_WavyDescent_WoodDrive_END");
 
 /// How a machine's event sounds: a flat sound, a positional one (or one of a list) under the
 /// machine, a positional loop under it or its end, a tagged flat loop (restarted or not) or its end.

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
@@ -38,6 +39,8 @@
 #include "game/vehicles/VehicleForceLateralVelocity.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Race_Dino_Amb_START", "RXNA_Race_Dino_Amb_LOOP", "RXNA_Race_Dino_Amb_END");
 
 using Engine::Quaternion;
 using Engine::Vector3;

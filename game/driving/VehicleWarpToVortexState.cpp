@@ -1,6 +1,7 @@
 #include "game/driving/VehicleWarpToVortexState.h"
 
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/audio/GameAudioEvents.h"
@@ -21,6 +22,9 @@
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Music, "RXNA_Jingle_EOCPayoff_Intro");
+RALLUX_CONTENT_NAMES(Music, "RXNA_Jingle_EORPayoff_Intro", "RXNA_Jingle_EORCPayoff_Intro");
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -41,6 +42,9 @@
 #include "game/vehicles/VehicleStateID.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_UI_NewBest");
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_TRUNDAX_NEW_RECORD_SEQUENCE", "RX_VO_TRUNDAX_SPEED_BOOST_RANDOM");
 
 using Engine::Tweening::Ease;
 using Engine::Tweening::Tweens;

@@ -9,6 +9,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/audio/VOController.h"
@@ -30,6 +31,9 @@
 #include "game/vehicles/VehicleStateID.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_TrundaxWarning");
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_TRUNDAX_CLOSECALL_RANDOM");
 
 using Dispatcher = Utilities::GameEventDispatcher;
 using eObstacleCollisionDirection = GameEnums::eObstacleCollisionDirection;

@@ -46,6 +46,10 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_TRUNDAX_INTRO_SEQUENCE");
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_TRUNDAX_LOSE_RANDOM");
+RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_TrundaxIntro", "RXNA_ER_TrundaxEats");
+
 RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.EndlessRunnerPauseState", "m_BackButtonFlowAction");
 
 namespace {

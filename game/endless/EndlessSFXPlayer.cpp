@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/Camera.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/services/RacingServices.h"
@@ -12,6 +13,9 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_Magnet_START", "RXNA_ELD_Magnet_LOOP", "RXNA_ELD_Magnet_END",
+                     "RXNA_ELD_UI_NewBest");
 
 void EndlessSFXPlayer::Initialize() {
     if (m_IsInitialized) return;

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -31,6 +32,10 @@
 #include "game/telemetry/EndlessRunnerTelemetry.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_PO_DriveMeter", "RXNA_ELD_PO_TrundaxPass", "RXNA_ELD_NewHighScore");
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_GAMEOVER_HIGHSCORE_RANDOM");
+RALLUX_CONTENT_NAMES(Music, "RXNA_Jingle_EOCPayoff_Intro", "RXNA_Jingle_EORPayoff_Main");
 
 namespace {
 

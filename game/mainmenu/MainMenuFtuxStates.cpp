@@ -38,6 +38,8 @@ namespace Tamsel::Racing {
 RALLUX_CONTENT_NAMES(Voiceover, MainMenuFtuxFirstIntroState::WELCOME_VO, FtuxShowcaseSecondCarIntroState::SECOND_CAR_VO,
                      FtuxFirstCarEarnedPayoffState::BUILDERZONE_CTA_VO, MainMenuFtuxPostRaceModeState::THIRD_CAR_VO,
                      MainMenuFtuxPostRaceModeState::WORLDWIDE_VO);
+RALLUX_CONTENT_NAMES(Voiceover, "ONBOARDING_WELCOME_PRIZE_1", "ONBOARDING_PRESENTING_CLASSIC_PEL_MARO_1",
+                     "ONBOARDING_PRESENTING_1STCAR_REDWHEELS", "ONBOARDING_RED_WHEEL_INTRO_3");
 
 using Button = MainMenu::eMainMenuUIButtonType;
 using Steps = MainMenuFtuxSteps;

@@ -9,6 +9,16 @@
 
 namespace Tamsel::Racing::Audio {
 
+RALLUX_CONTENT_NAMES(Sound, "RXNA_PO_ChestTap_1", "RXNA_PO_ChestTap_2", "RXNA_PO_ChestTap_3", "RXNA_CS_CarSelect",
+                     "RXNA_TS_VsScreen", "RXNA_TS_VsScreenSmash", "RXNA_Gar_LiftUP", "RXNA_Gar_LiftDown",
+                     "RXNA_PO_PortalIN", "RXNA_PO_CarsIN", "RXNA_PO_CarsOUT", "RXNA_MS_ChallengeTap",
+                     "RXNA_MS_ChallengeGreen", "RXNA_MS_UPtoCorner", "RXNA_MS_ChallengeDown", "RXNA_MS_ChallengeSlam",
+                     "RXNA_MS_Banners", "RXNA_Race_LogoFlyBy", "RXNA_PO_ChestDown", "RXNA_PO_ChestOpen",
+                     "RXNA_PO_BoxOut", "RXNA_PO_TabsIn", "RXNA_PO_TabsOut", "RXNA_PO_BannerIn", "RXNA_PO_BannerOut",
+                     "RXNA_PO_Fireworks", "RXNA_PO_LensFlare", "RXNA_PO_LiftDown", "RXNA_PO_LiftUp", "RXNA_PO_Flares",
+                     "RXNA_PO_MeterReset", "RXNA_PO_NewWheels", "RXNA_TS_TrackInfoPannel", "RXNA_TS_1pv2pSelect",
+                     "RXNA_Build_BombExplo", "RXNA_TS_SelectedTrack", "RXNA_TS_TrackBurn", "RXNA_TS_TrackInPlace");
+
 RALLUX_CONTENT_NAMES(Sound, TrackSelectionSFXPlayer::DELETE_BOMB_HOLD_SFX);
 
 void CarSelectionSFXPlayer::OnEventReceived(CarSelectionAudioEvents& audioEvent) {

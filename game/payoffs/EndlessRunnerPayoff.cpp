@@ -33,6 +33,15 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Voiceover, "PRIZE_UNLOCK_GENERIC_RANDOM");
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_TRUNDAX_REDWHEEL_EARNED_RANDOM", "CHALLENGE_CLEARED");
+RALLUX_CONTENT_NAMES(Music, "RXNA_Jingle_Payoff");
+RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_PO_WheelsFly", "RXNA_PO_CarZoomOut", "RXNA_PO_CarLand",
+                     "RXNA_ELD_PO_Wheel2Socket", "RXNA_ELD_PO_CarMeter", "RXNA_ELD_PO_FlaresNewCar",
+                     "RXNA_ELD_PO_GarageScroll", "RXNA_ELD_PO_NewCarShine");
+RALLUX_CONTENT_NAMES(Sound, "RXNA_PO_Flares");
+RALLUX_CONTENT_NAMES(Music, "RXNA_Jingle_EORPayoff_Main");
+
 RALLUX_CONTENT_NAMES(FlowAction, "GO_TO_CHALLENGE_ZONE");
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/payoffs/PayoffRewardTexts.h"
 
 #include "engine/content/Content.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
@@ -11,6 +12,8 @@
 #include "game/framework/text/VehiclesUtility.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Text, "NEW_PROP", "NEW_TRACK_PIECE");
 
 using UI::Components::Text::LocalizedTextUtility;
 

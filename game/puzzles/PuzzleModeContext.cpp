@@ -56,6 +56,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Voiceover, "ONBOARDING_1ST_PUZZLE_INTRO_SEQUENCE", "ONBOARDING_1ST_PUZZLE_INTRO_3");
+
 RALLUX_CONTENT_NAMES(CarId, Engine::EnumName(static_cast<GameEnums::eVehicleID>(PuzzleModeContext::FTUX_VEHICLE)));
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/FieldCodecs.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/rendering/RacingModeCameraController.h"
@@ -10,6 +11,14 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Race_LaserHit_01", "RXNA_Race_LaserHit_02", "RXNA_Race_LaserHit_03",
+                     "RXNA_Race_KD_CrocoSlammer_WaterSplash_01", "RXNA_Race_KD_CrocoSlammer_WaterSplash_02",
+                     "RXNA_Race_KD_CrocoSlammer_WaterSplash_03", "RXNA_Race_LaunchPull", "RXNA_Race_LaunchGO",
+                     "RXNA_Race_Dino_BlueRoar", "RXNA_Race_Dino_RedRoar", "RXNA_Race_Dino_PteroRoarJump",
+                     "RXNA_Race_TruckWreck_START", "RXNA_Race_TruckWreck_LOOP", "RXNA_Race_TruckWreck_END",
+                     "RXNA_Race_Pickup", "RXNA_Race_Pickup2UI", "RXNA_Race_Atlantis_Submerge",
+                     "RXNA_Race_Atlantis_Emerge");
 
 namespace {
 

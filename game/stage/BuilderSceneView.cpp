@@ -3,6 +3,7 @@
 #include <any>
 
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxContext.h"
@@ -24,6 +25,8 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Music, "RXNA_Music_Builder");
 
 namespace {
 

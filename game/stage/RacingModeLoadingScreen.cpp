@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
@@ -40,6 +41,8 @@
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "VS_LOADING_SCREEN");
 
 namespace {
 

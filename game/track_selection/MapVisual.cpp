@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/text/BoundedText.h"
@@ -22,6 +23,9 @@
 #include "game/track_selection/TrackSharingButton.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_SKY_VANE_THEME_42", "RX_VO_SKY_VANE_THEME_43", "RX_VO_SKY_VANE_THEME_44",
+                     "RX_VO_SKY_VANE_THEME_45", "RX_VO_SKY_VANE_THEME_46", "RX_VO_SKY_VANE_THEME_47");
 
 namespace {
 /// Seconds a character's line guards itself against a second tap.

@@ -1,10 +1,13 @@
 #include "game/vehicles/VehicleEndlessBoostState.h"
 
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/VehicleContext.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_SpeedBoost");
 
 void VehicleEndlessBoostState::StartState() {
     const VehicleContext* context = CurrentVehicleContext();

@@ -1,11 +1,14 @@
 #include "game/vehicles/VehicleMagnetController.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_TRUNDAX_POWERUP_MAGNET_RANDOM");
 
 namespace {
 constexpr std::string_view kMagnetVoiceOver = "RX_VO_TRUNDAX_POWERUP_MAGNET_RANDOM";

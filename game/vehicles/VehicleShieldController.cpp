@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
 #include "game/framework/stage/GameSceneContext.h"
@@ -13,6 +14,8 @@
 #include "game/vehicles/VehicleStateSets.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_TRUNDAX_POWERUP_SHIELD_RANDOM");
 
 void VehicleShieldController::DescribeFields(Engine::FieldTable<VehicleShieldController>& fields) {
     fields.Field("m_ShieldStatsModifier", &VehicleShieldController::m_ShieldStatsModifier);

@@ -30,6 +30,8 @@ MUSIC = [
 MUSIC += ['RXNA_Jingle_EOCPayoff_Intro']
 # The jingle a puzzle's challenge starts with.
 MUSIC += ['RXNA_Jingle_Challenge']
+# The jingles of a race's end (a free race's, a won race challenge's) and of the payoffs.
+MUSIC += ['RXNA_Jingle_EORPayoff_Intro', 'RXNA_Jingle_EORCPayoff_Intro', 'RXNA_Jingle_Payoff']
 MUSIC_SECONDS = {"_Main": 6.0, "_Challenge": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
 MUSIC_DEFAULT_SECONDS = 120.0
 
@@ -141,6 +143,12 @@ SFX_PLAYERS = [
 
 # The endless run's ramp jump.
 SFX += ['RXNA_ELD_Jump']
+# The endless run's speed boost and the truck's warning; the payoffs' wheels, cars and garage; the
+# loading screen's transition.
+SFX += ['RXNA_ELD_SpeedBoost', 'RXNA_ELD_TrundaxWarning', 'RXNA_ELD_PO_CarMeter', 'RXNA_ELD_PO_FlaresNewCar',
+        'RXNA_ELD_PO_GarageScroll', 'RXNA_ELD_PO_NewCarShine', 'RXNA_ELD_PO_Wheel2Socket', 'RXNA_ELD_PO_WheelsFly',
+        'RXNA_PO_CarLand', 'RXNA_PO_CarZoomOut', 'RXNA_PO_WheelFly', 'RXNA_PO_WheelSlam', 'RXNA_PO_WheelSpin',
+        'RXNA_Transi_LinesIN', 'RXNA_Transi_LinesOUT', 'RXNA_Transi_LogoSpin', 'RXNA_Transi_TextSlam']
 
 # Voice-over lines: the clips of the single lines under "Voiceovers/", in
 # every locale the game ships (the locale folders of "Audio/VO/").
@@ -231,6 +239,18 @@ SPOKEN = [
     'RX_VO_ONBOARDING_FREEBUILDER_CAR_THEME_BUTTON_INTRO_03',
     'RX_VO_ONBOARDING_FREEBUILDER_CAR_THEME_BUTTON_INTRO_04', 'RX_VO_ONBOARDING_WORLDWIDE_SEQUENCE',
     'MT_STADIUM_STREAK_RANDOM',
+    # The race's start, the race challenge's introduction, the loading screen's versus line.
+    'RACESTART_1P_C', 'RACESTART_1P_RANDOM', 'ONBOARDING_RACE_CHALLENGE_INTRO_SEQUENCE', 'VS_LOADING_SCREEN',
+    # The main menu's first visit: the welcome prize, the first cars and the red wheels.
+    'ONBOARDING_WELCOME_PRIZE_1', 'ONBOARDING_PRESENTING_CLASSIC_PEL_MARO_1',
+    'ONBOARDING_PRESENTING_1STCAR_REDWHEELS', 'ONBOARDING_RED_WHEEL_INTRO_3',
+    # The payoffs: a cleared challenge, its red wheel, a won car.
+    'CHALLENGE_CLEARED', 'RED_WHEEL_REWARD_RANDOM', 'WINNING_PEL_MARO_1',
+    # The endless run's truck: its power-ups, speed boost, close calls, record, loss and red wheel;
+    # the score screen's high score.
+    'RX_VO_TRUNDAX_POWERUP_MAGNET_RANDOM', 'RX_VO_TRUNDAX_POWERUP_SHIELD_RANDOM', 'RX_VO_TRUNDAX_SPEED_BOOST_RANDOM',
+    'RX_VO_TRUNDAX_CLOSECALL_RANDOM', 'RX_VO_TRUNDAX_NEW_RECORD_SEQUENCE', 'RX_VO_TRUNDAX_LOSE_RANDOM',
+    'RX_VO_TRUNDAX_REDWHEEL_EARNED_RANDOM', 'RX_VO_GAMEOVER_HIGHSCORE_RANDOM',
 ]
 CARS = vehicle_content.HAND_WRITTEN_CARS + [extra[0] for extra in vehicle_content.EXTRA_CARS]
 SPOKEN += [prefix + car.upper() for car in CARS

@@ -2,8 +2,11 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/RuntimeInitialize.h"
+#include "framework/core/naming/ContentNames.h"
 
 namespace Tamsel::Initialization {
+
+RALLUX_CONTENT_NAMES(Scene, InitializationSceneLoader::SceneName);
 
 bool InitializationSceneLoader::IsEnabled() { return Engine::PlayerPrefs::GetInt(IsEnabledKey, 1) == 1; }
 

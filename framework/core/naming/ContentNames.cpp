@@ -79,8 +79,8 @@ int ContentNames::DeclareField(eContentNameKind kind, std::string_view typeName,
 }
 
 int ContentNames::DeclarePattern(eContentNameKind kind, std::string_view pattern, eContentNameKind over,
-                                 const char* file, int line) {
-    PatternTable().push_back({kind, std::string(pattern), over, TreePath(file), line});
+                                 const char* file, int line, DeclaredContentPattern::Builder build) {
+    PatternTable().push_back({kind, std::string(pattern), over, TreePath(file), line, build});
     return static_cast<int>(PatternTable().size());
 }
 
@@ -89,6 +89,7 @@ const std::vector<DeclaredContentField>& ContentNames::Fields() { return FieldTa
 const std::vector<DeclaredContentPattern>& ContentNames::Patterns() { return PatternTable(); }
 
 std::string DeclaredContentPattern::Expand(std::string_view value) const {
+    if (Build != nullptr) return Build(value);
     std::string name = Pattern;
     if (const std::size_t hole = name.find("{}"); hole != std::string::npos) name.replace(hole, 2, value);
     return name;

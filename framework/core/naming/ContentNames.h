@@ -53,14 +53,20 @@ struct DeclaredContentField {
 
 /// A name pattern with "{}" where each value goes, expanded over every name
 /// of another kind that the shipped content holds (a template per car id).
+/// A pattern whose names the code builds by a rule of its own (a car id in
+/// constant case, its model's key) gives that rule as `Build`, the same
+/// function the code's look-up goes through; `Pattern` then only describes it.
 struct DeclaredContentPattern {
+    using Builder = std::string (*)(std::string_view value);
+
     eContentNameKind Kind;
     std::string Pattern;
     eContentNameKind Over;
     std::string File;
     int Line = 0;
+    Builder Build = nullptr;
 
-    /// The pattern with the value in its hole.
+    /// The name for one value: `Build`'s, or the pattern with the value in its hole.
     std::string Expand(std::string_view value) const;
 };
 
@@ -71,7 +77,7 @@ public:
     static int DeclareField(eContentNameKind kind, std::string_view typeName, std::string_view fieldName,
                             const char* file, int line);
     static int DeclarePattern(eContentNameKind kind, std::string_view pattern, eContentNameKind over, const char* file,
-                              int line);
+                              int line, DeclaredContentPattern::Builder build = nullptr);
 
     static const std::vector<DeclaredContentName>& Names();
     static const std::vector<DeclaredContentField>& Fields();
@@ -99,3 +105,10 @@ public:
     [[maybe_unused]] static const int RALLUX_CONTENT_NAMES_CAT(kContentPattern_, __COUNTER__) = \
         ::Tamsel::ContentNames::DeclarePattern(::Tamsel::eContentNameKind::kind, pattern,       \
                                                ::Tamsel::eContentNameKind::over, __FILE__, __LINE__)
+/// Declares names the code builds from each name of another kind by a
+/// function of its own, described by `pattern` in the report:
+/// RALLUX_CONTENT_PATTERN_BUILT(Text, "CAR_NAME_<car>", CarId, &CarNameKey);
+#define RALLUX_CONTENT_PATTERN_BUILT(kind, pattern, over, build)                                \
+    [[maybe_unused]] static const int RALLUX_CONTENT_NAMES_CAT(kContentPattern_, __COUNTER__) = \
+        ::Tamsel::ContentNames::DeclarePattern(::Tamsel::eContentNameKind::kind, pattern,       \
+                                               ::Tamsel::eContentNameKind::over, __FILE__, __LINE__, build)

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Screen.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/device/platform/IButton.h"
 #include "framework/flow_ui/flow/CloudSyncListener.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -14,6 +15,8 @@
 #include "framework/flow_ui/views/View.h"
 
 namespace Tamsel::Flow {
+
+RALLUX_CONTENT_NAMES(Scene, FlowManager::InitializationSceneName);
 
 // --- ViewStack ---------------------------------------------------------------
 
@@ -323,7 +326,11 @@ LoadingScreens::LoadingScreen* FlowManager::LoadingScreen() const { return _load
 void FlowManager::SetLoadingScreen(LoadingScreens::LoadingScreen* screen) {
     LoadingScreens::LoadingScreen* previous = _loadingScreen.get();
     if (previous != nullptr && previous != screen) {
-        Detamsel::LogWarning(ScriptName, "Tried to set a new loading screen while the previous was not destroyed");
+        // A screen that has stepped aside (inactive: the default screen that
+        // handed a change over to a custom one) is replaced as it means to
+        // be; only a screen still on show is a leftover worth a warning.
+        if (previous->gameObject()->activeInHierarchy())
+            Detamsel::LogWarning(ScriptName, "Tried to set a new loading screen while the previous was not destroyed");
         Engine::Object::Destroy(previous->gameObject());
     }
     _loadingScreen = screen;

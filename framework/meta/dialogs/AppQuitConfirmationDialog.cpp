@@ -10,6 +10,8 @@
 
 namespace Tamsel::Dialogs {
 
+RALLUX_CONTENT_NAMES(Text, "QUIT_CONFIRMATION_MESSAGE", "CONFIRM_BUTTON_MSG", "CANCEL_BUTTON_MSG");
+
 RALLUX_CONTENT_NAMES(FlowAction, AppQuitConfirmationDialog::CloseAction, AppQuitConfirmationDialog::DialogAction);
 
 namespace {

@@ -1,9 +1,12 @@
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
 
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/framework/events/GameEventDispatcher.h"
 
 namespace Tamsel::Racing::Audio {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Race_321", "RXNA_Race_Go");
 
 MonsterTruckSFXPlayer::~MonsterTruckSFXPlayer() { CleanUp(); }
 

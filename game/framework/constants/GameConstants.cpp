@@ -8,6 +8,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Text, "NEW_TRACK_PIECE", "NEW_PROP");
+
 // The flow keys of this table that the game's code triggers or opens; each
 // key a subsystem adds to its code joins this list.
 RALLUX_CONTENT_NAMES(FlowAction, GameConstants::FlowManagerConstants::Actions::CLOSE,

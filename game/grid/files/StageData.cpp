@@ -7,11 +7,14 @@
 
 #include "engine/JsonNumbers.h"
 #include "framework/content/localization/ILocalizationService.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/platform/TimeSpan.h"
 #include "framework/core/security/SecureRandom.h"
 
 namespace Tamsel::Racing::Grids {
+
+RALLUX_CONTENT_NAMES(Text, "TRACK_UNTITLED");
 
 namespace {
 

@@ -26,6 +26,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Text, "STADIUM_LAP_TEXT", "STADIUM_FINAL_TEXT");
+
 RALLUX_CONTENT_NAMES(Voiceover, RacingLapsUIHandler::FINAL_LAP_VOICE_OVER);
 
 using Utilities::GameEventDispatcher;

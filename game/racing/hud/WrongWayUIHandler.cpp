@@ -6,6 +6,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/VOController.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -13,6 +14,8 @@
 #include "game/framework/ui/WorldSpacePanel.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "RACE_WRONG_WAY");
 
 using Utilities::GameEventDispatcher;
 namespace Tw = Engine::Tweening;

@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -27,6 +28,8 @@
 #include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Text, "RESTART_RACE_CONFIRMATION");
 
 namespace {
 

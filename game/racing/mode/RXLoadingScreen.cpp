@@ -31,6 +31,10 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Voiceover, "CHALLENGE_ACCEPTED");
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Transi_TextSlam", "RXNA_Transi_LinesOUT", "RXNA_Transi_LinesIN",
+                     "RXNA_Transi_LogoSpin");
+
 RALLUX_CONTENT_NAMES(Voiceover, ChallengeAcceptedLoadingScreen::CHALLENGE_ACCEPTED_VO);
 
 namespace {

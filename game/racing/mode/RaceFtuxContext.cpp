@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RacingModeContextChangeStateEvent.h"
@@ -15,6 +16,8 @@
 #include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "ONBOARDING_VSRACE_LAUNCH_RESTART");
 
 using Steps = RaceFtuxSteps;
 using Utilities::GameEventDispatcher;

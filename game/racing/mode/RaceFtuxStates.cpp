@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/IRacingSFXPlayer.h"
 #include "game/audio/VOController.h"
@@ -34,6 +35,12 @@
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "ONBOARDING_PUZZLERACE_LAUNCH_INTRO", "ONBOARDING_PUZZLERACE_PRELAUNCH",
+                     "ONBOARDING_PUZZLERACE_LAUNCH_REACTION", "ONBOARDING_PUZZLERACE_ACCELERATOR_CTA",
+                     "ONBOARDING_VSRACE_INTRO_1", "ONBOARDING_VSRACE_LAUNCH_REACTION",
+                     "ONBOARDING_VSRACE_ACCELERATE_CTA", "ONBOARDING_VSRACE_BOOST_CTA",
+                     "ONBOARDING_PUZZLERACE_BOOST_REACTION");
 
 using Steps = RaceFtuxSteps;
 using Utilities::GameEventDispatcher;

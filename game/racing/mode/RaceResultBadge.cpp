@@ -12,6 +12,7 @@
 #include "engine/text/TextMesh.h"
 #include "framework/content/localization/ILocalizationService.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/GameAudioEvents.h"
@@ -32,6 +33,9 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Text, "RACE_TIME_BANNER_YOUR_TIME", "RACE_TIME_BANNER_NEW_RECORD", "RACE_TIME_BANNER_BEST_TIME",
+                     "RACE_TIME_BANNER_PREVIOUS_RECORD");
 
 using Audio::RacingAudioEvents;
 

@@ -40,6 +40,8 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Text, "RACE_HAND_HINT_POPUP_4", "RACE_HAND_HINT_POPUP_3");
+
 RALLUX_CONTENT_NAMES(Voiceover, SteeringWheelIdleUIManager::FINGER_STEERING_VO, SteeringWheelIdleUIManager::EDGE_TAP_VO,
                      SteeringWheelOnboardingUIManager::FINGER_STEERING_VO,
                      SteeringWheelOnboardingUIManager::EDGE_TAP_VO);

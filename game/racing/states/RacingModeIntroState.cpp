@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/VOController.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceIntroSkippedGameEvent.h"
@@ -18,6 +19,8 @@
 #include "game/vehicles/VehicleSimulationController.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "RACESTART_1P_C", "ONBOARDING_RACE_CHALLENGE_INTRO_SEQUENCE", "RACESTART_1P_RANDOM");
 
 void RacingModeIntroState::Initialize(MachineContext* context) {
     RacingModeState::Initialize(context);

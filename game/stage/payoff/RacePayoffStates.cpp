@@ -7,6 +7,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
@@ -22,6 +23,8 @@
 #include "game/stage/status/GameStatus.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(Voiceover, "CAR_WIN_PRESENTATION_ALT");
 
 using ePlayerID = GameEnums::ePlayerID;
 

@@ -25,6 +25,9 @@
 
 namespace Tamsel::Racing {
 
+RALLUX_CONTENT_NAMES(Voiceover, "LIKE_REWARD_RANDOM", "RACE_FINISH_CHOICE_CHALLENGES", "RACE_FINISH_CHOICE_RANDOM",
+                     "TRACKSHARING_WHATSNEXT_RANDOM", "ONLINE_WHATSNEXT_RANDOM");
+
 RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.RacePayoffUIManager", "m_BackButtonAction");
 
 using Actions = GameConstants::FlowManagerConstants::Actions;

@@ -9,10 +9,13 @@
 #include "engine/content/FieldTable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
 #include "game/tracks/machines/SpecialPieceHelpers.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces::TrackTurbines {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Race_Skyvane_Spider_LEG_1", "RXNA_Race_Skyvane_Spider_LEG_2");
 
 void TrackTurbineEvents::ActivateEvents() { SetEventsActive(true); }
 

@@ -5,10 +5,13 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/rig/ImpulseSource.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/tracks/machines/SpecialPieceHelpers.h"
 #include "game/tracks/slammers/SlammerSupport.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces {
+
+RALLUX_CONTENT_NAMES(Sound, "RXNA_Race_Skyvane_ScorpionClaw_RIGHT", "RXNA_Race_Skyvane_ScorpionClaw_LEFT");
 
 void ScorpionSpinAnimationListener::Awake() {
     Engine::MessageTable::Register(this, "OnLegStompDone", [this] { OnLegStompDone(); });

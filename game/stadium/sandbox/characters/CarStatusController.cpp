@@ -9,6 +9,7 @@
 #include "engine/motion/MaterialTweens.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterAnimationController.h"
@@ -19,6 +20,9 @@
 #include "game/stadium/sandbox/utilities/RendererExtensions.h"
 
 namespace KOVA::Characters {
+
+RALLUX_CONTENT_NAMES(Sound, "KOVA_Car_Water_START", "KOVA_Car_Water_LOOP", "KOVA_Car_Water_END", "KOVA_Car_Mud_START",
+                     "KOVA_Car_Mud_LOOP", "KOVA_Car_Mud_END", "RXNA_Race_OilSpill_LOOP", "RXNA_Race_OilSpill_END");
 
 namespace {
 

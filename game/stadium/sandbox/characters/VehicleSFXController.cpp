@@ -6,12 +6,15 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "framework/core/naming/ContentNames.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/characters/eCharacterStateID.h"
 
 namespace KOVA::Characters {
+
+RALLUX_CONTENT_NAMES(Sound, "KOVA_Car_ChaseIdle", "KOVA_Car_ChaseGo", "KOVA_Car_ChaseSlower");
 
 using Tamsel::Racing::RXAudioManager;
 

@@ -230,4 +230,20 @@ TEST_F(LoadingScreenTest, SettingAnotherLiveScreenDestroysThePreviousOne) {
     EXPECT_EQ(Flow().LoadingScreen(), second);
 }
 
+// The default screen steps aside (deactivates itself) when a change brings a
+// screen of its own, which then sets itself: the hand-over is no leftover.
+TEST_F(LoadingScreenTest, AScreenThatSteppedAsideIsReplacedWithoutAWarning) {
+    auto* first = Engine::GameObject::Create("Default")->AddComponent<LoadingScreen>();
+    auto* second = Engine::GameObject::Create("Custom")->AddComponent<LoadingScreen>();
+    Flow().SetLoadingScreen(first);
+    first->gameObject()->SetActive(false);
+    Engine::ScopedLogCapture log;
+    Engine::Ref<LoadingScreen> handle(first);
+    Flow().SetLoadingScreen(second);
+    EXPECT_FALSE(log->Contains(Engine::LogType::Warning, "Tried to set a new loading screen"));
+    Frame();
+    EXPECT_FALSE(handle) << "still destroyed";
+    EXPECT_EQ(Flow().LoadingScreen(), second);
+}
+
 }  // namespace
