@@ -69,6 +69,8 @@
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/framework/services/IVehicleCatalog.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/files/StageData.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/puzzles/PuzzleSolverScene.h"
 #include "game/racing/RaceResults.h"
@@ -921,8 +923,13 @@ static void PrintLastRace(std::ostream& out) {
     if (GameStatus::IsInstanceNull()) return;
     const auto& racers = GameStatus::Instance()->GetPlayerDatasInRaceTimeOrder();
     if (racers.empty()) return;
-    out << "rallux: the last race on '" << GameStatus::Instance()->SelectedStageId() << "', " << racers.size()
-        << " racers\n";
+    // A track the player built and saved is named as the player saved it; others by their stage id.
+    std::string track = GameStatus::Instance()->SelectedStageId();
+    if (const auto& records = GameStatus::Instance()->StageDataManager())
+        if (const Tamsel::Racing::Grids::StageData* saved = records->GetDataById(track);
+            saved != nullptr && !saved->StageName.empty())
+            track = saved->StageName;
+    out << "rallux: the last race on '" << track << "', " << racers.size() << " racers\n";
     const auto precision = out.precision(std::numeric_limits<float>::max_digits10);
     int place = 0;
     for (const auto& racer : racers)

@@ -13,18 +13,23 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/VehicleNormalRacingState.h"
 #include "game/vehicles/VehicleState.h"
 
 namespace Tamsel::Racing {
 
 namespace {
 
-/// The normal-racing state and the states made from it.
+/// The normal-racing state and the states made from it: the zipper and the rocket boost are
+/// speed boosts too, so a car that takes a zipper or fires a rocket keeps its slipstream.
 constexpr std::array kSlipStreamStates = {
-    eVehicleStateID::NORMAL_RACING,      eVehicleStateID::ENDLESS_NORMAL_RACING, eVehicleStateID::SPEED_BOOST,
-    eVehicleStateID::TRICK_BOOST,        eVehicleStateID::END_DRIFT_BOOST,       eVehicleStateID::RACE_START_BOOST,
-    eVehicleStateID::ENDLESS_BOOST,      eVehicleStateID::TEMP_INVINCIBLE,       eVehicleStateID::SPIN_OUT,
-    eVehicleStateID::COLLISION_SPIN_OUT, eVehicleStateID::COLLISION_WOBBLE,      eVehicleStateID::WRONG_WAY,
+    eVehicleStateID::NORMAL_RACING,    eVehicleStateID::ENDLESS_NORMAL_RACING,
+    eVehicleStateID::SPEED_BOOST,      eVehicleStateID::TRICK_BOOST,
+    eVehicleStateID::END_DRIFT_BOOST,  eVehicleStateID::RACE_START_BOOST,
+    eVehicleStateID::ENDLESS_BOOST,    eVehicleStateID::ZIPPER_BOOST,
+    eVehicleStateID::ROCKET_BOOST,     eVehicleStateID::TEMP_INVINCIBLE,
+    eVehicleStateID::SPIN_OUT,         eVehicleStateID::COLLISION_SPIN_OUT,
+    eVehicleStateID::COLLISION_WOBBLE, eVehicleStateID::WRONG_WAY,
 };
 
 }  // namespace
@@ -54,8 +59,10 @@ void SlipStreamHandler::CleanUp() {
 }
 
 bool SlipStreamHandler::CanSlipStream(const VehicleState* state) {
-    return state != nullptr && std::find(kSlipStreamStates.begin(), kSlipStreamStates.end(), state->VehicleStateID()) !=
-                                   kSlipStreamStates.end();
+    if (state == nullptr) return false;
+    if (dynamic_cast<const VehicleNormalRacingState*>(state) != nullptr) return true;
+    return std::find(kSlipStreamStates.begin(), kSlipStreamStates.end(), state->VehicleStateID()) !=
+           kSlipStreamStates.end();
 }
 
 bool SlipStreamHandler::IsSlipStreaming() const {

@@ -1,6 +1,7 @@
 """Writes the built-in track maps and the roster thumbnails (the puzzle maps
 are puzzle_maps.py's): the race challenges (the onboarding
-one and a first chapter asking for each car edge once) and the world-track
+one and a first chapter asking for each car edge once, each with its pickup
+anchors on straights about 90 units apart) and the world-track
 roster, each track a track file as the game writes it (compact JSON,
 integers plain, positions relative to the grid), with each roster track's two
 thumbnails, a top-down picture of its tiles and pieces (1024 x 1024 RGB and
@@ -19,6 +20,9 @@ from .helpers import RESOURCES, Output, png_from_rows
 WIDTH, DEPTH, TILE = 20, 15, 10.0
 
 PUZZLE_DATA = "Tamsel.Racing.Grids.Component.PuzzleDataComponent"
+PICKUP_COMPONENT = "Tamsel.Rallux.GameModes.RaceMode.Pickups.PickupComponent"
+# The pattern every race pickup anchor spawns.
+PICKUP_ANCHOR = {PICKUP_COMPONENT: {"PickupPatternIndex": "0", "PickupPatternName": "AcrossHalf"}}
 RACE_CHALLENGE_ID = "CHAPTER00_01_TopSpeed"
 # The first chapter of race challenges: each edge once, each on its own loop
 # (left, bottom, right, top), with its lap count.
@@ -75,13 +79,29 @@ def loop(left, bottom, right, top):
     return pieces
 
 
-def track(stage_id, pieces, terrains, decorations=(), bounds=(-1, -1, -1), extra=None, components=None):
+def loop_anchors(left, bottom, right, top):
+    """The pieces of a loop (indexes into loop()) that carry a race challenge's pickups, as the race places
+    them on a free track: about 45 units after the start line, then one each 90 units on, each a
+    straight in the middle of a side, never on the run-in to the line."""
+    along = right - left - 2  # the bottom row's straights after the start piece
+    side = top - bottom - 1
+    first = min(4, along)  # 4.5 tiles past the start
+    # loop() lists the bottom row, then the two sides interleaved (right first), then the top row.
+    right_middle = along + 1 + 2 * (side // 2)
+    top_middle = along + 2 * side + 1 + (right - left - 1) // 2
+    return {first, right_middle, top_middle}
+
+
+def track(stage_id, pieces, terrains, decorations=(), bounds=(-1, -1, -1), extra=None, components=None,
+          anchors=()):
     snapping = {}
     for i, (item, c, r, yaw) in enumerate(pieces):
         record = {"GridObjectID": item, "GridObjectOffsetPosition": [c * TILE, 0, r * TILE],
                   "GridObjectRotation": [0, yaw, 0], "GRID_OBJECT_COMPONENTS_DATA": {}}
         if components and item in components:
             record["GRID_OBJECT_COMPONENTS_DATA"] = components[item]
+        if i in anchors:
+            record["GRID_OBJECT_COMPONENTS_DATA"] = dict(PICKUP_ANCHOR)
         snapping[item + str(i)] = record
     freeform = {}
     for i, (item, x, z) in enumerate(decorations):
@@ -147,11 +167,12 @@ def write(root=RESOURCES):
     grass = {tile_index(c, r): "GRASS" for c in range(WIDTH) for r in range(DEPTH) if (c + r) % 7 == 0}
     race = track(RACE_CHALLENGE_ID, loop(2, 2, 14, 10), grass,
                  decorations=[("TreeDecoration", 82.5, 62.5), ("TreeDecoration", 101.25, 77.5)],
-                 extra={"RaceChallengeData": race_challenge_data(3, 43)})
+                 extra={"RaceChallengeData": race_challenge_data(3, 43)}, anchors=loop_anchors(2, 2, 14, 10))
     out.text("ChallengeMode/Jsons/RaceChallenges/" + RACE_CHALLENGE_ID + ".json", compact(race))
     for number, (edge, rectangle, laps) in enumerate(RACE_CHAPTER_ONE, start=1):
         name = "CHAPTER01_%02d_%s" % (number, edge)
-        race = track(name, loop(*rectangle), grass, extra={"RaceChallengeData": race_challenge_data(laps, 30 + 5 * number)})
+        race = track(name, loop(*rectangle), grass, extra={"RaceChallengeData": race_challenge_data(laps, 30 + 5 * number)},
+                     anchors=loop_anchors(*rectangle))
         out.text("ChallengeMode/Jsons/RaceChallenges/" + name + ".json", compact(race))
 
     write_roster(out)

@@ -6,7 +6,9 @@ parts, its level-of-detail tier lists, and a visual with named parts (the
 anchors its body controllers move, wheels, a low-polygon skin, the special
 pieces' anchors, its effects by kind, the protection outline) holding a
 capsule on the layer "CollisionDetection" with its caster; the warp into the
-finish vortex (Sequences/Vehicles/WarpToVortex); the outline's show, hide and
+finish vortex (Sequences/Vehicles/WarpToVortex); the racing cameras' follow
+anchors and the guiding arrow with its sweep (Sequences/Vehicles/DirectionArrow)
+and material; the outline's show, hide and
 idle sequences (Sequences/Vehicles/PickupEdge*) and material; the contact tuning
 (DataAssets/Vehicles/VehicleCollisionProperties) and its speed-drop template;
 the stat modifiers of oil puddles, the shield and the endless runner's boost
@@ -129,6 +131,8 @@ TYRES = ["WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"]
 WARP_SEQUENCE = "Sequences/Vehicles/WarpToVortex"
 EDGE_MATERIAL = "Materials/Cars/PickupEdge"
 EDGE_SEQUENCES = "Sequences/Vehicles/PickupEdge"
+ARROW_SEQUENCE = "Sequences/Vehicles/DirectionArrow"
+ARROW_MATERIAL = "Materials/Cars/DirectionArrow"
 # The protection outline's flash copies: their track in the show and hide sequences.
 EDGE_FLASH_TRACK = "Animation Track (2)"
 # Mesh tiers (Low 0, Mid 1, High 2) by falling screen height: the builder's far camera shows the
@@ -417,6 +421,49 @@ def edge_sequence(kind):
                                                            "curves": [alpha("", keys)]}}]}]}
 
 
+def arrow_sequence():
+    """The guiding arrow's sweep over 1 s, sampled (never played) at the steering input: full left at
+    its start, straight ahead in the middle, full right at its end; the arrow swings 40 degrees each way
+    about the car's up axis and slides 0.6 units to that side."""
+    def curve_of(prop, keys):
+        return {"path": "", "type": "Transform", "property": prop, "keys": [[t, v, 0, 0] for t, v in keys]}
+    length = 1.0
+    curves = [curve_of("localEulerAngles.y", [(0, -40), (0.5, 0), (length, 40)]),
+              curve_of("localPosition.x", [(0, -0.6), (0.5, 0), (length, 0.6)])]
+    return {"name": "DirectionArrow", "duration": length, "tracks": [{
+        "kind": "AnimationTrack", "name": "Arrow",
+        "clips": [{"start": 0, "duration": length, "clip": {"name": "DirectionArrow", "length": length,
+                                                           "curves": curves}}]}]}
+
+
+def camera_anchors(monster_truck):
+    """The racing cameras' follow points: one over the car's middle facing its way, and one turned
+    round for a car that flies backwards off a jump."""
+    height = 1.0 if monster_truck else 0.5
+    backwards = node("JumpBackwardsFollow", position=(0, height, 0))
+    backwards["transform"]["localRotation"] = [0, 180, 0]
+    return node("CameraAnchors", children=[node("FollowParent", position=(0, height, 0)), backwards],
+        components=[{"type": "Tamsel.Racing.VehicleCameraAnchors", "fields": {
+            "m_FollowParent": ref("CameraAnchors/FollowParent", "Transform"),
+            "m_JumpBackwardsFollow": ref("CameraAnchors/JumpBackwardsFollow", "Transform")}}])
+
+
+def direction_arrow(monster_truck):
+    """The guiding arrow a human player may show: a flat pointer on the road ahead of the car that the
+    steering input swings to the side it steers to (its sweep a sequence the arrow samples)."""
+    ahead = 2.6 if monster_truck else 2.2
+    pointer = block("Pointer", [0, 0.06, 0.35], [0.35, 0.04, 0.7], ARROW_MATERIAL)
+    arrow = node("ArrowVisual", position=(0, 0, ahead), children=[pointer])
+    timeline = node("ArrowSequence", components=[{"type": "Director", "fields": {
+        "m_PlayableAsset": {"resource": ARROW_SEQUENCE}, "m_PlayOnAwake": False, "m_UpdateMode": "Manual",
+        "m_WrapMode": "Hold", "m_Bindings": [{"track": "Arrow", "object": {"ref": "DirectionArrow/ArrowVisual"}}]}}])
+    return node("DirectionArrow", children=[arrow, timeline], components=[{
+        "type": "Tamsel.Racing.VehicleDirectionArrow", "fields": {
+            "m_ArrowLerpTime": 0.2, "m_ArrowResetLerpTime": 0.5,
+            "m_VisualContainer": {"ref": "DirectionArrow/ArrowVisual"},
+            "m_Timeline": ref("DirectionArrow/ArrowSequence", "Director")}}])
+
+
 def car(vehicle_id):
     monster_truck = "MonsterTruck" in vehicle_id
     own = lambda component: ref("", component)
@@ -470,7 +517,7 @@ def car(vehicle_id):
         {"type": "Tamsel.Racing.VehicleCollisionHandler", "fields": {
             "m_BaseModifierAsset": {"resource": "DataAssets/StatsModifiers/VehicleCollision"},
             "m_VehicleCollisionProperties": {"resource": "DataAssets/Vehicles/VehicleCollisionProperties"}}}],
-        "children": [visual] + boost_visuals() + [
+        "children": [visual, camera_anchors(monster_truck), direction_arrow(monster_truck)] + boost_visuals() + [
             {"name": "LODLevels", "components": [{"type": "LODGroup"}, {"type": "Tamsel.Racing.LODSetting"}]}]}
 
 
@@ -581,6 +628,8 @@ def write(root):
     out.json("CarProgression/DataAssets/VehicleRaceParameters.json", race_parameters())
     out.json("CarProgression/DataAssets/VehicleRaceInputData.json", race_input_data())
     out.json(WARP_SEQUENCE + ".json", warp_sequence())
+    out.json(ARROW_SEQUENCE + ".json", arrow_sequence())
+    out.json(ARROW_MATERIAL + ".json", {"shader": "Rallux/Decoration", "colors": {"_Color": [1, 0.85, 0.1, 0.9]}})
     for kind in ("Show", "Hide", "Idle"):
         out.json(EDGE_SEQUENCES + kind + ".json", edge_sequence(kind))
     out.json(EDGE_MATERIAL + ".json", {"shader": "Rallux/Decoration", "colors": {"_Color": [0.5, 0.85, 1, 0.8]}})

@@ -54,6 +54,8 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
+#include "game/grid/files/StageData.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
@@ -128,6 +130,7 @@ struct Drive {
     int podiumCarId = 0;             // the car object player one's podium showed at the race press
     int raceCarId = 0;               // player one's car object in the race
     std::vector<std::pair<Tamsel::Racing::GameEnums::eVehicleID, bool>> seats;  // at the race's open, seats 1 to 6
+    std::string savedName;  // the name the track was saved under, as its record holds it at the race
 
     RunExitCode AfterFrame(long frame) {
         const std::string top = TopViewKey();
@@ -195,6 +198,9 @@ struct Drive {
                 if (!ViewIdle("GAME_SCENE")) return RunExitCode::Ok;
                 raceCarId = AppTesting::PlayerOneRaceCarId();
                 seats = AppTesting::RaceSeats();
+                if (const auto& records = GameStatus::Instance()->StageDataManager())
+                    if (const auto* saved = records->GetDataById(GameStatus::Instance()->SelectedStageId()))
+                        savedName = saved->StageName;
                 moments.raceStart = frame + 30;
                 moments.midRace = frame + 60 * 20;  // the pack on the road ahead of the camera
                 phase = Phase::Payoff;
@@ -357,6 +363,10 @@ TEST_F(PlayerRoadTest, FingersTakeThePlayerFromTheMenuThroughARaceBackToTheBuild
     EXPECT_TRUE(PlayerRoad::Follows(drive->views, PlayerRoad::kRoad)) << ::testing::PrintToString(drive->views);
     EXPECT_EQ(drive->phase, PlayerRoad::Drive::Phase::Done);
     EXPECT_EQ(PlayerRoad::ResultLines(summary).size(), 7u) << "one player and five computer cars:\n" << summary;
+    ASSERT_FALSE(drive->savedName.empty()) << "the raced track is the saved one";
+    EXPECT_NE(summary.find("rallux: the last race on '" + drive->savedName + "', 6 racers"), std::string::npos)
+        << "the summary names the track as the player saved it:\n"
+        << summary;
     // The car selection seated the player's car and five computer cars of other models, none a monster
     // truck, and handed the podium's very car object to the race.
     EXPECT_NE(drive->podiumCarId, 0);

@@ -1,5 +1,6 @@
 #include "game/racing/mode/RaceFtuxStates.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "game/rendering/eRacingCameraMode.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/VehiclePickupHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -397,8 +399,10 @@ void RaceFtuxAccelerationFtuxState::StartState() {
 
 // --- The boost lesson -----------------------------------------------------------------------
 
-RaceFtuxBoostFtuxState::RaceFtuxBoostFtuxState() : m_HandHintTimer(HAND_HINT_TIME) {
+RaceFtuxBoostFtuxState::RaceFtuxBoostFtuxState()
+    : m_HandHintTimer(HAND_HINT_TIME), m_NoBoostTimer(DEFAULT_NO_BOOST_WAIT_TIME) {
     m_HandHintTimer.SetIsHandlingPauseManager(true);
+    m_NoBoostTimer.SetIsHandlingPauseManager(true);
 }
 
 void RaceFtuxBoostFtuxState::Initialize(MachineContext* context) {
@@ -410,11 +414,16 @@ void RaceFtuxBoostFtuxState::Initialize(MachineContext* context) {
         if (m_OverlaySharedMaterial) overlay->setSharedMaterial(m_OverlaySharedMaterial);
     }
     m_HandHintTimer.OnDone = [this] { OnHandHintTimerDone(); };
+    m_NoBoostTimer.OnDone = [this] { OnNoBoostTimerDone(); };
 }
 
 void RaceFtuxBoostFtuxState::StartState() {
     RaceFtuxState::StartState();
-    if (!IsFtux(Steps::FIRST_CHALLENGE_RACE_BOOST_FTUX)) EndState();
+    if (!IsFtux(Steps::FIRST_CHALLENGE_RACE_BOOST_FTUX)) {
+        EndState();
+        return;
+    }
+    m_NoBoostTimer.Start(std::max(m_NoBoostWaitTime, 0.0f));
 }
 
 void RaceFtuxBoostFtuxState::AttachEventListeners() {
@@ -430,6 +439,8 @@ void RaceFtuxBoostFtuxState::UpdateState(float deltaTime) {
     const VehicleComponent* car = PlayerOneCar();
     if (IsNormalRacing(car)) SlideInRaceButtons(car, false, true);
     m_HandHintTimer.UpdateTimer(deltaTime);
+    // The wait for a boost counts only while the car races and no boost has come yet.
+    if (IsNormalRacing(car) && !m_AllowBoostButtonTap && !m_AllowPickupsSpawn) m_NoBoostTimer.UpdateTimer(deltaTime);
 }
 
 void RaceFtuxBoostFtuxState::OnBoostEvent(BoostEvent& boost) {
@@ -439,6 +450,7 @@ void RaceFtuxBoostFtuxState::OnBoostEvent(BoostEvent& boost) {
     const std::string& key = boost.Key();
     if (key == BoostEvent::BOOST_ENABLE) {
         if (Flags::s_BoostReadyCTAVOPlayed) return;
+        m_NoBoostTimer.Stop();
         m_AllowBoostButtonTap = true;
         PlayVoiceOver("ONBOARDING_VSRACE_BOOST_CTA");
         Flags::s_BoostReadyCTAVOPlayed = true;
@@ -467,10 +479,31 @@ void RaceFtuxBoostFtuxState::OnBoostEvent(BoostEvent& boost) {
     } else if (key == BoostEvent::BOOST_ENDED) {
         if (!m_AllowPickupsSpawn) return;
         m_AllowPickupsSpawn = false;
-        if (PickupManager* pickups = race != nullptr ? race->GetPickupManager() : nullptr) pickups->SpawnPickups();
-        SetStep(Steps::FIRST_CHALLENGE_RACE_PICKUPS_FTUX);
-        EndState();
+        MoveOnToPickups();
     }
+}
+
+void RaceFtuxBoostFtuxState::MoveOnToPickups() {
+    m_NoBoostTimer.Stop();
+    RacingModeContext* race = RaceContext();
+    if (PickupManager* pickups = race != nullptr ? race->GetPickupManager() : nullptr) pickups->SpawnPickups();
+    SetStep(Steps::FIRST_CHALLENGE_RACE_PICKUPS_FTUX);
+    EndState();
+}
+
+void RaceFtuxBoostFtuxState::OnNoBoostTimerDone() {
+    if (!IsStateActive() || !IsFtux(Steps::FIRST_CHALLENGE_RACE_BOOST_FTUX)) return;
+    // No boost lay on the player's way: the lesson hands one over, as a pickup would.
+    VehicleComponent* car = PlayerOneCar();
+    VehiclePickupHandler* held = car != nullptr ? car->PickupHandler() : nullptr;
+    const bool lessonReady = !VOController::PerRacingModeSessionFlags::s_BoostReadyCTAVOPlayed;
+    if (held != nullptr && lessonReady && held->CurrentPickup() == eVehiclePowerupPickupType::NONE) {
+        held->OnPickupCollected(eVehiclePowerupPickupType::NITRO, true, GameEnums::eVFXType::NONE);
+        if (m_AllowBoostButtonTap) return;  // the lesson took it
+    }
+    // The car holds another power-up (or none can be given): the lesson lets the boost go.
+    Detamsel::LogWarning(kTag, "No boost came in the boost lesson; it moves on to the pickups.");
+    MoveOnToPickups();
 }
 
 void RaceFtuxBoostFtuxState::OnHandHintTimerDone() {
@@ -487,11 +520,14 @@ void RaceFtuxBoostFtuxState::CleanUp() {
     m_OverlaySharedMaterial.reset();
     m_HandHintTimer.OnDone = nullptr;
     m_HandHintTimer.Stop();
+    m_NoBoostTimer.OnDone = nullptr;
+    m_NoBoostTimer.Stop();
     m_FadeTweener.Kill();
 }
 
 void RaceFtuxBoostFtuxState::DescribeFields(Engine::FieldTable<RaceFtuxBoostFtuxState>& fields) {
     fields.Field("m_Overlay", &RaceFtuxBoostFtuxState::m_Overlay);
+    fields.Field("m_NoBoostWaitTime", &RaceFtuxBoostFtuxState::m_NoBoostWaitTime);
 }
 
 }  // namespace Tamsel::Racing

@@ -182,6 +182,9 @@ class RaceFtuxBoostFtuxState final : public RaceFtuxState {
 public:
     static constexpr float HALF_ALPHA_OVERLAY = 0.5f;
     static constexpr float HAND_HINT_TIME = 8.0f;
+    /// Seconds of racing the lesson waits for a boost from the track before it hands the
+    /// player's car a nitro (or, when the car holds another power-up, lets the lesson go).
+    static constexpr float DEFAULT_NO_BOOST_WAIT_TIME = 15.0f;
 
     RaceFtuxBoostFtuxState();
     void Initialize(MachineContext* context) override;
@@ -192,6 +195,7 @@ public:
     void CleanUp() override;
 
     Engine::Ref<Engine::MeshRenderer> m_Overlay;  // the darkening overlay, set in the scene
+    float m_NoBoostWaitTime = DEFAULT_NO_BOOST_WAIT_TIME;
     bool AllowsPickupsSpawn() const { return m_AllowPickupsSpawn; }
     bool AllowsBoostButtonTap() const { return m_AllowBoostButtonTap; }
     const ManualUpdateTimer& HandHintTimer() const { return m_HandHintTimer; }
@@ -201,11 +205,14 @@ public:
 private:
     void OnBoostEvent(BoostEvent& boost);
     void OnHandHintTimerDone();
+    void OnNoBoostTimerDone();
     void SetOverlayActive(bool active) const;
+    void MoveOnToPickups();
 
     bool m_AllowPickupsSpawn = false;
     bool m_AllowBoostButtonTap = false;
     ManualUpdateTimer m_HandHintTimer;
+    ManualUpdateTimer m_NoBoostTimer;
 };
 
 }  // namespace Tamsel::Racing

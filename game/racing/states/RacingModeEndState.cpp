@@ -13,6 +13,7 @@
 #include "game/challenges/ChallengeTimer.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/framework/stage/IRaceLapRules.h"
 #include "game/framework/stage/IRaceParticipants.h"
@@ -112,6 +113,11 @@ void RacingModeEndState::OnRaceOver(RacingModeContext& context) {
         }
     if (typeid(context) == typeid(RacingModeContext))
         if (auto* ai = RacingServices::Get<AIManager>()) ai->OnRaceCompleted(context.RaceWinnerMargin());
+    // Any race against computer cars is the player's first race, a race challenge too; only a
+    // free race moves the computer drivers' difficulty.
+    if (const VehicleManager* vehicles = RacingServices::Get<VehicleManager>();
+        vehicles != nullptr && vehicles->NumberOfNonPlayerVehicles() > 0)
+        ShortFtuxManager::SaveShortFtuxStepDone(ShortFtuxManager::DID_FIRST_RACE_KEY);
     if (kept) {
         // The saved record keeps either human's best time per lap count, so player one's new best is not lost.
         auto saved = std::make_shared<RaceResults>(*kept);

@@ -292,6 +292,35 @@ TEST_F(RaceFlowTest, TheShortOnboardingShowsTheRaceControlsOnceInARunOfTheApp) {
     ShortFtuxManager::ResetSession();
 }
 
+TEST_F(RaceFlowTest, ARaceChallengeAgainstComputerCarsIsTheFirstRaceButLeavesTheDifficulty) {
+    Tamsel::Saving::SaveManager::Instance()->Save(std::string(ShortFtuxManager::DID_FIRST_RACE_KEY), false);
+    VehicleComponent* human = SixCars();
+    MakeRace<RaceChallengeContext>();
+    race->SetState(eRacingModeStateID::INITIALIZE);
+    ASSERT_TRUE(RunUntil(eRacingModeStateID::PLAY));
+    Run(3.0f);
+    LapEnd(human);
+    race->SwitchRaceState(eRacingModeStateID::VORTEX_END);
+    LapEnd(human);
+    ASSERT_TRUE(RunUntil(eRacingModeStateID::END));
+    EXPECT_TRUE(ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::DID_FIRST_RACE_KEY));
+    EXPECT_EQ(ai->RacesCompleted(), 0) << "only a free race moves the computer drivers' difficulty";
+}
+
+TEST_F(RaceFlowTest, ARaceWithoutComputerCarsIsNoFirstRace) {
+    Tamsel::Saving::SaveManager::Instance()->Save(std::string(ShortFtuxManager::DID_FIRST_RACE_KEY), false);
+    VehicleComponent* one = Car(ePlayerID::PLAYER_ONE, true);
+    Car(ePlayerID::PLAYER_TWO, true);
+    laps->laps = 1;
+    MakeRace();
+    race->SetState(eRacingModeStateID::INITIALIZE);
+    ASSERT_TRUE(RunUntil(eRacingModeStateID::PLAY));
+    Run(3.0f);
+    LapEnd(one);
+    ASSERT_TRUE(RunUntil(eRacingModeStateID::END));
+    EXPECT_FALSE(ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::DID_FIRST_RACE_KEY));
+}
+
 TEST_F(RaceFlowTest, TwoHumansKeepEitherHumansBestTime) {
     VehicleComponent* one = Car(ePlayerID::PLAYER_ONE, true);
     Car(ePlayerID::PLAYER_TWO, true);

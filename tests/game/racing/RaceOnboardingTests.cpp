@@ -10,6 +10,7 @@
 #include "game/framework/events/UIButtonFiredEvent.h"
 #include "game/racing/mode/RaceFtuxContext.h"
 #include "game/racing/mode/RaceFtuxStates.h"
+#include "game/vehicles/VehiclePickupHandler.h"
 #include "tests/game/racing/RaceTestScene.h"
 
 namespace RaceTesting {
@@ -97,6 +98,28 @@ protected:
             StateOf<RacingModeCountdownState>()->SetStartCountdownOnInit(false);
         race->SetState(eRacingModeStateID::INITIALIZE);
         ASSERT_TRUE(RunUntil(eRacingModeStateID::COUNTDOWN));
+    }
+
+    /// The boost lesson of the first challenge race on a car that holds `held` and meets no boost
+    /// on the track: just before and just after the lesson's wait runs out.
+    VehiclePickupHandler* BoostLessonWithoutBoost(eVehiclePowerupPickupType held) {
+        onboarding->step = 53;
+        VehicleComponent* car = Car(ePlayerID::PLAYER_ONE, true);
+        auto* pickups = car->gameObject()->AddComponent<VehiclePickupHandler>();
+        pickups->Initialize(car);
+        car->SetPickupHandler(pickups);
+        if (held != eVehiclePowerupPickupType::NONE) pickups->OnPickupCollected(held, false, GameEnums::eVFXType::NONE);
+        MakeRace<RaceChallengeContext>();
+        MakeVersusOnboarding();
+        car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
+        ftux->SetState(eRaceFtuxStateID::RACE_BOOST_FTUX);
+        EXPECT_EQ(FtuxState(), "RACE_BOOST_FTUX");
+        Run(RaceFtuxBoostFtuxState::DEFAULT_NO_BOOST_WAIT_TIME - 1.0f);
+        EXPECT_FALSE(stage->paused) << "the lesson waits for a boost from the track first";
+        EXPECT_EQ(FtuxState(), "RACE_BOOST_FTUX");
+        EXPECT_TRUE(onboarding->steps.empty());
+        Run(1.5f);
+        return pickups;
     }
 
     std::shared_ptr<TestOnboarding> onboarding = std::make_shared<TestOnboarding>();
@@ -208,6 +231,24 @@ TEST_F(RaceOnboardingTest, TheBoostLessonPausesTheRaceOnceWhileTheOnboardingKeep
     const Names lines = VoiceOvers();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ONBOARDING_VSRACE_BOOST_CTA"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ONBOARDING_PUZZLERACE_BOOST_REACTION"), 1);
+}
+
+TEST_F(RaceOnboardingTest, WithoutABoostFromTheTrackTheBoostLessonHandsOverANitro) {
+    VehiclePickupHandler* held = BoostLessonWithoutBoost(eVehiclePowerupPickupType::NONE);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->CurrentPickup(), eVehiclePowerupPickupType::NITRO);
+    EXPECT_TRUE(stage->paused) << "the lesson shows the boost button over the paused race";
+    EXPECT_TRUE(boost->AllowsBoostButtonTap());
+    EXPECT_TRUE(onboarding->steps.empty());
+}
+
+TEST_F(RaceOnboardingTest, ACarHoldingAnotherPowerUpLetsTheBoostLessonGoOnToThePickups) {
+    VehiclePickupHandler* held = BoostLessonWithoutBoost(eVehiclePowerupPickupType::OIL);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->CurrentPickup(), eVehiclePowerupPickupType::OIL) << "the car keeps what it holds";
+    EXPECT_FALSE(stage->paused);
+    EXPECT_EQ(onboarding->steps, (std::vector<int>{54})) << "on to the pickup lesson";
+    EXPECT_EQ(FtuxState(), RaceFtuxIdleState::IDLE_STATE_ID);
 }
 
 TEST_F(RaceOnboardingTest, LessonsAtAnotherStepEndAtOnce) {

@@ -352,4 +352,21 @@ TEST_F(SlipStreamTest, CrashFlightAndKnockOutEndTheBoostAtOnce) {
     }
 }
 
+TEST_F(SlipStreamTest, ZipperAndRocketBoostsKeepTheBoostAndTheCharge) {
+    Start();
+    for (eVehicleStateID state : {eVehicleStateID::ZIPPER_BOOST, eVehicleStateID::ROCKET_BOOST}) {
+        a.car->GetVehicleContext()->SetState(eVehicleStateID::NORMAL_RACING);
+        Place(4.0f, 0.0f);
+        Frames(185);
+        ASSERT_TRUE(Stream()->IsBoosting()) << Engine::EnumName(state);
+        a.car->GetVehicleContext()->SetState(state);
+        Frames(1);
+        EXPECT_TRUE(Stream()->IsBoosting()) << Engine::EnumName(state) << " keeps the slipstream boost";
+        EXPECT_NEAR(MaxVelocity(), 1.4f * StatsMax(), 1e-3f) << Engine::EnumName(state);
+        Frames(130);
+        EXPECT_FALSE(Stream()->IsBoosting()) << Engine::EnumName(state) << ": the boost ran its 2 s";
+        EXPECT_TRUE(Stream()->IsCharging()) << Engine::EnumName(state) << " charges again behind the car";
+    }
+}
+
 }  // namespace

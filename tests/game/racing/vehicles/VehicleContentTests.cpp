@@ -6,15 +6,19 @@
 // only while the race plays and the hit car is on the ground. The shipped
 // warp glows a car and shrinks it into the vortex, and both finish pieces
 // show the vortex's anchors on their visuals.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "engine/motion/Director.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
@@ -38,8 +42,11 @@
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
 #include "game/vehicles/VFXTypeToParticleSystems.h"
 #include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleCameraAnchors.h"
+#include "game/vehicles/VehicleCameraTarget.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCrushedState.h"
+#include "game/vehicles/VehicleDirectionArrow.h"
 #include "game/vehicles/VehicleEndDriftBoostState.h"
 #include "game/vehicles/VehicleLODMapper.h"
 #include "game/vehicles/VehicleLowPolyMeshesHandler.h"
@@ -50,6 +57,7 @@
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
 #include "tests/game/driving/vehicles/VehicleTestScene.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -195,6 +203,60 @@ TEST_P(VehicleContentTest, TheVisualNamesThePartsItsControllersEffectsAndDetailL
 INSTANTIATE_TEST_SUITE_P(ShippedCars, VehicleContentTest,
                          ::testing::Values("Ambrak", "Corvane3", "Pelmaro", "PelmaroGildmark", "Quintrel",
                                            "QuintrelMonsterTruck", "Zantor"));
+
+/// Every car and truck template the race can load, by its file under GameScene/Prefabs/Vehicles/.
+std::vector<std::string> ShippedCarTemplates() {
+    std::vector<std::string> names;
+    const std::filesystem::path folder =
+        std::filesystem::path(EngineTesting::ResourcesDir()) / "GameScene" / "Prefabs" / "Vehicles";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(VehicleTemplateTest, EveryCarTemplateGivesTheRacingCamerasAndTheGuidingArrowWhatTheyRead) {
+    const std::vector<std::string> names = ShippedCarTemplates();
+    ASSERT_GE(names.size(), 20u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        VehicleComponent* car = Car(name, {0, 0, 0});
+        ASSERT_NE(car, nullptr);
+        const VehicleCameraTarget target(car);
+        Engine::Transform* follow = target.FollowParent();
+        Engine::Transform* backwards = target.JumpBackwardsFollow();
+        ASSERT_NE(follow, nullptr) << "the chase, jump, airborne, crash and win cameras follow it";
+        ASSERT_NE(backwards, nullptr) << "the jump camera follows it when the car flies backwards";
+        EXPECT_TRUE(follow->IsChildOf(car->transform())) << "the anchors move with the car";
+        EXPECT_TRUE(backwards->IsChildOf(car->transform()));
+        EXPECT_GT(follow->position().y, car->transform()->position().y) << "above the road";
+        EXPECT_GT(Engine::Vector3::Dot(follow->forward(), car->transform()->forward()), 0.99f);
+        EXPECT_LT(Engine::Vector3::Dot(backwards->forward(), car->transform()->forward()), -0.99f) << "turned round";
+        EXPECT_NE(target.GridObjectTransform(), nullptr);
+        EXPECT_NE(target.TrackFollowerTransform(), nullptr);
+        EXPECT_NE(target.VehicleObject(), nullptr) << "the bounce camera's car";
+        EXPECT_NE(target.VehicleBase(), nullptr);
+
+        auto* arrow = car->GetComponentInChildren<VehicleDirectionArrow>(true);
+        ASSERT_NE(arrow, nullptr) << "the guiding arrow";
+        Engine::GameObject* visual = arrow->m_VisualContainer.get();
+        Engine::Director* sweep = arrow->m_Timeline.get();
+        ASSERT_NE(visual, nullptr);
+        ASSERT_NE(sweep, nullptr);
+        ASSERT_NE(sweep->playableAsset(), nullptr);
+        ASSERT_GT(sweep->duration(), 0.0);
+        EXPECT_NE(visual->GetComponentInChildren<Engine::MeshRenderer>(true), nullptr) << "something to see";
+        sweep->Evaluate(0.0);
+        const float left = visual->transform()->localPosition().x;
+        sweep->Evaluate(sweep->duration() * 0.5);
+        const float middle = visual->transform()->localPosition().x;
+        sweep->Evaluate(sweep->duration());
+        const float right = visual->transform()->localPosition().x;
+        EXPECT_LT(left, middle) << "full left input points the arrow left";
+        EXPECT_LT(middle, right) << "full right input points it right";
+        EXPECT_NEAR(middle, 0.0f, 1e-4f) << "no input points it straight ahead";
+    }
+}
 
 TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTheHitCarIsOnTheGround) {
     VehicleComponent* hit = Car("Pelmaro", {0, 0, 0});
