@@ -61,8 +61,7 @@ public:
     virtual void ResetRace();
     /// A driver with `persona` (a random one when none) for the car; nothing when it has one.
     void CreateAIController(VehicleComponent* car, const AIPersonaTemplate* persona);
-    /// A car dropped on the road drives by itself in a builder scene only.
-    void CreateAIController(VehicleComponent* car) override;
+    void CreateAIController(VehicleComponent* car) override { CreateAIController(car, nullptr); }
     bool HasAIController(const VehicleComponent* car) const;
     void DestroyAIController(VehicleComponent* car);
     /// The car's velocity and engine acceleration go to 0, then its driver.
