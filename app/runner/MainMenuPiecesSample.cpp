@@ -1,5 +1,6 @@
 #include "app/runner/MainMenuPiecesSample.h"
 
+#include "engine/Time.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
