@@ -181,8 +181,11 @@ RunExitCode ScreenCrawl::AfterFrame(long frame) {
     // A lesson holds the touches off for seconds (a theme card's reveal takes
     // four): wait for them; a screen that only keeps moving (a pulse, a
     // scrolling tray) is ready once the flow has been idle a while.
-    if (m_StableFrames < kSettleFrames && m_IdleFrames < kMostIdle && m_WaitedFrames < kMostSettle)
-        return RunExitCode::Ok;
+    // A way back may take its time before it moves the flow (the showroom
+    // lowers its car first): after a back only a still screen counts.
+    const bool afterBack = m_Then == Phase::AfterBackControl || m_Then == Phase::AfterBackKey;
+    const bool idleLongEnough = !afterBack && m_IdleFrames >= kMostIdle;
+    if (m_StableFrames < kSettleFrames && !idleLongEnough && m_WaitedFrames < kMostSettle) return RunExitCode::Ok;
     m_WaitedFrames = 0;
     m_StableFrames = 0;
     m_IdleFrames = 0;
