@@ -24,10 +24,11 @@ namespace Tamsel::Racing {
 namespace {
 
 constexpr long kSettleFrames = 20;  // frames the screen must stay the same to count as settled
-constexpr long kMostSettle = 240;   // frames after which a screen that keeps changing counts as settled
-constexpr long kMostStart = 3000;   // frames start-up may take to settle on the start view
-constexpr int kHeldFrames = 2;      // frames a tapping finger stays down between its press and its lift
-constexpr int kMostBackSteps = 3;   // views off the path back goes through before it counts as lost
+constexpr long kMostSettle = 600;   // frames after which a screen still busy (or its touches off) counts as settled
+constexpr long kMostIdle = 90;  // frames with the flow idle and the touches on after which a moving screen is settled
+constexpr long kMostStart = 3000;  // frames start-up may take to settle on the start view
+constexpr int kHeldFrames = 2;     // frames a tapping finger stays down between its press and its lift
+constexpr int kMostBackSteps = 3;  // views off the path back goes through before it counts as lost
 
 // Flow messages that are dead ends whatever their level.
 constexpr std::string_view kFlowDeadEnds[] = {"isn't defined in the view", "left no view open", "isn't defined"};
@@ -174,11 +175,20 @@ RunExitCode ScreenCrawl::AfterFrame(long frame) {
         !Tamsel::Input::TouchManager::IsInstanceNull() && !Tamsel::Input::TouchManager::Instance()->IsHandlingTouches();
     const bool busy = print.find("#busy") != std::string::npos || CurrentView().empty() || touchesOff;
     m_StableFrames = (!busy && print == m_LastFingerprint) ? m_StableFrames + 1 : 0;
+    m_IdleFrames = busy ? 0 : m_IdleFrames + 1;
     m_LastFingerprint = print;
     ++m_WaitedFrames;
-    if (m_StableFrames < kSettleFrames && m_WaitedFrames < kMostSettle) return RunExitCode::Ok;
+    // A lesson holds the touches off for seconds (a theme card's reveal takes
+    // four): wait for them; a screen that only keeps moving (a pulse, a
+    // scrolling tray) is ready once the flow has been idle a while.
+    // A way back may take its time before it moves the flow (the showroom
+    // lowers its car first): after a back only a still screen counts.
+    const bool afterBack = m_Then == Phase::AfterBackControl || m_Then == Phase::AfterBackKey;
+    const bool idleLongEnough = !afterBack && m_IdleFrames >= kMostIdle;
+    if (m_StableFrames < kSettleFrames && !idleLongEnough && m_WaitedFrames < kMostSettle) return RunExitCode::Ok;
     m_WaitedFrames = 0;
     m_StableFrames = 0;
+    m_IdleFrames = 0;
     OnSettled();
     return RunExitCode::Ok;
 }

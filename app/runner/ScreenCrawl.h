@@ -104,7 +104,8 @@ private:
     std::string m_BackWith;  // the back control tapped, or "the back key"
     long m_StableFrames = 0;
     long m_WaitedFrames = 0;
-    long m_Frame = 0;  // the frame last run
+    long m_IdleFrames = 0;  // frames in a row with the flow idle and the touches on
+    long m_Frame = 0;       // the frame last run
     int m_Taps = 0;
     bool m_WantPicture = false;
 };

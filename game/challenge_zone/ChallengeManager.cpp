@@ -219,8 +219,10 @@ bool ChallengeManager::ChallengeChosen() {
         }
     }
     Flow::ParameterDictionary parameters;
-    if (Engine::Behaviour* loading = m_ChallengeAcceptedLoadingScreen.get())
-        parameters.insert_or_assign(std::string(RXLoadingScreen::CUSTOM_LOADING_SCREEN), std::any(loading));
+    // The flow's loading screen takes the custom screen as the loading screen it is.
+    if (RXLoadingScreen* loading = m_ChallengeAcceptedLoadingScreen.get())
+        parameters.insert_or_assign(std::string(RXLoadingScreen::CUSTOM_LOADING_SCREEN),
+                                    std::any(static_cast<Flow::LoadingScreens::LoadingScreen*>(loading)));
     if (!Flow::FlowManager::IsInstanceNull())
         Flow::FlowManager::Instance()->TriggerAction(manager->FlowAction(), parameters);
     return true;

@@ -2,18 +2,25 @@
 
 #include <cmath>
 
+#include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
 #include "game/challenge_zone/ChallengeZoneContext.h"
 #include "game/challenge_zone/ChallengeZoneUIManager.h"
+#include "game/challenges/ToyboxManager.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/SeasonalService.h"
 #include "game/telemetry/Telemetry.h"
 
 namespace Tamsel::Racing {
+
+RALLUX_CONTENT_NAMES(FlowAction, ChallengeZoneView::TOYBOX_POPUP_ACTION);
+RALLUX_CONTENT_NAMES(FlowView, ChallengeZoneView::CHALLENGE_CLEARED_VIEW);
 
 void ChallengeZoneView::DescribeFields(Engine::FieldTable<ChallengeZoneView>& fields) {
     fields.Field("m_Context", &ChallengeZoneView::m_Context);
@@ -47,6 +54,20 @@ void ChallengeZoneView::OnViewLoaded(const ParameterDictionary& parameters) {
 void ChallengeZoneView::OnViewOpened() {
     Flow::View::OnViewOpened();
     if (ChallengeZoneContext* context = m_Context.get()) context->StartContext();
+    OpenToyboxWhenDue();
+}
+
+bool ChallengeZoneView::OpenToyboxWhenDue() {
+    // The day's gift waits for a cleared challenge: the zone opened by the
+    // payoff of one, with the toybox's count of the day's challenges met.
+    if (Flow::FlowManager::IsInstanceNull()) return false;
+    Flow::FlowManager* flow = Flow::FlowManager::Instance();
+    if (flow->LastActiveViewKey() != CHALLENGE_CLEARED_VIEW) return false;
+    const auto* toybox = RacingServices::Get<ToyboxManager>();
+    if (toybox == nullptr || !toybox->ShouldAwardToybox()) return false;
+    if (flow->TriggerAction(TOYBOX_POPUP_ACTION)) return true;
+    Engine::Debug::LogWarning("[ChallengeZone] The toybox is due but its popup did not open");
+    return false;
 }
 
 void ChallengeZoneView::GainFocus(const ParameterDictionary& parameters) {

@@ -1,5 +1,6 @@
 #include "game/garage/GarageFtuxShowCarState.h"
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
@@ -128,6 +129,11 @@ void GarageFtuxShowCarState::ShowVehicle(GameEnums::eVehicleID vehicleID, Garage
 
 void GarageFtuxShowCarState::PostShow() {
     SetTouches(true);
+    // The first visit leaves the garage on its own: say so, so that a run
+    // opened on the garage shows why it lands in the challenge zone.
+    Engine::Debug::Log(
+        "[Garage] The first visit's introduction is done: the garage gives way to the challenge zone "
+        "(GO_TO_CHALLENGE_ZONE)");
     if (!Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->TriggerAction(CHALLENGE_ZONE_ACTION);
 }
 

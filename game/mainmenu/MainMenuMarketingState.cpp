@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/Format.h"
@@ -69,11 +70,18 @@ void MainMenuMarketingState::StartState() {
     SubscribeToAd();
     const Flow::FlowManager* flow = Flow::FlowManager::Instance();
     // Seam: whether the ad framework is already attempting or displaying an ad; cross-promotion and ads (subsystem 20) bring it.
-    MarketingUtilities::IsTriggeringAd(TriggerLocation(flow != nullptr ? flow->LastActiveViewKey() : std::string()));
+    // No ad to wait for: the menu goes on in the state's first update (the
+    // time-out is for an ad that never ends).
+    m_NoAdToWaitFor = !MarketingUtilities::IsTriggeringAd(
+        TriggerLocation(flow != nullptr ? flow->LastActiveViewKey() : std::string()));
 }
 
 void MainMenuMarketingState::UpdateState(float deltaTime) {
     MainMenuState::UpdateState(deltaTime);
+    if (std::exchange(m_NoAdToWaitFor, false)) {
+        TriggerClosingState();
+        return;
+    }
     const Flow::FlowManager* flow = Flow::FlowManager::Instance();
     RXMainMenuContext* menu = CurrentContext();
     const Flow::View* menuView = menu != nullptr ? menu->MainMenuView() : nullptr;

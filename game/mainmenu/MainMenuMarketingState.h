@@ -75,6 +75,7 @@ private:
     OnContentPopupClosedCallback m_OnVideoDone;
     bool m_ShowingContentUpsell = false;
     bool m_SubscribedToAd = false;
+    bool m_NoAdToWaitFor = false;  // no ad showed when the state started: it ends in its first update
     bool m_ContentFiredRegistered = false;
     std::shared_ptr<ContentReleaseConfiguration> m_ContentReleaseConfiguration;
 };

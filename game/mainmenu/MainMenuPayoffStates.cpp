@@ -17,6 +17,7 @@
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/mainmenu/CarToGaragePath.h"
 #include "game/mainmenu/MainMenuFtuxStates.h"
 #include "game/mainmenu/NewWeekCalloutManager.h"
 #include "game/mainmenu/RXMainMenuContext.h"
@@ -76,6 +77,7 @@ void RXMainMenuNewCarPayoffState::StartState() {
 
 void RXMainMenuNewCarPayoffState::DescribeFields(Engine::FieldTable<RXMainMenuNewCarPayoffState>& f) {
     f.Field("m_PayoffSequence", &RXMainMenuNewCarPayoffState::m_PayoffSequence);
+    f.Field("m_CarToGaragePath", &RXMainMenuNewCarPayoffState::m_CarToGaragePath);
 }
 
 void RXMainMenuNewCarPayoffState::OnBannerIn() {
@@ -98,6 +100,8 @@ void RXMainMenuNewCarPayoffState::OnFireworksGoesOff() {
 }
 void RXMainMenuNewCarPayoffState::OnCarDrivesOff() {
     MenuSound::TriggerEvent(Sound::CAR_DRIVES_OFF, static_cast<int>(m_VehicleId));
+    // The won car drives off the podium into the mini garage, which plays its arrival at the path's end.
+    if (CarToGaragePath* path = m_CarToGaragePath.get()) path->DoPath(path->m_Duration);
 }
 void RXMainMenuNewCarPayoffState::OnFlareGoesOff() {
     MenuSound::TriggerEvent(Sound::FLARES, static_cast<int>(m_VehicleId));

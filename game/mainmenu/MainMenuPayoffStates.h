@@ -22,6 +22,8 @@ class Transform;
 
 namespace Tamsel::Racing {
 
+class CarToGaragePath;
+
 class PodiumController;
 
 class RXMainMenuNewCarPayoffState : public MainMenuState, public Engine::INotificationReceiver {
@@ -30,6 +32,7 @@ public:
     static constexpr std::string_view UNLOCK_VO = "PRIZE_UNLOCK_GENERIC_RANDOM";
 
     Engine::Ref<Engine::Director> m_PayoffSequence;  // the won car's arrival, played when the state starts
+    Engine::Ref<CarToGaragePath> m_CarToGaragePath;  // the path the car drives off along into the mini garage
 
     RXMainMenuNewCarPayoffState() : MainMenuState(eMainMenuStateID::NEW_CAR_PAYOFF) {}
 

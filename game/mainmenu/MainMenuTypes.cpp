@@ -9,6 +9,7 @@
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/mainmenu/CarToGaragePath.h"
+#include "game/mainmenu/ContentReleaseVideoPlayer.h"
 #include "game/mainmenu/MainMenuFtuxStates.h"
 #include "game/mainmenu/MainMenuMarketingState.h"
 #include "game/mainmenu/MainMenuPayoffStates.h"
@@ -33,6 +34,7 @@ void RegisterMainMenuTypes() {
     TypeRegistry::Register<NewWeekCalloutManager, Engine::Behaviour>("Tamsel.Racing.NewWeekCalloutManager");
     TypeRegistry::Register<RXMainMenuContext, FlowMachineContext>("Tamsel.Racing.RXMainMenuContext");
     TypeRegistry::Register<RXMainMenuView, Flow::View>("Tamsel.Racing.RXMainMenuView");
+    TypeRegistry::Register<ContentReleaseVideoPlayer, Flow::View>("Tamsel.Racing.ContentReleaseVideoPlayer");
     TypeRegistry::Register<RXMainMenuInitializationState, FlowMachineState>(
         "Tamsel.Racing.RXMainMenuInitializationState");
     TypeRegistry::Register<MainMenuFtuxInitState, FlowMachineState>("Tamsel.Racing.MainMenuFtuxInitState");

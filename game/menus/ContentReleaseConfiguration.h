@@ -1,5 +1,5 @@
 // The news button's switch: the "ContentReleaseConfiguration" configuration.
-// Stand-in: the content-release configuration's other settings and the news popup; only the three fields the menu reads.
+// Stand-in: the content-release configuration's other settings; only the three fields the menu and the news popup read.
 // Its document "Configs/ContentReleaseConfiguration" (and the data
 // server's answer) says whether the news button exists, which content it
 // announces and whether it carries the new tag.

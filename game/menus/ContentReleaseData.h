@@ -17,7 +17,8 @@ public:
 #define RACING_CONTENT_RELEASE_TYPE_LIST(X) X(NONE, 0) X(NEW_THEME, 1) X(NEW_CARS, 2) X(NEW_MODE, 3)
     ENGINE_NESTED_ENUM(eContentType, int, RACING_CONTENT_RELEASE_TYPE_LIST)
     /// Where the news popup leads when the player follows its content.
-    enum class eFlowType { NONE = 0, CHALLENGE = 1, STADIUM = 2 };
+#define RACING_CONTENT_RELEASE_FLOW_LIST(X) X(NONE, 0) X(CHALLENGE, 1) X(STADIUM, 2)
+    ENGINE_NESTED_ENUM(eFlowType, int, RACING_CONTENT_RELEASE_FLOW_LIST)
 
     struct ContentData {
         eContentType m_ContentType = eContentType::NONE;

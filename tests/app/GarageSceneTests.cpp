@@ -84,6 +84,7 @@ TEST_F(GarageSceneTest, AFirstVisitSpeaksTheIntroductionsLinesForTheirLengthBefo
     options.resourcesDir = EngineTesting::ResourcesDir();
     options.scene = "GARAGE";
     options.frames = 900;
+    options.logLevel = "log";
     const double frameTime = options.frameTime;
     // The frame each line started in, and the first frame the garage was no longer the top view.
     long introAt = 0, showCarAt = 0, leftAt = 0;
@@ -126,6 +127,8 @@ TEST_F(GarageSceneTest, AFirstVisitSpeaksTheIntroductionsLinesForTheirLengthBefo
     EXPECT_GE((showCarAt - introAt) * frameTime, introLength - 2 * frameTime);
     EXPECT_GE((leftAt - showCarAt) * frameTime, showCarLength - 2 * frameTime);
     EXPECT_NE(out.str().find("CHALLENGE_ZONE"), std::string::npos) << "the challenge zone opens\n" << out.str();
+    // The garage says why it gives way (a run opened on it lands elsewhere).
+    EXPECT_NE(log.str().find("[Garage] The first visit's introduction is done"), std::string::npos) << log.str();
 }
 
 }  // namespace

@@ -343,7 +343,19 @@ TEST_F(MainMenuTest, ThePostRaceVisitCompletesTheOnboardingOnceAfterASecond) {
     EXPECT_NE(State(), "FTUX_POST_RACE_MODE") << "the third car's sequence ends the state";
 }
 
+// The state waits for an ad that is showing, and no longer than 1.5 s of menu
+// focus; with no ad to wait for it ends at once, with no error.
+TEST_F(MainMenuTest, TheMarketingStateEndsAtOnceWithoutAnAdAndWithoutAnError) {
+    Engine::ScopedLogCapture capture;
+    Open(Steps::FTUX_COMPLETED);
+    cars->Manager()->OnRewardPresented();
+    for (int frame = 0; frame < 600 && State() != "IDLE"; ++frame) Frame();
+    EXPECT_EQ(State(), "IDLE");
+    EXPECT_FALSE(capture.log().Contains("MainMenuMarketingState timed out"));
+}
+
 TEST_F(MainMenuTest, TheMarketingStateEndsAfterOneAndAHalfSecondsOfMenuFocus) {
+    MarketingUtilities::SetHouseAdStaged(true);  // an ad shows, and never ends
     Open(Steps::FTUX_COMPLETED);
     cars->Manager()->OnRewardPresented();  // no daily presentation before it
     for (int frame = 0; frame < 600 && State() != "MARKETING"; ++frame) Frame();
@@ -501,6 +513,7 @@ TEST_F(MainMenuTest, ACarPayoffWithNoLoadedCarLogsAndTheChainGoesOnToIdle) {
 }
 
 TEST_F(MainMenuTest, TheMarketingTimeOutCountsOnlyWhileTheMenuIsTheCurrentView) {
+    MarketingUtilities::SetHouseAdStaged(true);
     cars->Manager()->OnRewardPresented();
     Open(Steps::FTUX_COMPLETED);
     for (int frame = 0; frame < 600 && State() != "MARKETING"; ++frame) Frame();
