@@ -125,16 +125,20 @@ void RacingModeCameraController::Initialize(const ParameterDictionary& parameter
     GameEventDispatcher::AddEventHandler<RacingCameraContextChangeStateEvent>(
         {this, &RacingModeCameraController::OnRacingCameraContextChangeState});
     m_IsSubscribed = true;
+    ReleaseGroundHit();
     m_GroundHitEvent = m_Target != nullptr ? m_Target->OnSimulationHitGround() : nullptr;
-    if (m_GroundHitEvent != nullptr) m_GroundHitEvent->Add({this, &RacingModeCameraController::OnSimulationHitGround});
+    if (m_GroundHitEvent != nullptr) {
+        Engine::Component* car = m_Target->VehicleObject();
+        m_GroundHitOwner = Engine::Ref<Engine::Component>(car);
+        m_GroundHitOwned = car != nullptr;
+        m_GroundHitEvent->Add({this, &RacingModeCameraController::OnSimulationHitGround});
+    }
 
     if (Cameras::CrashEffect* crash = m_CrashEffect.get()) crash->Initialize();
 }
 
 void RacingModeCameraController::CleanUp() {
-    if (m_GroundHitEvent != nullptr)
-        m_GroundHitEvent->Remove({this, &RacingModeCameraController::OnSimulationHitGround});
-    m_GroundHitEvent = nullptr;
+    ReleaseGroundHit();
     m_Vehicle = nullptr;
     if (RacingVignettesHandler* handler = m_RacingVignettesHandler.get()) handler->CleanUp();
     for (const auto* water :
@@ -154,10 +158,18 @@ void RacingModeCameraController::CleanUp() {
 
 void RacingModeCameraController::OnDestroy() {
     // A controller destroyed without its clean-up still leaves no handler behind.
-    if (m_GroundHitEvent != nullptr)
+    ReleaseGroundHit();
+    RemoveEventHandlers();
+}
+
+// The ground-hit event lives in the car: a car already destroyed (its scene
+// went first) took the event and the handler with it.
+void RacingModeCameraController::ReleaseGroundHit() {
+    if (m_GroundHitEvent != nullptr && (!m_GroundHitOwned || m_GroundHitOwner))
         m_GroundHitEvent->Remove({this, &RacingModeCameraController::OnSimulationHitGround});
     m_GroundHitEvent = nullptr;
-    RemoveEventHandlers();
+    m_GroundHitOwner = nullptr;
+    m_GroundHitOwned = false;
 }
 
 void RacingModeCameraController::RemoveEventHandlers() {

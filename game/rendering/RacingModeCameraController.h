@@ -185,6 +185,7 @@ private:
     /// The skipped intro cuts to the camera behind the start.
     void OnRaceIntroSkipped(RaceIntroSkippedGameEvent& event);
     void OnSimulationHitGround();
+    void ReleaseGroundHit();
     bool IsOwnCar(const void* vehicle) const;
     bool IsCurrentMode(const eRacingCameraMode& mode) const;
     void RemoveEventHandlers();
@@ -192,6 +193,8 @@ private:
     IRacingCameraTarget* m_Target = nullptr;             // the car as the cameras read it
     std::unique_ptr<IRacingCameraTarget> m_OwnedTarget;  // made for a car passed in
     Tamsel::Event<>* m_GroundHitEvent = nullptr;         // where the ground-hit handler was added
+    Engine::Ref<Engine::Component> m_GroundHitOwner;     // the car that holds that event
+    bool m_GroundHitOwned = false;                       // whether a car holds it (a test target may not)
     int m_LayerNumber = -1;                              // the player's render layer
     int m_ShakeLayerNumber = 0;                          // the player's shake channel
     bool m_IsSubscribed = false;                         // the event handlers are added

@@ -37,6 +37,7 @@
 #include "game/rendering/WaterVignettesHandler.h"
 #include "game/rendering/WhiteFlashVignettesHandler.h"
 #include "game/rendering/eRacingCameraMode.h"
+#include "game/vehicles/VehicleCameraTarget.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/rendering/TestRacingCameraTarget.h"
 #include "tests/support/EngineTestFixture.h"
@@ -317,6 +318,23 @@ TEST_F(RacingModeCameraControllerTest, ShakesAndAGroundHitReachThisPlayersSource
     EXPECT_EQ(target->hitGround.Count(), 0u) << "the ground-hit handler is removed";
     CarEntered(car, "KNOCK_OUT");
     EXPECT_EQ(CurrentMode(), "NORMAL_RACING") << "no events after the clean-up";
+    controller = nullptr;
+}
+
+// The ground-hit event lives in the car: a car destroyed with its scene before
+// the cameras are cleaned up takes the handler with it, and the clean-up
+// touches nothing that went.
+TEST_F(RacingModeCameraControllerTest, ACarDestroyedBeforeTheCleanUpIsLeftAlone) {
+    VehicleCameraTarget real(car);
+    ParameterDictionary parameters;
+    parameters["VehicleComponent"] = static_cast<IRacingCameraTarget*>(&real);
+    parameters["PlayerIndex"] = 0;
+    parameters["TotalPlayers"] = 1;
+    controller->Initialize(parameters);
+    EXPECT_EQ(car->GetVehicleSimulationController().OnSimulationHitGround().Count(), 1u);
+    Engine::Object::DestroyImmediate(car->gameObject());
+    car = nullptr;
+    controller->CleanUp();
     controller = nullptr;
 }
 
