@@ -794,7 +794,7 @@ TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamer
         int frames;  // about a second into the race: racers open it behind the versus screen, which speaks
                      // each human car's versus line first
     };
-    for (const Case& c : {Case{"0", 0, false, 120}, Case{"1", 6, true, 260}, Case{"2", 2, true, 400}}) {
+    for (const Case& c : {Case{"0", 0, false, 120}, Case{"1", 6, true, 260}, Case{"2", 2, true, 560}}) {
         SCOPED_TRACE(std::string("players ").append(c.players));
         const std::string frames = std::to_string(c.frames);
         const RunResult result =

@@ -356,7 +356,9 @@ TEST_F(AudioSourceTest, TheListenerEnabledLastHearsAndWithoutOneTheMixIsSilent) 
     ScopedLogCapture log;
     Frames(3);
     EXPECT_EQ(Mix()[Mix().size() - 2], 0.0f);
-    EXPECT_EQ(log->Count(LogType::Warning), 1u) << "one warning for a mix without listener";
+    EXPECT_EQ(log->Count(LogType::Warning), 0u) << "a moment without a listener (a scene change) is no fault";
+    Frames(60);
+    EXPECT_EQ(log->Count(LogType::Warning), 1u) << "one warning for a mix unheard for a second";
     EXPECT_TRUE(source->isPlaying()) << "time runs on unheard";
 
     near->setEnabled(true);
