@@ -63,7 +63,7 @@ TEST_F(GarageSceneTest, TheFirstFamilysFloorShowsTheWonCarInColourAndLockedOnesA
 
     const std::vector<Placed> won = FindPlaced(*garage, "PelmaroVisual");
     const std::vector<Placed> locked = FindPlaced(*garage, "PelmaroGildmarkVisual");
-    ASSERT_TRUE(!won.empty() && !locked.empty()) << "both cars stand on a floor shown on screen";
+    ASSERT_TRUE(!won.empty() && !locked.empty()) << "both cars stand on a floor shown on screen\n" << summary;
     const Engine::Color32 wonBody = image.AtWorld(won[0].x, won[0].y + kBodyHeight, kPixelsPerUnit);
     const Engine::Color32 wonCabin = image.AtWorld(won[0].x, won[0].y + kCabinHeight, kPixelsPerUnit);
     const Engine::Color32 lockedBody = image.AtWorld(locked[0].x, locked[0].y + kBodyHeight, kPixelsPerUnit);
