@@ -48,8 +48,8 @@ public:
     void ReadFrame(Engine::InputFrame& frame) override {
         const float dx = (m_Frame++ % 2 == 0) ? 0.0f : 70.0f;
         frame.ClearMomentary();
-        frame.touches = {Engine::TouchPoint{0, {200.0f + dx, 300.0f}, 1, std::nullopt},
-                         Engine::TouchPoint{1, {700.0f - dx, 500.0f}, 1, std::nullopt}};
+        frame.touches = {Engine::TouchPoint{0, {200.0f + dx, 300.0f}, 1, std::nullopt, {}},
+                         Engine::TouchPoint{1, {700.0f - dx, 500.0f}, 1, std::nullopt, {}}};
     }
     std::optional<bool> IsDesktop() const override { return false; }
 
