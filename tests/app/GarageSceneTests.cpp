@@ -20,6 +20,7 @@
 #include "framework/flow_ui/views/View.h"
 #include "game/audio/VOController.h"
 #include "game/garage/GarageFtuxShowCarState.h"
+#include "tests/app/AppProcess.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
@@ -45,16 +46,26 @@ using namespace PictureTesting;
 class GarageSceneTest : public EngineTesting::EngineTest {};
 
 TEST_F(GarageSceneTest, TheFirstFamilysFloorShowsTheWonCarInColourAndLockedOnesAsSilhouettes) {
-    Tamsel::Racing::RunnerOptions options;
-    options.dataDir = dataDir().string();
-    options.resourcesDir = EngineTesting::ResourcesDir();
-    options.screen = {kWidth, kHeight};
-    options.scene = "GARAGE";
-    options.frames = kFrame;
-    options.captures.push_back({kFrame, "garage.png"});
-    options.sceneDumps.push_back({kFrame, "garage.json"});
+    // Both launches in processes of their own: what an earlier test's run
+    // leaves in this process is no part of a player's garage.
+    const std::vector<std::string> common = {"--resources", EngineTesting::ResourcesDir(), "--data-dir",
+                                             dataDir().string()};
+    const auto launch = [&](std::vector<std::string> args, std::string& out) {
+        args.insert(args.begin(), common.begin(), common.end());
+        AppTesting::AppProcess app(args);
+        const std::optional<int> status = app.WaitForExit(std::chrono::seconds(600));
+        out = app.out();
+        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+    };
     std::string summary;
-    ASSERT_EQ(AppTesting::SecondLaunch(options, {}, summary), 0) << summary;
+    ASSERT_EQ(launch({"--stage", "ClosedCircuit", "--players", "0", "--frames", "30"}, summary), 0) << summary;
+    const std::string frame = std::to_string(kFrame);
+    ASSERT_EQ(launch({"--scene", "GARAGE", "--frames", frame, "--screen",
+                      std::to_string(kWidth) + "x" + std::to_string(kHeight), "--capture", frame + ":garage.png",
+                      "--dump-scene", frame + ":garage.json"},
+                     summary),
+              0)
+        << summary;
     const Picture image = LoadPicture(dataDir() / "garage.png", kWidth, kHeight);
     ASSERT_FALSE(image.empty());
     nlohmann::json dump;
