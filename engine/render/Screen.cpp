@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include <utility>
+
 #include "engine/Application.h"
 #include "engine/Debug.h"
 
@@ -59,7 +61,28 @@ float Screen::dpi() { return ScreenStatics().dpi; }
 void Screen::setDpi(float dpi) { ScreenStatics().dpi = dpi < 0.0f ? 0.0f : dpi; }
 
 ScreenOrientation Screen::orientation() { return ScreenStatics().orientation; }
-void Screen::setOrientation(ScreenOrientation orientation) { ScreenStatics().orientation = orientation; }
+void Screen::setOrientation(ScreenOrientation orientation) {
+    if (orientation != ScreenOrientation::AutoRotation) {
+        ScreenStatics().orientation = orientation;
+        return;
+    }
+    // The device now rotates as it is held among the allowed orientations:
+    // it stays where it is when that is allowed, else it turns to the first
+    // allowed one; the orientation read is always a real one.
+    const ScreenOrientation current = ScreenStatics().orientation;
+    const std::pair<ScreenOrientation, bool> allowed[] = {
+        {ScreenOrientation::LandscapeLeft, autorotateToLandscapeLeft},
+        {ScreenOrientation::LandscapeRight, autorotateToLandscapeRight},
+        {ScreenOrientation::Portrait, autorotateToPortrait},
+        {ScreenOrientation::PortraitUpsideDown, autorotateToPortraitUpsideDown}};
+    for (const auto& [candidate, isAllowed] : allowed)
+        if (isAllowed && candidate == current) return;
+    for (const auto& [candidate, isAllowed] : allowed) {
+        if (!isAllowed) continue;
+        ScreenStatics().orientation = candidate;
+        return;
+    }
+}
 
 Rect Screen::safeArea() {
     const auto& s = ScreenStatics();

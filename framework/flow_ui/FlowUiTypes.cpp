@@ -11,6 +11,7 @@
 #include "framework/core/initialization/ModuleInitializer.h"
 #include "framework/core/initialization/ModuleSettings.h"
 #include "framework/core/initialization/ScriptableAction.h"
+#include "framework/device/hardware/HardwareInitializer.h"
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/flow_ui/buttons/ButtonTypes.h"
@@ -58,6 +59,7 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<SplashView, View>("Tamsel.Flow.SplashView");
     TypeRegistry::Register<VideoView, View>("Tamsel.Flow.VideoView");
     Video::RegisterVideoTypes();
+    Hardware::RegisterHardwareTypes();
 
     // Loading screens.
     using namespace LoadingScreens;

@@ -138,7 +138,7 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
         Stream where;
     };
     const std::vector<Case> cases = {
-        {"a good run", {"--frames", "15"}, RunExitCode::Ok, "start-up complete in frame " + startUp + "\n", Out},
+        {"a good run", {"--frames", startUp}, RunExitCode::Ok, "start-up complete in frame " + startUp + "\n", Out},
         {"a bad input file",
          {"--frames", "15", "--input", (dataDir() / "broken-input.json").string()},
          RunExitCode::BadInput,
@@ -283,7 +283,7 @@ TEST_F(HeadlessRunnerTest, AMissingResourcesFolderOrAnInputFolderIsSaidByItsOwnM
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
-    const RunResult result = Run({"--frames", "18", "--scene", "GAME_SCENE"});
+    const RunResult result = Run({"--frames", "20", "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
@@ -692,8 +692,8 @@ TEST_F(HeadlessRunnerTest, ADevelopmentRunShowsTheTelemetryConsoleWithTheEventsA
     document["ShowConsoleWindow"] = true;
     resources.Write("Configs/Telemetry.json", document.dump(2));
 
-    const RunResult shown = Run({"--resources", resources.root(), "--dev", "--frames", "15", "--screen", "1024x768",
-                                 "--capture", "15:console.png"});
+    const RunResult shown = Run({"--resources", resources.root(), "--dev", "--frames", "17", "--screen", "1024x768",
+                                 "--capture", "17:console.png"});
     ASSERT_EQ(shown.code, 0) << shown.out << shown.log;
     const PictureTesting::Picture console = PictureTesting::LoadPicture(dataDir() / "console.png", 1024, 768);
     ASSERT_FALSE(console.empty());
@@ -702,7 +702,7 @@ TEST_F(HeadlessRunnerTest, ADevelopmentRunShowsTheTelemetryConsoleWithTheEventsA
     EXPECT_GT(listed(console, white), 500) << "the events logged, white as their back ends let them through";
 
     // The shipped configuration keeps the console hidden, even in a development run.
-    const RunResult hidden = Run({"--dev", "--frames", "15", "--screen", "1024x768", "--capture", "15:hidden.png"});
+    const RunResult hidden = Run({"--dev", "--frames", "17", "--screen", "1024x768", "--capture", "17:hidden.png"});
     ASSERT_EQ(hidden.code, 0) << hidden.out << hidden.log;
     const PictureTesting::Picture plain = PictureTesting::LoadPicture(dataDir() / "hidden.png", 1024, 768);
     ASSERT_FALSE(plain.empty());
@@ -925,7 +925,7 @@ TEST_F(HeadlessRunnerTest, EveryDeviceProfileRunsThroughStartUpAtItsScreen) {
         SCOPED_TRACE(device);
         const auto profile = Engine::DeviceProfile::Load(device);
         ASSERT_TRUE(profile);
-        const RunResult result = Run({"--device", device, "--frames", "15", "--capture", "15:" + device + ".png"});
+        const RunResult result = Run({"--device", device, "--frames", "17", "--capture", "17:" + device + ".png"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         EXPECT_NE(result.out.find("start-up complete"), std::string::npos) << result.out;
         EXPECT_EQ(result.log.find("Exception"), std::string::npos) << "the Java side it scripts answers every call\n"
@@ -1119,12 +1119,12 @@ TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
 }
 
 TEST_F(HeadlessRunnerTest, ASceneDumpReadsBackThroughTheContentModel) {
-    const RunResult result = Run({"--frames", "15", "--dump-scene", "15:scenes.json"});
+    const RunResult result = Run({"--frames", "17", "--dump-scene", "17:scenes.json"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto text = Engine::FileUtil::ReadAll(dataDir() / "scenes.json");
     ASSERT_TRUE(text.has_value());
     const nlohmann::json dump = nlohmann::json::parse(*text);
-    EXPECT_EQ(dump.at("frame"), 15);
+    EXPECT_EQ(dump.at("frame"), 17);
     const nlohmann::json* initialization = nullptr;
     for (const nlohmann::json& scene : dump.at("scenes"))
         if (scene.at("name") == "Initialization") initialization = &scene.at("document");
@@ -1152,7 +1152,7 @@ TEST_F(HeadlessRunnerTest, TaggedLogsShowInAReleaseBuildWithTheDevelopmentFlag) 
     for (const bool development : {false, true}) {
         SCOPED_TRACE(development ? "--dev" : "a release build");
         Engine::Application::setIsDevelopmentBuild(false);  // as a release build starts
-        std::vector<std::string> args = {"--frames", "17", "--scene", "GAME_SCENE", "--log-level", "log"};
+        std::vector<std::string> args = {"--frames", "19", "--scene", "GAME_SCENE", "--log-level", "log"};
         if (development) args.push_back("--dev");
         const RunResult result = Run(args);
         ASSERT_EQ(result.code, 0) << result.out << result.log;

@@ -9,7 +9,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/timing/AutoTimer.h"
 #include "framework/core/userdata/TamselUserData.h"
-#include "framework/device/network/TamselInternetReachability.h"
+#include "framework/device/networking/TamselInternetReachability.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::Saving::Cloud {

@@ -25,7 +25,7 @@
 #include "framework/core/projects/UniqueProjectIdentifier.h"
 #include "framework/core/security/Base64.h"
 #include "framework/core/security/RsaSignatureVerifier.h"
-#include "framework/device/network/TamselInternetReachability.h"
+#include "framework/device/networking/TamselInternetReachability.h"
 
 namespace Tamsel::Configurations {
 

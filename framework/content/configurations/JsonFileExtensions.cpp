@@ -98,7 +98,7 @@ void JsonFileExtensions::WriteFile(Tamsel::Json::JsonFile* jsonFile, const std::
     if (jsonFile == nullptr) throw ArgumentNullException("jsonFile");
     if (path == nullptr) throw ArgumentNullException("path");
     if (path->empty() || jsonFile->Values()->Empty()) return;
-    if (DataServerClientCache::AvailableFreeSpace() <= Hardware::IStorage::MinimumFreeSpace) return;
+    if (DataServerClientCache::AvailableFreeSpace() < Hardware::IStorage::RequiredDiskSpace) return;
     const std::optional<std::string> text = Tamsel::Json::TamselJson::JSONEncode(*jsonFile->Values(), true);
     std::string error;
     if (text && !Engine::FileUtil::WriteAllAtomic(*path, *text, &error)) {

@@ -17,7 +17,7 @@
 
 #include "engine/content/EnumNames.h"
 #include "framework/core/patterns/singleton/SingletonComponent.h"
-#include "framework/device/platform/Permissions.h"
+#include "framework/device/permissions/Permissions.h"
 
 namespace Engine {
 class Texture2D;

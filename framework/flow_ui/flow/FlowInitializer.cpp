@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/platform/BackButton.h"
+#include "framework/device/platforms/BackButton.h"
 #include "framework/flow_ui/components/UIService.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 

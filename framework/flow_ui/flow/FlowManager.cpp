@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/naming/ContentNames.h"
-#include "framework/device/platform/IButton.h"
+#include "framework/device/platforms/IButton.h"
 #include "framework/flow_ui/flow/CloudSyncListener.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"

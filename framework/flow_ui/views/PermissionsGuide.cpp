@@ -8,7 +8,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/Camera.h"
 #include "framework/core/naming/ContentNames.h"
-#include "framework/device/platform/Permissions.h"
+#include "framework/device/permissions/Permissions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
-#include "framework/device/network/TamselInternetReachability.h"
+#include "framework/device/networking/TamselInternetReachability.h"
 #include "framework/flow_ui/widgets/UIToggleButton.h"
 
 namespace Tamsel::UI::Components {

@@ -12,7 +12,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/tracking/PlayTimeTracking.h"
 #include "framework/device/hardware/IHardwareService.h"
-#include "framework/device/platform/IApplicationService.h"
+#include "framework/device/platforms/IApplicationService.h"
 #include "framework/device/time/ValidatedTime.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"

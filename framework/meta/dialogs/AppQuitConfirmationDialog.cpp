@@ -5,7 +5,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/naming/ContentNames.h"
 #include "framework/core/utilities/DelayCall.h"
-#include "framework/device/platform/AndroidActivity.h"
+#include "framework/device/platforms/AndroidActivity.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace Tamsel::Dialogs {

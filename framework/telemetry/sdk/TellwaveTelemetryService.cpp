@@ -8,7 +8,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/userdata/TamselUserData.h"
 #include "framework/core/utilities/PlayerLoopHooks.h"
-#include "framework/device/platform/IPlatformService.h"
+#include "framework/device/platforms/IPlatformService.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "framework/telemetry/devices/IAuthenticationService.h"
 #include "framework/telemetry/sdk/TellwaveConfiguration.h"

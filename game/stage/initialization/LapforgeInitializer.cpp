@@ -10,7 +10,10 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/device/hardware/IHardwareService.h"
+#include "framework/device/hardware/IStorage.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/ToyboxManager.h"
@@ -21,6 +24,7 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/initialization/LocaleUpdateInitializer.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/saving/NativeMemoryWarning.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"
 #include "game/grid/StageNameData.h"
@@ -66,6 +70,19 @@ StartState& State() {
 }
 
 bool PrefIsOne(std::string_view key) { return Engine::PlayerPrefs::GetInt(key, 0) == 1; }
+
+/// The game's free-space test reads the hardware registry's storage when
+/// the registry has one that measures its space (a storage of size 0 knows
+/// nothing, and the test keeps measuring the save folder itself).
+void UseRegistryStorageForFreeSpace() {
+    std::shared_ptr<Hardware::IHardwareService> hardware;
+    std::shared_ptr<Hardware::IStorage> storage;
+    if (!Core::CoreServices::TryGet(hardware) || !hardware->TryGetDevice(storage) || storage->TotalSize() <= 0) return;
+    Racing::NativeMemoryWarning::SetFreeSpaceSource([weak = std::weak_ptr<Hardware::IStorage>(storage)] {
+        const auto device = weak.lock();
+        return device ? device->AvailableFreeSpace() / (1024 * 1024) : Racing::NativeMemoryWarning::UNKNOWN_FREE_SPACE;
+    });
+}
 
 /// Registers a plain service under its own class and initialises it.
 template <typename T>
@@ -113,6 +130,7 @@ void LapforgeInitializer::InitializeGame() {
     Racing::TileObjectOverrides::PrewarmInstance();
     CountStart();
     CheckLegacyReset();
+    UseRegistryStorageForFreeSpace();
 
     Racing::GameStatus* status = Racing::GameStatus::Instance();
     status->SetStageDataManager(std::make_shared<Racing::StageDataManager>());

@@ -5,7 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/platform/JavaBridge.h"
-#include "framework/device/platform/AndroidActivity.h"
+#include "framework/device/platforms/AndroidActivity.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/animation/MessageTable.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/NativeCalls.h"
-#include "framework/device/platform/Permissions.h"
+#include "framework/device/permissions/Permissions.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -13,8 +13,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/tracking/PlayTimeTracking.h"
-#include "framework/device/hardware/ScreenDisplay.h"
-#include "framework/device/platform/IApplicationService.h"
+#include "framework/device/platforms/IApplicationService.h"
 #include "framework/device/time/ValidatedTime.h"
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
@@ -26,6 +25,7 @@
 #include "framework/telemetry/core/TelemetryServiceManager.h"
 #include "framework/telemetry/devices/IAuthenticationService.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/HardwareTesting.h"
 
 namespace {
 
@@ -104,10 +104,8 @@ TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     Tamsel::Core::CoreServices::Set<Tamsel::Authentication::Services::IAuthenticationService>(
         std::make_shared<Authenticated>());
     Tamsel::Core::CoreServices::Set<Tamsel::Platform::IApplicationService>(std::make_shared<StandInApplication>());
-    auto hardware = std::make_shared<Tamsel::Hardware::HardwareService>();
-    hardware->AddDevice(std::make_shared<Tamsel::Hardware::ScreenDisplay>());
-    Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
     Engine::Screen::SetResolution(1920, 1080);
+    HardwareTesting::RegisterGenericHardware();
     Engine::Screen::setDpi(440.0f);
     Tamsel::Settings::UserPreferences::SetMusicEnabled(false);
     Tamsel::CrossPromo::PlayTimeTracking::Current().ActiveDays = 12;

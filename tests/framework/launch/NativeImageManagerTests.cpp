@@ -23,7 +23,7 @@
 #include "framework/device/images/ImageManager.h"
 #include "framework/device/images/NativeImageManager.h"
 #include "framework/device/images/NativeImageWorker.h"
-#include "framework/device/platform/Permissions.h"
+#include "framework/device/permissions/Permissions.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -17,28 +17,20 @@
 #include "engine/render/Shader.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/hardware/IHardwareService.h"
 #include "game/rendering/LODHelper.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMapper.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/HardwareTesting.h"
 
 namespace {
 
 using namespace Tamsel::Racing::Tiers;
 using TrackDefinition = MeshSetting::TrackDefinition;
 
-class FakeHardware : public Tamsel::Hardware::IHardwareService {
-public:
-    explicit FakeHardware(int memory) : m_Memory(memory) {}
-    std::vector<std::shared_ptr<Tamsel::Hardware::IDevice>> Devices() const override { return {}; }
-    int SystemMemorySize() const override { return m_Memory; }
-
-private:
-    int m_Memory;
-};
+using FakeHardware = HardwareTesting::FixedHardwareService;
 
 template <typename T>
 T Alternative(int min3D, int minMem) {

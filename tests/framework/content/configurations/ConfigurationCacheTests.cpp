@@ -14,8 +14,8 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/device/hardware/IStorage.h"
-#include "framework/device/hardware/ScreenDisplay.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/HardwareTesting.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ class CacheTestFixedStorage : public Tamsel::Hardware::IStorage {
 public:
     explicit CacheTestFixedStorage(std::int64_t free) : m_Free(free) {}
     std::int64_t AvailableFreeSpace() const override { return m_Free; }
+    std::int64_t TotalSize() const override { return m_Free; }
 
 private:
     std::int64_t m_Free;
@@ -46,8 +47,8 @@ protected:
         EngineTest::TearDown();
     }
     void RegisterStorage(std::int64_t free) {
-        auto hardware = std::make_shared<Tamsel::Hardware::HardwareService>();
-        hardware->AddDevice(std::make_shared<CacheTestFixedStorage>(free));
+        auto hardware = std::make_shared<HardwareTesting::FixedHardwareService>();
+        hardware->AddDevice<Tamsel::Hardware::IStorage>(std::make_shared<CacheTestFixedStorage>(free));
         Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
     }
     fs::path Root() const { return dataDir() / "DataServerClient"; }
@@ -104,7 +105,7 @@ TEST_F(ConfigurationCacheTest, TooLittleSpaceKeepsTheTextInMemoryAndTheOldFileOn
     EXPECT_EQ(DataServerClientCache::GetAvailableFreeSpace(
                   Tamsel::Core::CoreServices::Get<Tamsel::Hardware::IHardwareService>().get()),
               5);
-    Tamsel::Hardware::HardwareService empty;
+    HardwareTesting::FixedHardwareService empty;
     EXPECT_EQ(DataServerClientCache::GetAvailableFreeSpace(&empty), -1) << "no storage device";
 }
 

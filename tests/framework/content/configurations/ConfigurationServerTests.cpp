@@ -25,7 +25,7 @@
 #include "framework/content/configurations/IParameterProvider.h"
 #include "framework/content/configurations/UriData.h"
 #include "framework/core/json/TamselJson.h"
-#include "framework/device/network/TamselInternetReachability.h"
+#include "framework/device/networking/TamselInternetReachability.h"
 #include "tests/framework/content/configurations/ConfigurationTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 

@@ -59,7 +59,7 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
     ASSERT_TRUE(Engine::SceneManager::SceneExists(std::string(InitializationSceneLoader::SceneName)));
     Engine::ScopedLogCapture log;
     Engine::SceneManager::LoadScene(std::string(InitializationSceneLoader::SceneName));
-    Frames(15);
+    Frames(17);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
@@ -73,10 +73,13 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
     const auto& modules = app->ModuleInitializers();
     const auto tween = std::find_if(modules.begin(), modules.end(),
                                     [](const auto& m) { return m && m->TypeName() == "TweenInitializer"; });
+    const auto first = std::find_if(modules.begin(), modules.end(),
+                                    [](const auto& m) { return m && m->TypeName() == "InitializationInitializer"; });
     ASSERT_NE(tween, modules.end());
+    ASSERT_NE(first, modules.end());
     ASSERT_EQ((*tween)->Dependencies.size(), 1u);
-    EXPECT_EQ((*tween)->Dependencies[0], modules[0]);
-    EXPECT_TRUE(modules[0]->HaltOnFailure());
+    EXPECT_EQ((*tween)->Dependencies[0], *first);
+    EXPECT_TRUE((*first)->HaltOnFailure());
     EXPECT_FALSE((*tween)->HaltOnFailure());
     EXPECT_EQ(StandInGameInitializer::s_Runs, 1);
     EXPECT_EQ(initialized, 1);

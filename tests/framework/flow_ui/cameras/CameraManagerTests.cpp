@@ -17,13 +17,13 @@
 #include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/hardware/ScreenDisplay.h"
 #include "framework/flow_ui/cameras/CameraComponents.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/cameras/CamerasInitializer.h"
 #include "framework/flow_ui/cameras/SceneCameraSetup.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
+#include "tests/support/HardwareTesting.h"
 
 namespace {
 
@@ -253,12 +253,9 @@ TEST_F(CameraManagerTest, TheCameraComponentsRegisterStackAndFollowTheDisplay) {
     EXPECT_EQ(manager.RegisteredKeys().size(), 2u);
     EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->Cameras().empty());
 
-    auto display = std::make_shared<Tamsel::Hardware::ScreenDisplay>(4.0f / 3.0f, 16.0f / 9.0f);
-    auto hardware = std::make_shared<Tamsel::Hardware::HardwareService>();
-    hardware->AddDevice(display);
-    Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
+    auto display = HardwareTesting::RegisterGenericHardware(4.0f / 3.0f, 16.0f / 9.0f);
     Engine::Screen::SetResolution(2000, 1000);
-    display->Refresh();
+    HardwareTesting::Settle(*display);
     Engine::GameObject* constrained = Engine::GameObject::Create("Constrained");
     constrained->SetActive(false);
     auto* fitted = constrained->AddComponent<Engine::Camera>();
@@ -267,12 +264,12 @@ TEST_F(CameraManagerTest, TheCameraComponentsRegisterStackAndFollowTheDisplay) {
     EXPECT_NEAR(fitted->rect.width, 0.8888889f, 1e-5f);
     EXPECT_NEAR(fitted->rect.x, 0.0555556f, 1e-5f);
     Engine::Screen::SetResolution(1000, 1000);
-    display->Refresh();
+    HardwareTesting::Settle(*display);
     EXPECT_NEAR(fitted->rect.height, 0.75f, 1e-5f) << "the content area follows the display";
     EXPECT_THROW(constraint->OnAspectRatioChanged(nullptr), Tamsel::ArgumentNullException);
     constrained->SetActive(false);
     Engine::Screen::SetResolution(2000, 1000);
-    display->Refresh();
+    HardwareTesting::Settle(*display);
     EXPECT_NEAR(fitted->rect.height, 0.75f, 1e-5f) << "no longer followed once disabled";
 }
 

@@ -90,14 +90,14 @@ TEST_F(RepositionTest, FollowsDisplayAspectChanges) {
     element->PositionUpdated.Add([&] { ++updates; });
 
     Engine::Screen::SetResolution(1536, 768);
-    display->Refresh();
+    HardwareTesting::Settle(*display);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Local(element), Vector3(150, 0, 0));
     EXPECT_THROW(element->OnAspectRatioChanged(nullptr), Tamsel::ArgumentNullException);
 
     Engine::Object::DestroyImmediate(element->gameObject());
     Engine::Screen::SetResolution(1024, 768);
-    display->Refresh();  // no handler of the destroyed element is left
+    HardwareTesting::Settle(*display);  // no handler of the destroyed element is left
 }
 
 TEST_F(RepositionTest, SafeAreaClampBringsPointsBackPerAxis) {

@@ -150,7 +150,7 @@ TEST_F(ScalingTest, FollowsTheDisplaysContentArea) {
     ScaleToResolution* scaler = MakeScaler(ScaleToResolutionAnchor::None, ScaleToResolutionType::All);
     EXPECT_FLOAT_EQ(scaler->ScaleRatio(), 1.0f);
     Engine::Screen::SetResolution(1536, 768);
-    display->Refresh();
+    HardwareTesting::Settle(*display);
     EXPECT_FLOAT_EQ(scaler->ScaleRatio(), 1.5f);
     EXPECT_THROW(scaler->OnAspectRatioChanged(nullptr), Tamsel::ArgumentNullException);
 }

@@ -11,11 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/hardware/ScreenDisplay.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/components/UIService.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/HardwareTesting.h"
 
 namespace ScreenFitTesting {
 
@@ -42,12 +42,8 @@ protected:
     }
 
     /// Registers a hardware service whose display reads the engine screen.
-    std::shared_ptr<Tamsel::Hardware::ScreenDisplay> RegisterDisplay() {
-        auto hardware = std::make_shared<Tamsel::Hardware::HardwareService>();
-        auto display = std::make_shared<Tamsel::Hardware::ScreenDisplay>();
-        hardware->AddDevice(display);
-        Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
-        return display;
+    std::shared_ptr<Tamsel::Hardware::GenericDisplay> RegisterDisplay() {
+        return HardwareTesting::RegisterGenericHardware();
     }
     std::shared_ptr<Tamsel::UI::UIService> RegisterUIService() {
         auto service = std::make_shared<Tamsel::UI::UIService>();

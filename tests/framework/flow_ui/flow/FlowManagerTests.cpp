@@ -11,7 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/render/Screen.h"
-#include "framework/device/platform/BackButton.h"
+#include "framework/device/platforms/BackButton.h"
 #include "framework/flow_ui/flow/CloudSyncListener.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"

@@ -12,13 +12,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/hardware/ScreenDisplay.h"
-#include "framework/device/network/TamselInternetReachability.h"
+#include "framework/device/networking/TamselInternetReachability.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/scrolling/ScrollableView.h"
 #include "framework/flow_ui/widgets/ToggleButtonGroup.h"
 #include "framework/flow_ui/widgets/UIToggleButton.h"
 #include "tests/framework/flow_ui/scrolling/ScrollListFixture.h"
+#include "tests/support/HardwareTesting.h"
 
 namespace {
 
@@ -170,9 +170,7 @@ TEST_F(ScrollableViewTest, ContentDraggedPastAnEdgeSnapsBack) {
 }
 
 TEST_F(ScrollableViewTest, AHighDensityDisplayHalvesTheFollowing) {
-    auto hardware = std::make_shared<Tamsel::Hardware::HardwareService>();
-    hardware->AddDevice(std::make_shared<Tamsel::Hardware::ScreenDisplay>(4.0f / 3.0f, 16.0f / 9.0f));
-    Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
+    HardwareTesting::RegisterGenericHardware(4.0f / 3.0f, 16.0f / 9.0f);
     Engine::Screen::setDpi(480.0f);
     ASSERT_TRUE(ScrollableView::IsRunning4XResolution());
     ScrollableView* view = MakeView(600);

@@ -13,7 +13,7 @@
 #include "engine/text/TextMesh.h"
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/platform/Permissions.h"
+#include "framework/device/permissions/Permissions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"

@@ -24,7 +24,7 @@
 #include "framework/content/ContentTypes.h"
 #include "framework/content/configurations/DynamicConfiguration.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/platform/IPlatformService.h"
+#include "framework/device/platforms/IPlatformService.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
 #include "framework/telemetry/devices/IAuthenticationService.h"

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/hardware/ScreenDisplay.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/framework/screenfit/AspectRatioLists.h"

@@ -21,8 +21,8 @@
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/platform/AndroidActivity.h"
-#include "framework/device/platform/IButton.h"
+#include "framework/device/platforms/AndroidActivity.h"
+#include "framework/device/platforms/IButton.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/components/IUIService.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -93,7 +93,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     Engine::ScopedLogCapture log;
     const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     Boot(InitializationSceneLoader::SceneName);
-    Frames(16);
+    Frames(18);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
@@ -103,10 +103,11 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
     EXPECT_EQ(names, (std::vector<std::string>{
-                         "InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
-                         "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer",
-                         "AnalyticsInitializer", "TellwaveInitializer", "ABTestingInitializer", "TweenInitializer",
-                         "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
+                         "PermissionsInitializer", "HardwareInitializer", "InitializationInitializer",
+                         "SavingInitializer", "AuthenticationInitializer", "ConfigurationsInitializer",
+                         "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer", "TellwaveInitializer",
+                         "ABTestingInitializer", "TweenInitializer", "CamerasInitializer", "AudioInitializer",
+                         "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -128,9 +129,9 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
 
 TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     Engine::Input::SetSource(Engine::ScriptedInputSource::FromText(
-        R"({"frames": [{"repeat": 16}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
+        R"({"frames": [{"repeat": 18}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
     Boot(InitializationSceneLoader::SceneName);
-    Frames(18);
+    Frames(20);
     RunUntilIdle();
     ASSERT_EQ(TopKey(), "DIALOG_PROMPT") << "the quit dialog opens over the splash";
     EXPECT_EQ(Flow().Stack().Count(), 2);

@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "framework/device/platform/IButton.h"
+#include "framework/device/platforms/IButton.h"
 
 namespace Tamsel::Platform {
 

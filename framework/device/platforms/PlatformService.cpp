@@ -1,4 +1,4 @@
-#include "framework/device/platform/PlatformService.h"
+#include "framework/device/platforms/PlatformService.h"
 
 #include "engine/SystemInfo.h"
 #include "engine/content/EnumNames.h"

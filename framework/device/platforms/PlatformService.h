@@ -2,7 +2,7 @@
 // Stand-in: the phones' native platform services (their device family and model type); nothing registers one in the app yet.
 #pragma once
 
-#include "framework/device/platform/IPlatformService.h"
+#include "framework/device/platforms/IPlatformService.h"
 
 namespace Tamsel::Platform {
 

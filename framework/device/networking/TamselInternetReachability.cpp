@@ -1,4 +1,4 @@
-#include "framework/device/network/TamselInternetReachability.h"
+#include "framework/device/networking/TamselInternetReachability.h"
 
 #include "engine/Application.h"
 #include "engine/net/InternetReachability.h"

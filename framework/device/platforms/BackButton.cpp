@@ -1,4 +1,4 @@
-#include "framework/device/platform/BackButton.h"
+#include "framework/device/platforms/BackButton.h"
 
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"

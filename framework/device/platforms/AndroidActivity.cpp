@@ -1,4 +1,4 @@
-#include "framework/device/platform/AndroidActivity.h"
+#include "framework/device/platforms/AndroidActivity.h"
 
 #include "engine/Application.h"
 #include "engine/platform/JavaBridge.h"
