@@ -70,13 +70,6 @@ bool HardwareInitializer::IsModuleInitialized() const {
     return Core::CoreServices::TryGet(service);
 }
 
-void HardwareSettings::DescribeFields(Engine::FieldTable<HardwareSettings>& f) {
-    f.Field("_minAspectRatio", &HardwareSettings::_minAspectRatio);
-    f.Field("_maxAspectRatio", &HardwareSettings::_maxAspectRatio);
-    f.Field("_screenAspectProfiles", &HardwareSettings::_screenAspectProfiles);
-    f.Field("_splitScreenAspectProfile", &HardwareSettings::_splitScreenAspectProfile);
-}
-
 void RegisterHardwareTypes() {
     if (!Engine::FirstRegistration(&RegisterHardwareTypes)) return;
     Platform::RegisterPermissionsTypes();
