@@ -963,8 +963,8 @@ TEST_F(HeadlessRunnerTest, TheTierCheckSceneShowsTheCarForTheDevicesTier) {
     ASSERT_NE(benchmark, std::string::npos);
     flow.erase(benchmark, flow.find('\n', benchmark) - benchmark);
     resources.Write("XML/Flow.xml", flow);
-    const RunResult result = Run({"--resources", resources.root(), "--scene", "TierInitialization", "--frames", "20",
-                                  "--screen", "320x180", "--capture", "20:tier.png"});
+    const RunResult result = Run({"--resources", resources.root(), "--scene", "TierInitialization", "--frames", "22",
+                                  "--screen", "320x180", "--capture", "22:tier.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "tier.png");
     ASSERT_TRUE(bytes.has_value());
@@ -1094,7 +1094,7 @@ TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
     for (const Case c : {Case{"RigSample", 160}, Case{"RigSampleLeft", 80}}) {
         SCOPED_TRACE(c.scene);
         const std::string shot = std::string(c.scene) + ".png";
-        const RunResult result = Run({"--resources", resources.root(), "--scene", c.scene, "--frames", "16", "--screen",
+        const RunResult result = Run({"--resources", resources.root(), "--scene", c.scene, "--frames", "18", "--screen",
                                       "320x180", "--capture", "12:" + shot});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         const auto bytes = Engine::FileUtil::ReadAll(dataDir() / shot);
