@@ -74,6 +74,7 @@
 #include "game/menus/TrackSharingManager.h"
 #include "game/puzzles/PuzzleSolverScene.h"
 #include "game/racing/RaceResults.h"
+#include "game/racing/mode/ai/AIDifficultyProgression.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "game/stadium_mode/MTStadiumVisitFigures.h"
 #include "game/stage/CarSelectionRaceStart.h"
@@ -937,6 +938,11 @@ static void PrintLastRace(std::ostream& out) {
             << Engine::EnumName(racer->VehicleDefinition()->VehicleID()) << " "
             << (racer->IsHuman() ? "human" : "computer") << " " << racer->RaceResult()->Duration() << " s\n";
     out.precision(precision);
+    // The level the race moved the computer drivers to (a race against them saves it).
+    using Tamsel::Rallux::GameScene::AI::AIDifficultyProgression;
+    if (Tamsel::Saving::SaveManager* saves = Tamsel::Saving::SaveManager::Instance())
+        if (const int level = saves->Load(AIDifficultyProgression::SAVE_KEY, -1); level >= 0)
+            out << "rallux: the computer drivers' level is now " << level << "\n";
 }
 
 // The last stadium level won: its key, the score against the target and the
