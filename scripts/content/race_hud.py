@@ -15,6 +15,8 @@ the GUI camera's layer, with its materials and textures:
   buttons with their panels, the full-screen white fade quad and the three portal-mask quads (whole screen,
   left half, right half) on the portal-mask material ("_SrcTex", "_OutlineTex", "_MainTex", "_Scale").
 """
+import math
+
 from .helpers import RESOURCES, Output, png, ref
 
 PATH = "Templates/RacingMode/RaceHUD.json"
@@ -546,7 +548,8 @@ def materials():
     # The boost button's face: "_TopWave" x the fill height, y the amplitude, z the wavelength, w the phase;
     # "_WaveCenter" the face's centre.
     wave = {"shader": "Unlit/Transparent", "colors": {"_Color": [0.35, 0.8, 1, 1]},
-            "vectors": {"_TopWave": [100, 6, 80, 0], "_WaveCenter": [0, 0, 0, 0]}}
+            "vectors": {"_TopWave": [100, 6, 80, 0], "_WaveCenter": [0, 0, 0, 0]},
+            "textures": {"_MainTex": {"resource": TEXTURES + "BoostFace", "scale": [1, 1]}}}
     return {"WhiteFade.json": white, "PortalMask.json": portal, "PositionBar.json": bar, "BoostWave.json": wave}
 
 
@@ -559,6 +562,20 @@ def portal_mask(x, y):
 def portal_outline(x, y):
     ring = 11 ** 2 <= (x - 15.5) ** 2 + (y - 15.5) ** 2 < 13 ** 2
     return (120, 220, 255, 255 if ring else 0)
+
+
+def boost_face(x, y, size=64, samples=4):
+    """The boost button's round face: a disc in a light ring, clear around it (its edge smoothed)."""
+    inside = ring = 0
+    for sy in range(samples):
+        for sx in range(samples):
+            r = math.hypot((x + (sx + 0.5) / samples) / size * 2 - 1, (y + (sy + 0.5) / samples) / size * 2 - 1)
+            inside += r <= 0.97
+            ring += 0.84 <= r <= 0.97
+    if inside == 0:
+        return (0, 0, 0, 0)
+    light = int(round(200 + 55 * ring / inside))
+    return (light, light, light, int(round(255 * inside / samples ** 2)))
 
 
 def ramp(x, y):
@@ -670,4 +687,5 @@ def write(root=RESOURCES):
     out.bytes(TEXTURES + "PortalMask.png", png(32, 32, portal_mask))
     out.bytes(TEXTURES + "PortalOutline.png", png(32, 32, portal_outline))
     out.bytes(TEXTURES + "PositionRamp.png", png(4, RAMP_ROWS, ramp))
+    out.bytes(TEXTURES + "BoostFace.png", png(64, 64, boost_face))
     return out.written
