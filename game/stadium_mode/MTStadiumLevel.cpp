@@ -3,6 +3,10 @@
 #include "engine/Random.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/characters/NavigationController.h"
+#include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium_mode/FtuxMTStadiumLevel.h"
 
@@ -33,6 +37,15 @@ void MTStadiumLevel::CleanUp() {
     m_IsInitialized = false;
     for (const auto& worldObject : m_WorldObjects)
         if (KOVA::WorldObjects::WorldObject* object = worldObject.get()) object->CleanUp();
+    // The trucks drive on this level's mesh: they leave it before it goes, and wait with their
+    // agents off for the next level to place them (instead of being dropped by the mesh).
+    if (const auto* characters = KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>()) {
+        for (KOVA::Characters::Character* character : characters->Characters())
+            if (auto* navigation = character != nullptr
+                                       ? character->GetCharacterController<KOVA::Characters::NavigationController>()
+                                       : nullptr)
+                navigation->LeaveNavMesh();
+    }
     Engine::NavMesh::RemoveNavMeshData(m_NavMeshDataInstance);
     m_NavMeshDataInstance = {};
 }
