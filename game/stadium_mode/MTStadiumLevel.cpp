@@ -37,15 +37,12 @@ void MTStadiumLevel::CleanUp() {
     m_IsInitialized = false;
     for (const auto& worldObject : m_WorldObjects)
         if (KOVA::WorldObjects::WorldObject* object = worldObject.get()) object->CleanUp();
-    // The trucks drive on this level's mesh: they leave it before it goes, and wait with their
-    // agents off for the next level to place them (instead of being dropped by the mesh).
-    if (const auto* characters = KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>()) {
-        for (KOVA::Characters::Character* character : characters->Characters())
-            if (auto* navigation = character != nullptr
-                                       ? character->GetCharacterController<KOVA::Characters::NavigationController>()
-                                       : nullptr)
-                navigation->LeaveNavMesh();
-    }
+    // The truck drives on this level's mesh: it leaves it before it goes, and waits with its agent
+    // off for the next level to place it (instead of being dropped by the mesh).
+    const auto* characters = KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>();
+    if (KOVA::Characters::Character* truck = characters != nullptr ? characters->CurrentCharacter() : nullptr)
+        if (auto* navigation = truck->GetCharacterController<KOVA::Characters::NavigationController>())
+            navigation->LeaveNavMesh();
     Engine::NavMesh::RemoveNavMeshData(m_NavMeshDataInstance);
     m_NavMeshDataInstance = {};
 }
