@@ -56,6 +56,7 @@
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
 #include "framework/core/patterns/services/CoreServices.h"
+#include "framework/core/platform/UtcClock.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
@@ -663,9 +664,28 @@ HeadlessRunner::HeadlessRunner(RunnerOptions options, RunnerStreams streams)
 
 HeadlessRunner::~HeadlessRunner() = default;
 
+namespace {
+
+/// The game's clock for a run with --clock: its start plus the game time so far; the system's
+/// clock again when the run ends.
+struct RunnerClockGuard {
+    explicit RunnerClockGuard(const std::optional<Tamsel::Platform::DateTime>& start) {
+        if (!start) return;
+        Tamsel::Platform::SetUtcClock([start = *start] {
+            return start.Add(Tamsel::Platform::TimeSpan::FromSeconds(Engine::Time::unscaledTimeAsDouble()));
+        });
+    }
+    ~RunnerClockGuard() { Tamsel::Platform::SetUtcClock(nullptr); }
+    RunnerClockGuard(const RunnerClockGuard&) = delete;
+    RunnerClockGuard& operator=(const RunnerClockGuard&) = delete;
+};
+
+}  // namespace
+
 RunExitCode HeadlessRunner::Run() {
     RunnerSignalGuard signals;
     RunnerLogGuard log(m_Log, m_Options.LogFilter());
+    const RunnerClockGuard clock(m_Options.clock);
     // The built-in resources do not change during a run: each folder is
     // listed once, however many documents are found in it.
     const Engine::ResourceListing listing;
