@@ -809,6 +809,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
             return RunExitCode::BadInput;
         }
         input->setTargetResolver(&ScreenControls::Resolve);
+        input->setPlaybackScreen(
+            Engine::Vector2(static_cast<float>(m_Options.screen.width), static_cast<float>(m_Options.screen.height)));
         AddStep(NamedTargetStep(input));
         Engine::Input::SetSource(std::move(input));
     }
