@@ -21,7 +21,7 @@
 - RaceResultBadge.json, the end-of-race badge's first, second and third place
   badges (gold, silver, bronze, 96 x 96 units);
 - LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
-  units), one colour each;
+  units), each drawn as its digit in a colour of its own, clear around;
 - CarCards.json, car selection's cards: the grey card back and edge holders,
   the other player's locks, the edge icons and backgrounds and a picture of
   each car (placeholder art);
@@ -322,7 +322,30 @@ def rings(x, y):
     return 0
 
 
+# The segments of a digit as a display shows it (a top, b upper right, c lower right, d bottom, e lower left,
+# f upper left, g middle), each a stroke between two points of the digit's box (x from -0.55 to 0.55).
+SEGMENTS = {
+    "a": (-0.48, 0.8, 0.48, 0.8), "b": (0.48, 0.8, 0.48, 0.0), "c": (0.48, 0.0, 0.48, -0.8),
+    "d": (-0.48, -0.8, 0.48, -0.8), "e": (-0.48, 0.0, -0.48, -0.8), "f": (-0.48, 0.8, -0.48, 0.0),
+    "g": (-0.48, 0.0, 0.48, 0.0),
+}
+DIGIT_SEGMENTS = ("abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg")
+DIGIT_STROKE = 0.17  # half a stroke's width
+DIGIT_OUTLINE = 0.07  # the darker rim around each stroke
+
+
+def digit(number):
+    """A big digit drawn in rounded strokes, with a darker rim, clear around it."""
+    strokes = [SEGMENTS[s] for s in DIGIT_SEGMENTS[number]]
+
+    def shape(x, y):
+        near = min(_segment_distance(x, y, *stroke) for stroke in strokes)
+        return _band(DIGIT_STROKE + DIGIT_OUTLINE - near, DIGIT_OUTLINE) if near <= DIGIT_STROKE + DIGIT_OUTLINE else 0
+    return shape
+
+
 SHAPES = {
+    **{f"UI_{n}_GS": digit(n) for n in range(6)},
     "UI_SteeringWheel": steering_wheel, "UI_SteeringWheel_Grip": wheel_grip, "UI_Accelerate_Face": pedal_face,
     "UI_Accelerate_Fan": fan, "UI_EdgeTap_Arrow": arrow, "UI_Powerup_Nitro": bolt, "UI_Powerup_Oil": drop,
     "UI_Powerup_Rocket": rocket, "UI_Powerup_Shield": shield, "UI_Powerup_Shockwave": rings,

@@ -295,6 +295,8 @@ def marketing_state():
     buttons = node + "/MarketingButtons"
     state["components"][0]["fields"].update({
         "m_StaticCamera": ref(node + "/StaticCamera", "VirtualCamera"), "m_CameraData": {"resource": MARKETING_DATA},
+        # Both of the state's cameras hear only their own player's shakes.
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener"), ref(node + "/StaticCamera", "ImpulseListener")],
         "m_SpeedBasedFOV": {"Min": 80, "Max": 60},
         "m_ToggleStateButton": ref(buttons + "/BottomLeft", "Tamsel.UI.UIButton"),
         "m_ToggleStaticCameraButton": ref(buttons + "/BottomMiddle/StaticPoses", "Tamsel.UI.UIButton"),

@@ -15,6 +15,7 @@ the GUI camera's layer, with its materials and textures:
   buttons with their panels, the full-screen white fade quad and the three portal-mask quads (whole screen,
   left half, right half) on the portal-mask material ("_SrcTex", "_OutlineTex", "_MainTex", "_Scale").
 """
+import colorsys
 import math
 
 from .helpers import RESOURCES, Output, png, ref
@@ -578,10 +579,28 @@ def boost_face(x, y, size=64, samples=4):
     return (light, light, light, int(round(255 * inside / samples ** 2)))
 
 
+# The cars' UI colours, by colour-ramp index: the first ones, which the shipped cars pick, are far apart;
+# the rest go round the colour wheel by the golden angle, lighter and darker by turns.
+RAMP_COLOURS = [
+    (230, 50, 50), (40, 110, 235), (250, 205, 40), (60, 190, 80), (250, 130, 30), (150, 70, 220),
+    (40, 200, 215), (240, 90, 180),
+]
+
+
+def _ramp_colour(index):
+    if index < len(RAMP_COLOURS):
+        return RAMP_COLOURS[index]
+    k = index - len(RAMP_COLOURS)
+    hue = (k * 0.381966 + 0.05) % 1.0
+    value = (0.95, 0.7, 0.85)[k % 3]
+    saturation = (0.75, 0.9, 0.55)[k % 3]
+    return tuple(int(round(255 * c)) for c in colorsys.hsv_to_rgb(hue, saturation, value))
+
+
 def ramp(x, y):
-    """One colour per row, a car's colour-ramp index picks its row."""
-    hue = y / RAMP_ROWS
-    return (int(255 * hue), int(255 * (1 - hue)), 200, 255)
+    """One colour per row, a car's colour-ramp index picks its row (row 0 the bottom one, as the ramp sprite
+    shader and the position bars sample it)."""
+    return _ramp_colour(RAMP_ROWS - 1 - y) + (255,)
 
 
 def lap_change():
