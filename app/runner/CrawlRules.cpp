@@ -47,11 +47,22 @@ std::optional<CrawlRules> CrawlRules::Read(std::string& why) {
         why = std::string(RESOURCE) + ".json: \"inert\" must map views to lists of controls";
         return std::nullopt;
     }
-    for (const auto& [view, controls] : inert.items())
-        if (!ReadNames(controls, rules.m_Inert[view])) {
-            why = std::string(RESOURCE) + ".json: the inert controls of " + view + " must be a list of names";
+    // Each inert control says why a tap on it purposely changes nothing.
+    for (const auto& [view, controls] : inert.items()) {
+        const bool listed = controls.is_array() && std::all_of(controls.begin(), controls.end(), [](const auto& c) {
+                                return c.is_object() && c.value("control", nlohmann::json()).is_string() &&
+                                       !c["control"].template get<std::string>().empty() &&
+                                       c.value("why", nlohmann::json()).is_string() &&
+                                       !c["why"].template get<std::string>().empty();
+                            });
+        if (!listed) {
+            why = std::string(RESOURCE) + ".json: the inert controls of " + view +
+                  " must be a list of {\"control\", \"why\"}";
             return std::nullopt;
         }
+        for (const nlohmann::json& control : controls)
+            rules.m_Inert[view].push_back(control["control"].get<std::string>());
+    }
     const nlohmann::json noWayBack = document.value("noWayBack", nlohmann::json::object());
     for (const auto& [start, views] : noWayBack.items()) {
         const auto bad = [&] {
@@ -83,9 +94,28 @@ bool CrawlRules::IsBackControl(const std::string& path) const {
 
 bool CrawlRules::IsInert(const std::string& view, const std::string& path) const {
     const auto it = m_Inert.find(view);
-    return it != m_Inert.end() && std::any_of(it->second.begin(), it->second.end(), [&](const std::string& name) {
-               return ScreenControls::Names(path, name);
-           });
+    return it != m_Inert.end() && std::any_of(it->second.begin(), it->second.end(),
+                                              [&](const std::string& name) { return Matches(path, name); });
+}
+
+bool CrawlRules::Matches(const std::string& path, const std::string& pattern) {
+    const auto split = [](const std::string& text) {
+        std::vector<std::string> parts;
+        std::size_t from = 0;
+        for (std::size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', from)) {
+            parts.push_back(text.substr(from, slash - from));
+            from = slash + 1;
+        }
+        parts.push_back(text.substr(from));
+        return parts;
+    };
+    const std::vector<std::string> parts = split(path);
+    const std::vector<std::string> wanted = split(pattern);
+    if (wanted.size() > parts.size()) return false;
+    const std::size_t offset = parts.size() - wanted.size();
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (wanted[i] != "*" && wanted[i] != parts[offset + i]) return false;
+    return true;
 }
 
 bool CrawlRules::IsExpectedLog(const std::string& line) const {

@@ -25,6 +25,9 @@ public:
     bool IsBackControl(const std::string& path) const;
     /// True when the view lists the control as purposely inert.
     bool IsInert(const std::string& view, const std::string& path) const;
+    /// True when the pattern names the path's last parts, a "*" part standing
+    /// for any one part ("List/*/Card" names "Screen/List/Item3/Card").
+    static bool Matches(const std::string& path, const std::string& pattern);
     /// True when, from that start, the view is purposely left by no back
     /// (the rules say why).
     bool HasNoWayBack(const std::string& start, const std::string& view) const {

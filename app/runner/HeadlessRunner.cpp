@@ -56,6 +56,7 @@
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
 #include "framework/core/patterns/services/CoreServices.h"
+#include "framework/core/platform/UtcClock.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
@@ -74,6 +75,7 @@
 #include "game/menus/TrackSharingManager.h"
 #include "game/puzzles/PuzzleSolverScene.h"
 #include "game/racing/RaceResults.h"
+#include "game/racing/mode/ai/AIDifficultyProgression.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "game/stadium_mode/MTStadiumVisitFigures.h"
 #include "game/stage/CarSelectionRaceStart.h"
@@ -662,9 +664,28 @@ HeadlessRunner::HeadlessRunner(RunnerOptions options, RunnerStreams streams)
 
 HeadlessRunner::~HeadlessRunner() = default;
 
+namespace {
+
+/// The game's clock for a run with --clock: its start plus the game time so far; the system's
+/// clock again when the run ends.
+struct RunnerClockGuard {
+    explicit RunnerClockGuard(const std::optional<Tamsel::Platform::DateTime>& start) {
+        if (!start) return;
+        Tamsel::Platform::SetUtcClock([start = *start] {
+            return start.Add(Tamsel::Platform::TimeSpan::FromSeconds(Engine::Time::unscaledTimeAsDouble()));
+        });
+    }
+    ~RunnerClockGuard() { Tamsel::Platform::SetUtcClock(nullptr); }
+    RunnerClockGuard(const RunnerClockGuard&) = delete;
+    RunnerClockGuard& operator=(const RunnerClockGuard&) = delete;
+};
+
+}  // namespace
+
 RunExitCode HeadlessRunner::Run() {
     RunnerSignalGuard signals;
     RunnerLogGuard log(m_Log, m_Options.LogFilter());
+    const RunnerClockGuard clock(m_Options.clock);
     // The built-in resources do not change during a run: each folder is
     // listed once, however many documents are found in it.
     const Engine::ResourceListing listing;
@@ -788,6 +809,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
             return RunExitCode::BadInput;
         }
         input->setTargetResolver(&ScreenControls::Resolve);
+        input->setPlaybackScreen(
+            Engine::Vector2(static_cast<float>(m_Options.screen.width), static_cast<float>(m_Options.screen.height)));
         AddStep(NamedTargetStep(input));
         Engine::Input::SetSource(std::move(input));
     }
@@ -937,6 +960,11 @@ static void PrintLastRace(std::ostream& out) {
             << Engine::EnumName(racer->VehicleDefinition()->VehicleID()) << " "
             << (racer->IsHuman() ? "human" : "computer") << " " << racer->RaceResult()->Duration() << " s\n";
     out.precision(precision);
+    // The level the race moved the computer drivers to (a race against them saves it).
+    using Tamsel::Rallux::GameScene::AI::AIDifficultyProgression;
+    if (Tamsel::Saving::SaveManager* saves = Tamsel::Saving::SaveManager::Instance())
+        if (const int level = saves->Load(AIDifficultyProgression::SAVE_KEY, -1); level >= 0)
+            out << "rallux: the computer drivers' level is now " << level << "\n";
 }
 
 // The last stadium level won: its key, the score against the target and the

@@ -106,6 +106,15 @@ CLI::Option* AddParsedListOption(CLI::App& cli, const std::string& name, std::ve
 
 }  // namespace
 
+std::optional<Tamsel::Platform::DateTime> ParseClock(std::string_view text, std::string& why) {
+    const auto time = Tamsel::Platform::DateTime::TryParse(text);
+    if (!time) {
+        why = "must be a UTC time yyyy-MM-ddTHH:mm:ss (for example 2026-06-01T10:00:00), not " + OptionQuoted(text);
+        return std::nullopt;
+    }
+    return Tamsel::Platform::DateTime(time->Ticks(), Tamsel::Platform::eDateTimeKind::Utc);
+}
+
 std::optional<FrameFile> ParseFrameFile(std::string_view text, std::string& why) {
     const std::size_t colon = text.find(':');
     const auto frame = colon == std::string_view::npos ? std::nullopt : ReadOptionWholeNumber(text.substr(0, colon));
@@ -166,6 +175,17 @@ void RunnerOptions::Describe(CLI::App& cli) {
         ->type_name("CAR");
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->default_str("none");
     cli.add_option("--seed", seed, "Seed of the random source")->check(WholeNumberOptionRange(0, UINT32_MAX));
+    cli.add_option_function<std::string>(
+           "--clock",
+           [this](const std::string& text) {
+               std::string why;
+               clock = ParseClock(text, why);
+               if (!clock) throw CLI::ValidationError("--clock", why);
+           },
+           "Start the clock the game reads (its days and countdowns) at this UTC time and advance it with the game "
+           "time, instead of the system clock: two runs with one seed and one clock show the same")
+        ->type_name("yyyy-MM-ddTHH:mm:ss")
+        ->default_str("the system clock");
     // Where files are.
     cli.add_option("--data-dir", dataDir, "Folder for saved files and relative output files")
         ->default_str("$RALLUX_DATA_DIR, else $XDG_DATA_HOME/rallux, else ~/.local/share/rallux");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "framework/core/platform/DateTime.h"
 
 namespace CLI {
 class App;
@@ -80,6 +81,8 @@ struct RunnerOptions {
     std::string crawl;         // crawl every screen a finger reaches into this folder (map, contact sheet), then stop
     int crawlScreens = 40;     // the crawl's bound of screens, from each start
     int crawlTaps = 200;       // the crawl's bound of control taps, from each start
+    // The UTC time the game's clock starts at, advancing with the game time; none: the system clock.
+    std::optional<Tamsel::Platform::DateTime> clock;
 
     /// Adds every option to the command line, bound to these fields.
     void Describe(CLI::App& cli);
@@ -93,5 +96,7 @@ struct RunnerOptions {
 std::optional<FrameFile> ParseFrameFile(std::string_view text, std::string& why);
 /// Reads "WxH" (each from 1 to 16384).
 std::optional<ScreenSize> ParseScreenSize(std::string_view text, std::string& why);
+/// A UTC time yyyy-MM-ddTHH:mm:ss (a fraction of a second and a "Z" may follow).
+std::optional<Tamsel::Platform::DateTime> ParseClock(std::string_view text, std::string& why);
 
 }  // namespace Tamsel::Racing

@@ -148,6 +148,13 @@ std::vector<ScreenControl> ScreenControls::Find() {
     std::set<const Engine::GameObject*> seen;
     FindCanvasControls(found, seen);
     FindTouchControls(found, seen);
+    // In the same order on every run: the touch manager keeps its handlers by
+    // their place in memory.
+    std::stable_sort(found.begin(), found.end(), [](const ScreenControl& a, const ScreenControl& b) {
+        if (a.path != b.path) return a.path < b.path;
+        if (a.point.y != b.point.y) return a.point.y < b.point.y;
+        return a.point.x < b.point.x;
+    });
     return found;
 }
 

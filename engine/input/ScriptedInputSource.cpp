@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInputSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -268,6 +269,17 @@ void ScriptedInputSource::ResolveTargets(InputFrame& frame) {
     m_Resolved = std::move(resolved);
 }
 
+// Points given for the recorded screen land at the same share of the screen
+// the frames play on; a named target is resolved on the screen as it is.
+void ScriptedInputSource::ScalePoints(InputFrame& frame) const {
+    if (!m_RecordedScreen || !m_PlaybackScreen || *m_RecordedScreen == *m_PlaybackScreen) return;
+    const float sx = m_PlaybackScreen->x / m_RecordedScreen->x;
+    const float sy = m_PlaybackScreen->y / m_RecordedScreen->y;
+    for (TouchPoint& p : frame.touches)
+        if (p.target.empty()) p.position = Vector2(p.position.x * sx, p.position.y * sy);
+    frame.mousePosition = Vector3(frame.mousePosition.x * sx, frame.mousePosition.y * sy, frame.mousePosition.z);
+}
+
 bool ScriptedInputSource::IsFinished() const { return m_Entry >= m_Entries.size(); }
 
 void ScriptedInputSource::ReadFrame(InputFrame& frame) {
@@ -277,6 +289,7 @@ void ScriptedInputSource::ReadFrame(InputFrame& frame) {
     }
     frame = m_Entries[m_Entry].frame;
     ++m_Played;
+    ScalePoints(frame);
     ResolveTargets(frame);
     if (++m_InEntry >= m_Entries[m_Entry].repeat) {
         ++m_Entry;
@@ -295,6 +308,18 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const json& d
             source->m_Desktop = it->get<bool>();
         else
             Debug::LogError("Scripted input: \"desktop\" must be true or false; the platform decides.");
+    }
+    if (auto it = document.find("screen"); it != document.end()) {
+        const bool usable = it->is_array() && it->size() == 2 && std::all_of(it->begin(), it->end(), [](const json& v) {
+                                const std::optional<float> n = JsonNumbers::ToFloat(v);
+                                return n && std::isfinite(*n) && *n >= 1.0f;
+                            });
+        if (usable)
+            source->m_RecordedScreen = Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
+        else
+            Debug::LogError(
+                "Scripted input: \"screen\" must be a width and a height of at least 1 pixel; the points play as "
+                "they stand.");
     }
     InputFrame carried;  // what lasts from frame to frame
     std::size_t index = 0;

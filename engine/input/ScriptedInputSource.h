@@ -5,6 +5,10 @@
 //   {
 //     "desktop": false,               the mouse path (true) or touches (false);
 //                                     unset: the platform decides
+//     "screen": [320, 180],           the screen size the x and y below are
+//                                     given in: played on another size they
+//                                     land at the same share of the screen
+//                                     (unset: pixels as they stand)
 //     "frames": [
 //       {
 //         "repeat": 3,                this frame lasts 3 frames (1 when absent)
@@ -83,6 +87,12 @@ public:
     /// read, or gives nothing with the reason in `why` ("is hidden").
     using TargetResolver = std::function<std::optional<Vector2>(const std::string& target, std::string& why)>;
     void setTargetResolver(TargetResolver resolver) { m_Resolver = std::move(resolver); }
+    /// The screen size the document's points are given in ("screen"), if any.
+    const std::optional<Vector2>& recordedScreen() const { return m_RecordedScreen; }
+    void setRecordedScreen(std::optional<Vector2> size) { m_RecordedScreen = size; }
+    /// The screen the frames play on: points given for another size are
+    /// scaled to it.
+    void setPlaybackScreen(Vector2 size) { m_PlaybackScreen = size; }
     /// The first target that could not be resolved (with its frame), if any.
     const std::optional<std::string>& failure() const { return m_Failure; }
 
@@ -107,6 +117,7 @@ private:
         Vector2 position;
     };
     void ResolveTargets(InputFrame& frame);
+    void ScalePoints(InputFrame& frame) const;
 
     TargetResolver m_Resolver;
     std::map<int, ResolvedTarget> m_Resolved;  // fingers held on a target, by id
@@ -116,6 +127,8 @@ private:
     int m_InEntry = 0;        // frames of it played
     long m_Played = 0;
     std::optional<bool> m_Desktop;
+    std::optional<Vector2> m_RecordedScreen;
+    std::optional<Vector2> m_PlaybackScreen;
 };
 
 }  // namespace Engine

@@ -28,6 +28,8 @@ void NavMesh::RemoveNavMeshData(NavMeshDataInstance instance) { NavMeshWorld::Ge
 
 void NavMesh::RemoveAllNavMeshData() { NavMeshWorld::Get().RemoveAll(); }
 
+bool NavMesh::HasNavMeshData() { return NavMeshWorld::Get().HasAny(); }
+
 bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
     return NavMeshWorld::Get().SamplePosition(sourcePosition, hit, maxDistance, areaMask);
 }

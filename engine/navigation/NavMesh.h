@@ -65,6 +65,8 @@ public:
     static void RemoveNavMeshData(NavMeshDataInstance instance);
     /// Every instance out of the world.
     static void RemoveAllNavMeshData();
+    /// Whether any navigation data is in the world (an agent has something to be placed on).
+    static bool HasNavMeshData();
 
     /// The nearest point of the surface within `maxDistance` (straight-line
     /// distance) of `sourcePosition`, on polygons of the mask.

@@ -59,6 +59,7 @@ public:
     void Remove(std::uint64_t id);
     void RemoveAll();
     bool Has(std::uint64_t id) const;
+    bool HasAny() const { return !m_Instances.empty(); }
 
     /// The polygon of the mask nearest `point` inside the box of half size
     /// `extents`, with its nearest point; false when there is none.

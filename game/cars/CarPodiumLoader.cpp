@@ -2,9 +2,23 @@
 
 #include <utility>
 
+#include "engine/GameObject.h"
+#include "game/grid/GridObject.h"
 #include "game/rendering/AssetLoader.h"
 
 namespace Tamsel::Racing {
+
+namespace {
+
+// A car instance nobody places: its grid object is cleaned up before it
+// goes, as every grid object must be.
+void DiscardInstance(Engine::GameObject* instance) {
+    if (instance == nullptr) return;
+    if (GridObject* car = instance->GetComponent<GridObject>()) car->CleanUp();
+    Engine::Object::Destroy(instance);
+}
+
+}  // namespace
 
 CarPodiumLoader::~CarPodiumLoader() { AbandonPendingLoad(); }
 
@@ -62,22 +76,22 @@ void CarPodiumLoader::OnAssetLoaded(Tamsel::Assets::IAssetHandle<Engine::GameObj
                                                 [this, alive](Engine::GameObject* node, const AssetHandlePtr& handle) {
                                                     if (!alive.expired())
                                                         OnAssetInstantiated(node, handle);
-                                                    else if (node != nullptr)
-                                                        Engine::Object::Destroy(node);
+                                                    else
+                                                        DiscardInstance(node);
                                                 });
 }
 
 void CarPodiumLoader::OnAssetInstantiated(Engine::GameObject* instance, const AssetHandlePtr& handle) {
     if (!handle || handle != m_Handle) {
         // A newer load replaced this one meanwhile: its instance and handle go.
-        if (instance != nullptr) Engine::Object::Destroy(instance);
+        DiscardInstance(instance);
         AssetHandlePtr stale = handle;
         if (stale) AssetLoaderExtension::Unload(m_Caller, stale);
         return;
     }
     AssetHandlePtr owned = std::exchange(m_Handle, nullptr);
     if (Report(instance, owned)) return;
-    if (instance != nullptr) Engine::Object::Destroy(instance);
+    DiscardInstance(instance);
     if (owned) AssetLoaderExtension::Unload(m_Caller, owned);
 }
 

@@ -1,5 +1,5 @@
-// The endless payoff screen (view "ENDLESS_RUNNER_HIGHSCORE_PAYOFF", opened by
-// its key over the endless scene): the payoff jingle, then the season's menu
+// The endless payoff screen (view "ENDLESS_RUNNER_HIGHSCORE_PAYOFF", opened
+// over the endless scene after a new best run): the payoff jingle, then the season's menu
 // music; the run's score and the best score; restart and home.
 #pragma once
 

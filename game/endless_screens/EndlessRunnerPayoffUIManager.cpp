@@ -12,6 +12,7 @@
 namespace Tamsel::Racing {
 
 RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.EndlessRunnerPayoffUIManager", "m_BackButtonAction");
+RALLUX_CONTENT_FIELD(FlowAction, "Tamsel.Racing.EndlessRunnerPayoffUIManager", "m_RestartButtonAction");
 
 namespace {
 

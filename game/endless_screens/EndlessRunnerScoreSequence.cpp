@@ -36,6 +36,7 @@ namespace Tamsel::Racing {
 RALLUX_CONTENT_NAMES(Sound, "RXNA_ELD_PO_DriveMeter", "RXNA_ELD_PO_TrundaxPass", "RXNA_ELD_NewHighScore");
 RALLUX_CONTENT_NAMES(Voiceover, "RX_VO_GAMEOVER_HIGHSCORE_RANDOM");
 RALLUX_CONTENT_NAMES(Music, "RXNA_Jingle_EOCPayoff_Intro", "RXNA_Jingle_EORPayoff_Main");
+RALLUX_CONTENT_NAMES(FlowAction, EndlessRunnerScoreSequence::HIGHSCORE_PAYOFF_ACTION);
 
 namespace {
 
@@ -445,7 +446,9 @@ void EndlessRunnerScoreSequence::GoToNextScene() {
     if (!Flow::FlowManager::IsInstanceNull())
         Events::EndlessRunnerTelemetry(Flow::FlowManager::Instance()->CurrentView()).SendTelemetry();
     if (wheels < 1) {
-        TriggerFlowAction(Actions::GO_TO_CHALLENGE_ZONE);
+        // A run that beat the best score stops at the high-score payoff, over the run's scene (it reads the
+        // run's score there); any other run without a wheel goes on to the challenge zone.
+        TriggerFlowAction(m_IsNewRecord ? HIGHSCORE_PAYOFF_ACTION : Actions::GO_TO_CHALLENGE_ZONE);
         return;
     }
     Flow::ParameterDictionary parameters;

@@ -42,6 +42,8 @@ class TrundaxJawUIController;
 class EndlessRunnerScoreSequence : public Engine::Behaviour {
 public:
     static constexpr std::string_view NEW_RECORD_SAVE_KEY = "ENDLESS_NEW_RECORD_SAVE_KEY";
+    /// Where a new best run without a red wheel goes on: the high-score payoff.
+    static constexpr std::string_view HIGHSCORE_PAYOFF_ACTION = "GO_TO_ENDLESS_RUNNER_HIGHSCORE_PAYOFF";
     static constexpr std::string_view CHOMP_TRIGGER = "Chomp";
     static constexpr std::string_view FLAG_TRIGGER = "Flag_In";
     static constexpr std::string_view EXPLOSION_TRIGGER = "Explosion";

@@ -43,6 +43,8 @@ public:
     static constexpr std::string_view ASSIGNED_VISUAL_PARAMETER = "AssignedMapVisual";
     static constexpr std::string_view ASSIGNED_INFO_PARAMETER = "AssignedMapInfo";
     static constexpr std::string_view DELETED_MAP_PARAMETER = "DeletedMap";
+    /// The delete-track popup's answer, heard when the popup closes.
+    static constexpr std::string_view DELETE_CONFIRMED_PARAMETER = "DeleteConfirmed";
     static constexpr std::string_view ENTER_COUNTER_SAVE = "TimeEnteringStadiumCloseUp";
     static constexpr float BANNER_WITH_BEST_TIME_Y_POSITION = 145.0f;
     static constexpr float BANNER_WITHOUT_BEST_TIME_Y_POSITION = 228.0f;

@@ -13,6 +13,7 @@
 #include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/loading/LoadingScreen.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "framework/flow_ui/text/LocalizedText.h"
 #include "game/audio/VOController.h"
@@ -274,7 +275,8 @@ void ChallengeClearedPayoff::Close() {
     }
     m_LoadedVisual = nullptr;
     Flow::ParameterDictionary parameters;
-    if (Engine::Behaviour* loading = m_CustomLoadingScreen.get())
+    // The flow's loading screen takes the custom screen as the loading screen it is.
+    if (auto* loading = dynamic_cast<Flow::LoadingScreens::LoadingScreen*>(m_CustomLoadingScreen.get()))
         parameters.insert_or_assign("CustomLoadingScreen", std::any(loading));
     if (Flow::FlowManager::IsInstanceNull()) return;
     Flow::FlowManager& flow = *Flow::FlowManager::Instance();

@@ -13,6 +13,8 @@
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/services/ShortFtuxManager.h"
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/mode/AIManagerSettings.h"
 #include "game/racing/mode/ai/AIDifficultyProgression.h"
 #include "game/racing/mode/ai/speed/AIGroupController.h"
@@ -94,6 +96,12 @@ void AIManager::RemoveAll() {
         m_GroupSpeedController.reset();
     }
     m_SoughtPickups.clear();
+}
+
+void AIManager::CreateAIController(VehicleComponent* car) {
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    if (scene == nullptr || !scene->IsBuilderMode()) return;
+    CreateAIController(car, nullptr);
 }
 
 void AIManager::CreateAIController(VehicleComponent* car, const AIPersonaTemplate* persona) {

@@ -61,7 +61,8 @@ public:
     virtual void ResetRace();
     /// A driver with `persona` (a random one when none) for the car; nothing when it has one.
     void CreateAIController(VehicleComponent* car, const AIPersonaTemplate* persona);
-    void CreateAIController(VehicleComponent* car) override { CreateAIController(car, nullptr); }
+    /// A car dropped on the road drives by itself in a builder scene only.
+    void CreateAIController(VehicleComponent* car) override;
     bool HasAIController(const VehicleComponent* car) const;
     void DestroyAIController(VehicleComponent* car);
     /// The car's velocity and engine acceleration go to 0, then its driver.

@@ -110,8 +110,8 @@ void NormalRacingCameraState::TryInitializingFramingTransposer() {
     if (framing == nullptr) return;
     const IRacingCameraTarget* car = PlayerVehicle();
     if (IsTwoPlayerRace()) {
-        framing->m_ScreenY = MP_CAMERA_SCREEN_Y;
-        framing->m_CameraDistance = MP_CAMERA_DISTANCE;
+        framing->m_ScreenY = m_MultiplayerCameraScreenY;
+        framing->m_CameraDistance = m_MultiplayerCameraDistance;
     } else if (car != nullptr && car->IsMonsterTruck()) {
         framing->m_CameraDistance = SP_MONSTER_TRUCK_CAMERA_DISTANCE;
     }
@@ -359,6 +359,8 @@ void NormalRacingCameraState::DescribeFields(Engine::FieldTable<NormalRacingCame
     fields.Field("m_TrackPathLookAt", &S::m_TrackPathLookAt);
     fields.Field("m_TrackPathLookAtAheadDistance", &S::m_TrackPathLookAtAheadDistance);
     fields.Field("m_LookAtOffset", &S::m_LookAtOffset);
+    fields.Field("m_MultiplayerCameraScreenY", &S::m_MultiplayerCameraScreenY);
+    fields.Field("m_MultiplayerCameraDistance", &S::m_MultiplayerCameraDistance);
 }
 
 }  // namespace Tamsel::Racing

@@ -56,6 +56,11 @@ public:
     float m_TrackPathLookAtAheadDistance = 5.0f;
     /// Offset of the look-at points: y along the car's up, z along its forward.
     Engine::Vector3 m_LookAtOffset;
+    /// The framing of a two-player race, whose views are each half the screen: where the car stands on its
+    /// view (a share of its height from the top) and how far behind it the camera follows. The scene sets
+    /// them for its own framing (so that a car in a half shows at the size it has on a whole screen).
+    float m_MultiplayerCameraScreenY = MP_CAMERA_SCREEN_Y;
+    float m_MultiplayerCameraDistance = MP_CAMERA_DISTANCE;
 
     void Initialize(MachineContext* context) override;
     void StartState() override;

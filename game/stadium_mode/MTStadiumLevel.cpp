@@ -3,6 +3,10 @@
 #include "engine/Random.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/characters/NavigationController.h"
+#include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium_mode/FtuxMTStadiumLevel.h"
 
@@ -33,6 +37,12 @@ void MTStadiumLevel::CleanUp() {
     m_IsInitialized = false;
     for (const auto& worldObject : m_WorldObjects)
         if (KOVA::WorldObjects::WorldObject* object = worldObject.get()) object->CleanUp();
+    // The truck drives on this level's mesh: it leaves it before it goes, and waits with its agent
+    // off for the next level to place it (instead of being dropped by the mesh).
+    const auto* characters = KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>();
+    if (KOVA::Characters::Character* truck = characters != nullptr ? characters->CurrentCharacter() : nullptr)
+        if (auto* navigation = truck->GetCharacterController<KOVA::Characters::NavigationController>())
+            navigation->LeaveNavMesh();
     Engine::NavMesh::RemoveNavMeshData(m_NavMeshDataInstance);
     m_NavMeshDataInstance = {};
 }

@@ -6,6 +6,7 @@
 #include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/loading/LoadingScreen.h"
 #include "game/audio/VOController.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/saving/NativeMemoryWarning.h"
@@ -105,7 +106,8 @@ void MapInfo::ProcessTapAction() {
 void MapInfo::TriggerBuilderMode() {
     Flow::ParameterDictionary parameters;
     if (const StadiumView* view = CurrentStadiumView()) {
-        if (Engine::Behaviour* loading = view->BuilderModeLoadingScreen())
+        // The flow's loading screen takes the custom screen as the loading screen it is.
+        if (Flow::LoadingScreens::LoadingScreen* loading = view->BuilderModeLoadingScreen())
             parameters.insert_or_assign(std::string(CUSTOM_LOADING_SCREEN_PARAMETER), std::any(loading));
         if (view->InitialTheme() != ThemeTray::eTrayTheme::NONE)
             parameters.insert_or_assign(std::string(THEME_TO_OPEN_PARAMETER), std::any(view->InitialTheme()));

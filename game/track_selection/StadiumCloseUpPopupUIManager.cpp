@@ -17,6 +17,7 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/loading/LoadingScreen.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
@@ -258,7 +259,8 @@ void StadiumCloseUpPopupUIManager::SelectStage() {
 void StadiumCloseUpPopupUIManager::EditButtonFired() {
     Flow::ParameterDictionary parameters;
     if (StadiumCloseUpPopupView* view = PopupView())
-        if (Engine::Behaviour* loading = view->BuilderModeLoadingScreen())
+        // The flow's loading screen takes the custom screen as the loading screen it is.
+        if (Flow::LoadingScreens::LoadingScreen* loading = view->BuilderModeLoadingScreen())
             parameters.insert_or_assign(std::string(CUSTOM_LOADING_SCREEN_PARAMETER), std::any(loading));
     SelectStage();
     TriggerPopupAction(BUILDER_ACTION, parameters);

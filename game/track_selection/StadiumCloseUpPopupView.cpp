@@ -2,6 +2,7 @@
 #include "game/menus/StadiumCloseUpPopupView.h"
 
 #include <algorithm>
+#include <any>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -12,6 +13,8 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/audio/VOController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageData.h"
@@ -24,6 +27,7 @@
 #include "game/track_selection/MapScrollDataItem.h"
 #include "game/track_selection/MapVisual.h"
 #include "game/track_selection/StadiumCloseUpPopupUIManager.h"
+#include "game/track_selection/TrackDeletion.h"
 
 namespace Tamsel::Racing {
 
@@ -58,6 +62,15 @@ void StadiumCloseUpPopupView::OnViewLoaded(const Flow::ParameterDictionary& para
 void StadiumCloseUpPopupView::GainFocus(const Flow::ParameterDictionary& parameters) {
     View::GainFocus(parameters);
     SeasonalService::PlaySeasonalMainMenuMusic();
+    // The delete-track popup's yes (the bomb tapped rather than held): the
+    // track goes as after the explosion, and the popup closes with the answer.
+    const auto* confirmed = Flow::FindParameter<bool>(parameters, DELETE_CONFIRMED_PARAMETER);
+    if (confirmed == nullptr || !*confirmed || m_StageData == nullptr || Flow::FlowManager::IsInstanceNull()) return;
+    VOController::PlayVoiceOver(TrackDeletion::DELETED_VO);
+    const bool deleted = DeleteSelectedMap();
+    Flow::ParameterDictionary closing;
+    closing.insert_or_assign(std::string(DELETED_MAP_PARAMETER), std::any(deleted));
+    Flow::FlowManager::Instance()->TriggerAction("CLOSE", closing);
 }
 
 void StadiumCloseUpPopupView::OnViewClosed() {

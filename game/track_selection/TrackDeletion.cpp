@@ -45,13 +45,14 @@ void TrackDeletion::ListenToButton(bool listen) {
     if (button == nullptr) return;
     const Tamsel::Delegate<void()> down(this, &TrackDeletion::OnDeleteButtonDown);
     const Tamsel::Delegate<void()> release(this, &TrackDeletion::OnDeleteButtonRelease);
+    const Tamsel::Delegate<void()> fired(this, &TrackDeletion::OnDeleteButtonFired);
     button->ButtonDownResponse.Remove(down);
-    for (auto* response : {&button->ButtonUpResponse, &button->ButtonCancelResponse, &button->ButtonFiredResponse})
-        response->Remove(release);
+    for (auto* response : {&button->ButtonUpResponse, &button->ButtonCancelResponse}) response->Remove(release);
+    button->ButtonFiredResponse.Remove(fired);
     if (!listen) return;
     button->ButtonDownResponse.Add(down);
-    for (auto* response : {&button->ButtonUpResponse, &button->ButtonCancelResponse, &button->ButtonFiredResponse})
-        response->Add(release);
+    for (auto* response : {&button->ButtonUpResponse, &button->ButtonCancelResponse}) response->Add(release);
+    button->ButtonFiredResponse.Add(fired);
 }
 
 void TrackDeletion::Initialize() {
@@ -156,10 +157,22 @@ void TrackDeletion::TriggerExplosion() {
     }
 }
 
+// A tap on the bomb (down and up within its first clip) asks instead: the
+// delete-track popup, whose answer the popup view hears when it regains focus.
+void TrackDeletion::OnDeleteButtonFired() {
+    const bool tapped = m_CountdownStarted ? m_CurrentPhase == COUNTDOWN_PHASE : m_LetGoDuringIn;
+    OnDeleteButtonRelease();
+    m_LetGoDuringIn = false;
+    if (!tapped || m_CurrentPhase == EXPLOSION_PHASE || !m_PopupView || Flow::FlowManager::IsInstanceNull()) return;
+    Flow::FlowManager::Instance()->TriggerAction(DELETE_TRACK_POPUP_ACTION, {});
+}
+
 void TrackDeletion::OnExplosionDone() { Engine::Object::Destroy(gameObject()); }
 
 void TrackDeletion::OnDeleteButtonRelease() {
     if (m_CurrentPhase == EXPLOSION_PHASE) return;
+    // Let go while the bomb's first clip still plays: a tap, not a hold.
+    m_LetGoDuringIn = m_CountdownStarted && m_CurrentPhase == COUNTDOWN_PHASE;
     TrackSound::TriggerEvent(TrackSound::eEventType::STOP_DELETE_BOMB_HOLD);
     if (StadiumCloseUpPopupView* popup = m_PopupView.get()) transform()->SetParent(popup->transform(), true);
     if (Engine::Transform* visual = m_DeletionVisual.get()) visual->gameObject()->SetActive(false);

@@ -3,7 +3,8 @@
 // "Releasing", each phase as long as its clip, and then "Explosion", which
 // empties the track's slot and closes the popup. Letting go during "In" or
 // "CountDown" puts the popup back; from "Releasing" on the deletion goes
-// through. While the bomb runs it sits under the flow manager's object, so it
+// through; a tap (let go within "In") asks with the delete-track popup
+// instead, and a yes deletes the track as the explosion does. While the bomb runs it sits under the flow manager's object, so it
 // outlives the popup it came from and destroys itself after the explosion.
 // Both timers hold still while the game is paused.
 #pragma once
@@ -43,6 +44,7 @@ public:
     static constexpr float BUTTON_SCALE_DURATION = 0.5f;
     static constexpr std::string_view HOLD_VO = "TRACKBUILDERZONE_HOLD_TO_DELETE";
     static constexpr std::string_view DELETED_VO = "TRACKBUILDERZONE_TRACK_DELETED_RANDOM";
+    static constexpr std::string_view DELETE_TRACK_POPUP_ACTION = "GO_TO_DELETE_TRACK_POPUP";
 
     Engine::Ref<UI::UIButton> m_DeleteButton;
     Engine::Ref<Engine::Animator> m_FrontAnimator;
@@ -61,6 +63,8 @@ public:
 
     void OnDeleteButtonDown();
     void OnDeleteButtonRelease();
+    /// A tap (let go within the first clip) opens the delete-track popup.
+    void OnDeleteButtonFired();
 
     const std::string& CurrentPhase() const { return m_CurrentPhase; }
     bool CountdownStarted() const { return m_CountdownStarted; }
@@ -81,6 +85,7 @@ private:
     Tamsel::Utilities::Timer m_CountdownTimer;
     Tamsel::Utilities::Timer m_ExplosionTimer;
     bool m_CountdownStarted = false;
+    bool m_LetGoDuringIn = false;  // the last let-go came while the first clip played
     std::string m_CurrentPhase{IN_PHASE};
     float m_PhaseDuration = 0.0f;
     float m_ExplosionDuration = 0.0f;

@@ -108,12 +108,16 @@ def settings():
                 ("m_OpportunistDifficulty", [(0.0, 0.2), (1.0, 0.8)]),
                 ("m_AggressiveDifficulty", [(0.0, 0.3), (1.0, 0.95)]),
                 ("m_SteeringAccuracy", [(0.0, 0.4), (1.0, 0.95)])]),
+            # At the low levels the pack races around the human, most of it behind, and can hardly
+            # speed up: a human who launches, keeps off the guardrail and fires the power-ups pulls
+            # away, while its slowest is still faster than a car scraping the guardrail. The higher the
+            # level, the more of it races ahead, the further it swings and the faster it catches up.
             "m_RubberBandProgression": value_curves([
-                ("m_GroupDistanceMin", [(0.0, -5.0), (1.0, -1.5)]),
+                ("m_GroupDistanceMin", [(0.0, -6.0), (1.0, -1.5)]),
                 ("m_GroupDistanceMax", [(0.0, 1.0), (1.0, 4.0)]),
-                ("m_RubberBandDistance", [(0.0, 5.0), (1.0, 3.0)]),
+                ("m_RubberBandDistance", [(0.0, 2.0), (1.0, 4.0)]),
                 ("m_VelocityCorrectionMin", [(0.0, -1.5), (1.0, -0.8)]),
-                ("m_VelocityCorrectionMax", [(0.0, 0.8), (1.0, 1.5)])]),
+                ("m_VelocityCorrectionMax", [(0.0, 0.3), (1.0, 1.5)])]),
             "m_StartingDifficulty": 4, "m_MaxDifficulty": 20},
         # A big human win raises the level by two, a close race leaves it, a big loss lowers it by two.
         "m_DifficultyChange": curve((-20.0, -2.0), (-5.0, -1.0), (0.0, 0.0), (5.0, 0.5), (20.0, 2.0)),

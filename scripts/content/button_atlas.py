@@ -17,22 +17,24 @@
 - RaceHUD.json, the race HUD's tabs (the lap counter's and the race time's), wrong-way sprites, car icon,
   placement badge, power-up icons, the pause button's face and bars and the cars' position-bar icons;
 - RaceControls.json, the race controls' faces (steering wheel, acceleration button and fan, edge-tap
-  arrow), drawn through the race HUD's UI colour ramp;
+  arrow), drawn as their shapes, the wheel through the race HUD's UI colour ramp;
 - RaceResultBadge.json, the end-of-race badge's first, second and third place
   badges (gold, silver, bronze, 96 x 96 units);
 - LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
-  units), one colour each;
+  units), each drawn as its digit in a colour of its own, clear around;
 - CarCards.json, car selection's cards: the grey card back and edge holders,
   the other player's locks, the edge icons and backgrounds and a picture of
   each car (placeholder art);
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
   their textures (Textures/<Atlas>_2x.png, _1x.png), flat colours with a
-  darker rim, drawn here pixel by pixel.
+  darker rim, drawn here pixel by pixel; the race controls and the power-up icons are drawn as
+  shapes (a wheel, a pedal, a fan, an arrow, a bolt, a drop, a rocket, a shield, rings), clear around.
 
 Each image is a rectangle of the 1x texture given below (x, y from the top,
 width, height); the texture of scale s is s times larger.
 """
 import json
+import math
 import re
 
 from .helpers import RESOURCES, Output, png_from_rows
@@ -145,14 +147,15 @@ ATLASES = {
             ("Quintrel", (200, 110, 220, 255)), ("QuintrelMonsterTruck", (160, 90, 200, 255)),
             ("Zantor", (90, 210, 210, 255))))},
     }),
-    # The race controls, light faces drawn through the UI colour ramp (the car's colour): the steering
-    # wheel's rim and grip, the acceleration button's face and fan, the edge-tap arrow.
+    # The race controls, drawn as shapes (see SHAPES): the steering wheel's rim with its spokes and its grip,
+    # light faces the UI colour ramp turns into the car's colour; the acceleration button's green face with
+    # its pedal arrow and the white fan that spins on it; the edge-tap arrow.
     "RaceControls": (256, 64, {
-        "UI_SteeringWheel": (0, 0, 64, 64, (250, 250, 250, 255), (200, 200, 200, 255)),
-        "UI_Accelerate_Face": (64, 0, 64, 64, (240, 240, 240, 255), (190, 190, 190, 255)),
-        "UI_Accelerate_Fan": (128, 0, 32, 32, (255, 255, 255, 255), (210, 210, 210, 255)),
-        "UI_SteeringWheel_Grip": (128, 32, 32, 32, (230, 230, 230, 255), (180, 180, 180, 255)),
-        "UI_EdgeTap_Arrow": (160, 0, 32, 32, (255, 255, 255, 255), (220, 220, 220, 255)),
+        "UI_SteeringWheel": (0, 0, 64, 64, (250, 250, 250, 255), (170, 170, 170, 255)),
+        "UI_Accelerate_Face": (64, 0, 64, 64, (70, 190, 90, 255), (245, 245, 245, 255)),
+        "UI_Accelerate_Fan": (128, 0, 32, 32, (255, 255, 255, 235), (200, 200, 200, 235)),
+        "UI_SteeringWheel_Grip": (128, 32, 32, 32, (120, 120, 120, 255), (60, 60, 60, 255)),
+        "UI_EdgeTap_Arrow": (160, 0, 32, 32, (255, 255, 255, 255), (200, 200, 200, 255)),
     }),
     # The end-of-race badge's places 1 to 3 (places from 4 on are a text).
     "RaceResultBadge": (288, 96, {
@@ -192,15 +195,192 @@ EXTRA_TEXTURES = {
     # A sprite's red channel picks the row of the race HUD's UI colour ramp (one row per car colour).
     "RaceControls": {"_RampTex": {"resource": "Textures/RaceHUD/PositionRamp"}},
 }
+# An atlas's shader, when not the default sprite shader: the race controls' sprites tinted in a car's colour
+# take their colour from the ramp's row the tint names.
+SHADERS = {"RaceControls": "TamselRacing/UI/ColorRampSprite"}
+
+
+# ---- shapes -------------------------------------------------------------------------------------------
+# An image named in SHAPES is drawn as that shape instead of a filled rectangle: the shape tells, for a point
+# of the image (x and y from -1 to 1, y up), whether it lies outside (0), in its fill (1) or on its outline
+# (2), and each pixel takes the fill and outline colours by how much of it each covers (its alpha too, so
+# the shape's edge is smooth and what lies outside it is clear).
+
+
+def _polar(x, y):
+    return math.hypot(x, y), math.degrees(math.atan2(y, x)) % 360
+
+
+def _segment_distance(x, y, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+def _band(distance_inside, outline):
+    """Fill, outline or outside for a point `distance_inside` within its shape's border."""
+    if distance_inside < 0:
+        return 0
+    return 2 if distance_inside < outline else 1
+
+
+def steering_wheel(x, y):
+    """A wheel seen from the driver's seat: the rim, the hub and three spokes (left, right, down)."""
+    r, _ = _polar(x, y)
+    if 0.68 <= r <= 0.97:
+        return _band(min(r - 0.68, 0.97 - r), 0.07)
+    if r <= 0.26:
+        return _band(0.26 - r, 0.06)
+    for ex, ey in ((-0.7, 0.0), (0.7, 0.0), (0.0, -0.7)):
+        if _segment_distance(x, y, 0.0, 0.0, ex, ey) <= 0.11:
+            return 1
+    return 0
+
+
+def wheel_grip(x, y):
+    """The grip at the top of the wheel: a short rounded bar."""
+    return _band(0.4 - _segment_distance(x, y, -0.5, 0.0, 0.5, 0.0), 0.1)
+
+
+def pedal_face(x, y):
+    """The acceleration button: a disc in a light ring, with an arrow pointing ahead at its top."""
+    r, _ = _polar(x, y)
+    if r > 0.97:
+        return 0
+    if r >= 0.84:
+        return 2
+    if 0.55 <= y <= 0.8 and abs(x) <= (0.8 - y) * 1.4:
+        return 2
+    return 1
+
+
+def fan(x, y):
+    """Three curved blades around a hub."""
+    r, angle = _polar(x, y)
+    if r <= 0.22:
+        return _band(0.22 - r, 0.08)
+    if r > 0.95:
+        return 0
+    offset = (angle - 25 * r) % 120 - 60
+    return 1 if abs(offset) < 14 + 22 * r else 0
+
+
+def arrow(x, y):
+    """An arrow pointing right."""
+    if -0.85 <= x <= 0.05 and abs(y) <= 0.22:
+        return 1
+    if 0.0 <= x <= 0.85 and abs(y) <= 0.8 * (0.85 - x) / 0.85:
+        return 1
+    return 0
+
+
+def bolt(x, y):
+    """A lightning bolt (nitro)."""
+    def inside(px, py):
+        # Two slanted bars meeting in a zigzag.
+        return (_segment_distance(px, py, 0.35, 0.9, -0.25, 0.05) <= 0.17 or
+                _segment_distance(px, py, -0.25, 0.05, 0.25, 0.05) <= 0.17 or
+                _segment_distance(px, py, 0.25, 0.05, -0.35, -0.9) <= 0.17)
+    return (2 if not inside(x * 1.25, y * 1.25) else 1) if inside(x, y) else 0
+
+
+def drop(x, y):
+    """A drop (oil): a disc below, a point above."""
+    r = math.hypot(x, y + 0.3)
+    if r <= 0.6:
+        return _band(0.6 - r, 0.12)
+    if -0.3 <= y <= 0.95 and abs(x) <= 0.6 * (0.95 - y) / 1.25:
+        return _band(0.6 * (0.95 - y) / 1.25 - abs(x), 0.12)
+    return 0
+
+
+def rocket(x, y):
+    """A rocket flying up: its pointed body and two fins."""
+    body = 0.28 - abs(x) if -0.7 <= y <= 0.4 else (0.28 * (0.95 - y) / 0.55 - abs(x) if 0.4 < y <= 0.95 else -1)
+    if body >= 0:
+        return _band(body, 0.08)
+    if -0.9 <= y <= -0.3 and 0.28 <= abs(x) <= 0.28 + 0.45 * (-0.3 - y) / 0.6:
+        return 2
+    return 0
+
+
+def shield(x, y):
+    """A shield: straight top, sides curving to a point below."""
+    if y > 0.85 or y < -0.95:
+        return 0
+    half = 0.8 if y >= 0 else 0.8 * math.sqrt(max(0.0, 1 - (y / 0.95) ** 2))
+    return _band(min(half - abs(x), 0.85 - y), 0.14)
+
+
+def rings(x, y):
+    """A shockwave: a dot in two rings."""
+    r, _ = _polar(x, y)
+    if r <= 0.25:
+        return 1
+    if 0.45 <= r <= 0.6 or 0.8 <= r <= 0.95:
+        return 2
+    return 0
+
+
+# The segments of a digit as a display shows it (a top, b upper right, c lower right, d bottom, e lower left,
+# f upper left, g middle), each a stroke between two points of the digit's box (x from -0.55 to 0.55).
+SEGMENTS = {
+    "a": (-0.48, 0.8, 0.48, 0.8), "b": (0.48, 0.8, 0.48, 0.0), "c": (0.48, 0.0, 0.48, -0.8),
+    "d": (-0.48, -0.8, 0.48, -0.8), "e": (-0.48, 0.0, -0.48, -0.8), "f": (-0.48, 0.8, -0.48, 0.0),
+    "g": (-0.48, 0.0, 0.48, 0.0),
+}
+DIGIT_SEGMENTS = ("abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg")
+DIGIT_STROKE = 0.17  # half a stroke's width
+DIGIT_OUTLINE = 0.07  # the darker rim around each stroke
+
+
+def digit(number):
+    """A big digit drawn in rounded strokes, with a darker rim, clear around it."""
+    strokes = [SEGMENTS[s] for s in DIGIT_SEGMENTS[number]]
+
+    def shape(x, y):
+        near = min(_segment_distance(x, y, *stroke) for stroke in strokes)
+        return _band(DIGIT_STROKE + DIGIT_OUTLINE - near, DIGIT_OUTLINE) if near <= DIGIT_STROKE + DIGIT_OUTLINE else 0
+    return shape
+
+
+SHAPES = {
+    **{f"UI_{n}_GS": digit(n) for n in range(6)},
+    "UI_SteeringWheel": steering_wheel, "UI_SteeringWheel_Grip": wheel_grip, "UI_Accelerate_Face": pedal_face,
+    "UI_Accelerate_Fan": fan, "UI_EdgeTap_Arrow": arrow, "UI_Powerup_Nitro": bolt, "UI_Powerup_Oil": drop,
+    "UI_Powerup_Rocket": rocket, "UI_Powerup_Shield": shield, "UI_Powerup_Shockwave": rings,
+}
+SAMPLES = 4  # a pixel's samples across and down
+
+
+def shape_pixel(shape, px, py, w, h, fill, edge):
+    """The colour of pixel (px, py) of a w x h image drawn as `shape` (y from the top)."""
+    weights = [0, 0, 0]
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            x = (px + (sx + 0.5) / SAMPLES) / w * 2 - 1
+            y = 1 - (py + (sy + 0.5) / SAMPLES) / h * 2
+            weights[shape(x, y)] += 1
+    covered = weights[1] + weights[2]
+    if covered == 0:
+        return [0, 0, 0, 0]
+    colour = [(fill[c] * weights[1] + edge[c] * weights[2]) / covered for c in range(4)]
+    colour[3] *= covered / SAMPLES ** 2
+    return [int(round(v)) for v in colour]
 
 
 def texture(width, height, images, scale):
     w, h = width * scale, height * scale
     rows = [[0] * (4 * w) for _ in range(h)]
     rim = 2 * scale
-    for x0, y0, iw, ih, fill, edge in images.values():
+    for name, (x0, y0, iw, ih, fill, edge) in images.items():
+        shape = SHAPES.get(name)
         for y in range(y0 * scale, (y0 + ih) * scale):
             for x in range(x0 * scale, (x0 + iw) * scale):
+                if shape is not None:
+                    rows[y][4 * x:4 * x + 4] = shape_pixel(shape, x - x0 * scale, y - y0 * scale, iw * scale,
+                                                           ih * scale, fill, edge)
+                    continue
                 inner = (x0 * scale + rim <= x < (x0 + iw) * scale - rim) and (y0 * scale + rim <= y < (y0 + ih) * scale - rim)
                 rows[y][4 * x:4 * x + 4] = fill if inner else edge
     return png_from_rows(w, h, rows)
@@ -227,7 +407,7 @@ def write_atlas(out, atlas, width, height, images):
         out.bytes(f"{FOLDER}/Textures/{atlas}_{scale}x.png", texture(width, height, images, scale))
         extra_textures = EXTRA_TEXTURES.get(atlas, {})
         material = {
-            "shader": "Sprites/Default",
+            "shader": SHADERS.get(atlas, "Sprites/Default"),
             "renderQueue": 3000,
             "textures": {"_MainTex": {"resource": f"{FOLDER}/Textures/{atlas}_{scale}x"}, **extra_textures},
         }

@@ -186,8 +186,9 @@ def decal_panel(name, pictures):
                 "_spriteUnselected": {"resource": DECALS + picture + "Off"},
                 "_sfxOnTap": "Audio/SFX/RXNA_UI_ButtonFire"}}],
             children=[node("Picture", components=[{"type": "SpriteRenderer"}])]))
+    # Away until its step slides it in: it stands where the car list does.
     return node(name, (0, -280, -40), components=[{"type": T + "EliteUIPanel", "fields": {
-        "m_HiddenPositionDiff": [0, -300, 0], "m_AnimationDuration": 0.3}}], children=items)
+        "m_HiddenPositionDiff": [0, -300, 0], "m_AnimationDuration": 0.3, "m_HideOnStart": True}}], children=items)
 
 
 def card_templates():

@@ -297,7 +297,9 @@ def payoff_scene():
         "m_RestartRaceButton": ref(r + "Restart", "Tamsel.UI.UIButton"),
         "m_HomeButton": ref(r + "Home", "Tamsel.UI.UIButton"),
         "m_Score": ref(r + "Score", "TextMesh"), "m_HighScore": ref(r + "HighScore", "TextMesh"),
-        "m_NewHighscoreIcon": ref(r + "NewHighscoreIcon")}}], children=[
+        "m_NewHighscoreIcon": ref(r + "NewHighscoreIcon"),
+        # A new run from the payoff: the endless scene again (the flow graph reloads it).
+        "m_RestartButtonAction": "GO_TO_ENDLESS_RUNNER_SCENE"}}], children=[
         block("Board", (0, 60, 0), (700, 360, 2), "Panel"),
         mesh_text("ScoreLabel", (0, 190, -2), 32, "SCORE"),
         mesh_text("Score", (0, 120, -2), 64, "0"),

@@ -86,7 +86,8 @@ def slot(path, index, count):
         "shape": {"shapeType": "Sphere", "radius": 0.5}}}
     return node("Slot%d" % index, (x, -45, -20), scale=[CAR_SCALE] * 3, layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [2, 1.6, 1], "center": [0, 0.6, 0]}},
-        {"type": "Tamsel.UI.UIButton", "fields": {}},
+        # Off until a car stands on the slot: an empty slot takes no press.
+        {"type": "Tamsel.UI.UIButton", "fields": {"IsEnabled": False}},
         {"type": T + "GarageVehicleAnchorAnimationHandler", "fields": {
             "m_SpawnCarParticles": [ref(here + "/SpawnParticles", "ParticleSystem")]}},
         {"type": T + "GarageVehicleTouchHandler", "fields": {

@@ -285,7 +285,9 @@ def template(index, name):
         {"type": "KOVA.AssetVisual", "fields": {"m_LocalMin": [-0.8, 0, -1.0], "m_LocalMax": [0.8, 1.6, 1.0]}},
         {"type": "NavMeshAgent", "fields": {"speed": 6.0, "acceleration": 12.0, "angularSpeed": 360.0,
                                             "stoppingDistance": 0.2, "autoBraking": True, "radius": 0.9,
-                                            "height": 1.5, "avoidancePriority": 50}},
+                                            "height": 1.5, "avoidancePriority": 50,
+                                            # Off until the truck is placed on its level's mesh.
+                                            "enabled": False}},
         {"type": "KOVA.Characters.Character", "fields": {
             "m_CharacterDefinition": {"resource": "DataAssets/MonsterTrucks/" + name},
             "m_CharacterTouchHandler": ref("", "KOVA.Characters.CharacterTouchHandler"),

@@ -295,6 +295,8 @@ def marketing_state():
     buttons = node + "/MarketingButtons"
     state["components"][0]["fields"].update({
         "m_StaticCamera": ref(node + "/StaticCamera", "VirtualCamera"), "m_CameraData": {"resource": MARKETING_DATA},
+        # Both of the state's cameras hear only their own player's shakes.
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener"), ref(node + "/StaticCamera", "ImpulseListener")],
         "m_SpeedBasedFOV": {"Min": 80, "Max": 60},
         "m_ToggleStateButton": ref(buttons + "/BottomLeft", "Tamsel.UI.UIButton"),
         "m_ToggleStaticCameraButton": ref(buttons + "/BottomMiddle/StaticPoses", "Tamsel.UI.UIButton"),
@@ -342,7 +344,10 @@ def normal_state(mode="NORMAL_RACING", distance=4.5):
         "m_LookAtTargetGroup": ref(node + "/LookAtGroup", "TargetGroup"),
         "m_VehicleLookAt": ref(node + "/VehicleLookAt", "Transform"),
         "m_TrackPathLookAt": ref(node + "/TrackPathLookAt", "Transform"),
-        "m_TrackPathLookAtAheadDistance": 5, "m_LookAtOffset": [0, 0.6, 0.5]}}],
+        "m_TrackPathLookAtAheadDistance": 5, "m_LookAtOffset": [0, 0.6, 0.5],
+        # A half of a two-player screen is as high as the whole screen: the camera follows as far behind as on
+        # a whole screen, so the car shows as large, and its picture is centred on the half.
+        "m_MultiplayerCameraScreenY": 0.6, "m_MultiplayerCameraDistance": distance}}],
         "children": [camera, reset, {"name": "VehicleLookAt"}, {"name": "TrackPathLookAt"},
                      {"name": "LookAtGroup", "components": [{"type": "TargetGroup", "fields": {"m_Targets": [
                          {"target": ref(node + "/VehicleLookAt", "Transform"), "weight": 1, "radius": 0.6},

@@ -15,6 +15,9 @@ the GUI camera's layer, with its materials and textures:
   buttons with their panels, the full-screen white fade quad and the three portal-mask quads (whole screen,
   left half, right half) on the portal-mask material ("_SrcTex", "_OutlineTex", "_MainTex", "_Scale").
 """
+import colorsys
+import math
+
 from .helpers import RESOURCES, Output, png, ref
 
 PATH = "Templates/RacingMode/RaceHUD.json"
@@ -546,7 +549,8 @@ def materials():
     # The boost button's face: "_TopWave" x the fill height, y the amplitude, z the wavelength, w the phase;
     # "_WaveCenter" the face's centre.
     wave = {"shader": "Unlit/Transparent", "colors": {"_Color": [0.35, 0.8, 1, 1]},
-            "vectors": {"_TopWave": [100, 6, 80, 0], "_WaveCenter": [0, 0, 0, 0]}}
+            "vectors": {"_TopWave": [100, 6, 80, 0], "_WaveCenter": [0, 0, 0, 0]},
+            "textures": {"_MainTex": {"resource": TEXTURES + "BoostFace", "scale": [1, 1]}}}
     return {"WhiteFade.json": white, "PortalMask.json": portal, "PositionBar.json": bar, "BoostWave.json": wave}
 
 
@@ -561,10 +565,42 @@ def portal_outline(x, y):
     return (120, 220, 255, 255 if ring else 0)
 
 
+def boost_face(x, y, size=64, samples=4):
+    """The boost button's round face: a disc in a light ring, clear around it (its edge smoothed)."""
+    inside = ring = 0
+    for sy in range(samples):
+        for sx in range(samples):
+            r = math.hypot((x + (sx + 0.5) / samples) / size * 2 - 1, (y + (sy + 0.5) / samples) / size * 2 - 1)
+            inside += r <= 0.97
+            ring += 0.84 <= r <= 0.97
+    if inside == 0:
+        return (0, 0, 0, 0)
+    light = int(round(200 + 55 * ring / inside))
+    return (light, light, light, int(round(255 * inside / samples ** 2)))
+
+
+# The cars' UI colours, by colour-ramp index: the first ones, which the shipped cars pick, are far apart;
+# the rest go round the colour wheel by the golden angle, lighter and darker by turns.
+RAMP_COLOURS = [
+    (230, 50, 50), (40, 110, 235), (250, 205, 40), (60, 190, 80), (250, 130, 30), (150, 70, 220),
+    (40, 200, 215), (240, 90, 180),
+]
+
+
+def _ramp_colour(index):
+    if index < len(RAMP_COLOURS):
+        return RAMP_COLOURS[index]
+    k = index - len(RAMP_COLOURS)
+    hue = (k * 0.381966 + 0.05) % 1.0
+    value = (0.95, 0.7, 0.85)[k % 3]
+    saturation = (0.75, 0.9, 0.55)[k % 3]
+    return tuple(int(round(255 * c)) for c in colorsys.hsv_to_rgb(hue, saturation, value))
+
+
 def ramp(x, y):
-    """One colour per row, a car's colour-ramp index picks its row."""
-    hue = y / RAMP_ROWS
-    return (int(255 * hue), int(255 * (1 - hue)), 200, 255)
+    """One colour per row, a car's colour-ramp index picks its row (row 0 the bottom one, as the ramp sprite
+    shader and the position bars sample it)."""
+    return _ramp_colour(RAMP_ROWS - 1 - y) + (255,)
 
 
 def lap_change():
@@ -670,4 +706,5 @@ def write(root=RESOURCES):
     out.bytes(TEXTURES + "PortalMask.png", png(32, 32, portal_mask))
     out.bytes(TEXTURES + "PortalOutline.png", png(32, 32, portal_outline))
     out.bytes(TEXTURES + "PositionRamp.png", png(4, RAMP_ROWS, ramp))
+    out.bytes(TEXTURES + "BoostFace.png", png(64, 64, boost_face))
     return out.written

@@ -37,8 +37,12 @@ ANCHOR_TYPE = "Tamsel.Gameplay.Tracks.Track.TrackAnchor"
 RAMP_POINTS = [[0, 0, 0], [0, 1.2, 2], [0, 1.2, 4], [0, 0, 6]]
 
 
-def modifier(velocity, duration, invulnerable=False):
+def modifier(velocity, duration, invulnerable=False, timed=False):
+    """A stat modifier; a timed one ends by itself after its duration, its difference whole until then."""
     fields = {"m_VelocityDifference": velocity, "m_Duration": duration}
+    if timed:
+        fields["m_AutoHandleDuration"] = True
+        fields["m_DifferenceApplyMultiplierCurve"] = curve((0.0, 1.0), (1.0, 1.0))
     if invulnerable:
         fields["m_Invulnerable"] = True
     return {"type": "Tamsel.Racing.StatsModifiers", "fields": fields}
@@ -112,10 +116,12 @@ def collision(knock_back, share, duration, shake, strength=0.0, shake_time=0.0):
 
 def collision_properties():
     # Chosen tuning: a nudge between equals, a harder shove and a long slow-down from a monster truck,
-    # a spin-out's slow-down, and a short scrape along the guardrail.
+    # a spin-out's slow-down, and a short scrape along the guardrail. A knock-back is sideways travel
+    # per movement step that wears off at half a unit a second: 0.1 moves a car about half a unit
+    # aside in a fifth of a second, 0.2 about two and a half units in 0.4 s.
     return {"type": "Tamsel.Racing.VehicleCollisionProperties", "fields": {
-        "m_NormalCollisionData": collision(1.5, 0.0, 0.0, True, 0.5, 0.2),
-        "m_MonsterTruckCollisionData": collision(3.0, 0.4, 1.5, True, 1.5, 0.4),
+        "m_NormalCollisionData": collision(0.1, 0.0, 0.0, True, 0.5, 0.2),
+        "m_MonsterTruckCollisionData": collision(0.2, 0.4, 1.5, True, 1.5, 0.4),
         "m_BoostSpinOutCollsionData": collision(0.0, 0.3, 1.0, True, 1.0, 0.3),
         "m_OutOfBoundsCollisionData": collision(0.0, 0.1, 0.5, False)}}
 
@@ -621,8 +627,8 @@ def write(root):
     # The cars load by their id from the catalog (the builder's car tray, saved tracks' cars).
     out.json("Catalog/Vehicles.json", {"entries": catalog})
     out.json("DataAssets/Vehicles/VehicleCollisionProperties.json", collision_properties())
-    out.json("DataAssets/StatsModifiers/VehicleCollision.json", modifier(0.0, 0.0))
-    out.json("DataAssets/StatsModifiers/OilSlickSpinOut.json", modifier(-2.0, 1.5))
+    out.json("DataAssets/StatsModifiers/VehicleCollision.json", modifier(0.0, 0.0, timed=True))
+    out.json("DataAssets/StatsModifiers/OilSlickSpinOut.json", modifier(-2.0, 1.5, timed=True))
     out.json("DataAssets/StatsModifiers/Shield.json", modifier(0.0, 0.0, invulnerable=True))
     out.json("DataAssets/StatsModifiers/EndlessBoostPad.json", modifier(4.0, 1.0))
     out.json("CarProgression/DataAssets/VehicleRaceParameters.json", race_parameters())

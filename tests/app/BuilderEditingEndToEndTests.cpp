@@ -759,6 +759,7 @@ protected:
         if (run->failure.empty() && !script->Done()) run->failure = "stopped at " + script->Current();
         run->document = Engine::ScriptedInputSource::ToJson(recording->frames, false);
         run->document["moments"] = {{"reopened", run->reopenedFrame}};
+        run->document["screen"] = {kScreenWidth, kScreenHeight};  // the points' screen
         script->Forget();
         return *run;
     }

@@ -167,6 +167,7 @@ struct Drive {
 
 nlohmann::json ScriptOf(const Drive& drive) {
     nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
+    script["screen"] = {kWidth, kHeight};  // the points replay at the same share of any screen
     script["moments"] = {{"selection", drive.moments.selection}, {"end", drive.moments.end}};
     return script;
 }

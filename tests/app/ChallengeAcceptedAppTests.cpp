@@ -1,7 +1,9 @@
 // A challenge chosen through the app by a returning player: the main menu's
 // challenge button and the zone's puzzle button, tapped by name
 // (tests/app/scripts/ChallengeAccepted.json), load the puzzle behind the
-// challenge-accepted screen, which speaks "CHALLENGE_ACCEPTED".
+// challenge-accepted screen, which speaks "CHALLENGE_ACCEPTED". A new track
+// begun from the stadium's empty slot (tests/app/scripts/StadiumSlotBuilder.json)
+// loads the builder behind the builder-mode loading screen.
 #include <filesystem>
 #include <string>
 
@@ -50,6 +52,40 @@ TEST_F(ChallengeAcceptedAppTest, AChosenPuzzleLoadsBehindTheChallengeAcceptedScr
     EXPECT_TRUE(zone) << summary;
     EXPECT_EQ(last, "PUZZLE_SCENE") << summary;
     EXPECT_TRUE(spoke) << "the challenge-accepted line is heard\n" << summary;
+}
+
+// The stadium hands the flow its builder-mode loading screen for the change.
+class BuilderModeLoadingAppTest : public EngineTesting::EngineTest {};
+
+TEST_F(BuilderModeLoadingAppTest, AnEmptySlotOpensTheBuilderBehindTheBuilderModeLoadingScreen) {
+    RunnerOptions options;
+    options.dataDir = dataDir().string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {640, 360};
+    options.frames = 2100;
+    options.inputFile =
+        (std::filesystem::path(EngineTesting::SourceDir()) / "tests/app/scripts/StadiumSlotBuilder.json").string();
+    bool stadium = false;
+    bool shown = false;  // the flow's loading screen of the change was the builder-mode one
+    std::string last;
+    RunnerStep step;
+    step.afterFrame = [&](long) {
+        if (const Tamsel::Flow::FlowManager* flow = Tamsel::Flow::FlowManager::Instance()) {
+            if (const Tamsel::Flow::View* top = flow->CurrentView()) {
+                last = top->Key();
+                stadium = stadium || last == "STADIUM";
+            }
+            for (const BuilderModeLoadingScreen* screen :
+                 flow->gameObject()->GetComponentsInChildren<BuilderModeLoadingScreen>(false))
+                shown = shown || screen != nullptr;
+        }
+        return RunExitCode::Ok;
+    };
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {step}, summary), 0) << summary;
+    EXPECT_TRUE(stadium) << summary;
+    EXPECT_EQ(last, "BUILDER_SCENE") << summary;
+    EXPECT_TRUE(shown) << "the builder loads behind the builder-mode screen\n" << summary;
 }
 
 }  // namespace

@@ -383,6 +383,7 @@ RunnerOptions Options(const std::filesystem::path& dataDir) {
 
 nlohmann::json ScriptOf(const Drive& drive) {
     nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
+    script["screen"] = {kWidth, kHeight};  // the points replay at the same share of any screen
     const Moments& m = drive.moments;
     script["moments"] = {{"popup", m.popup},     {"score", m.score}, {"end", m.end},
                          {"markerX", m.markerX}, {"barX", m.barX},   {"nextBarX", m.nextBarX}};

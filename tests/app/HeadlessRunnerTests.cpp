@@ -156,6 +156,11 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          Err},
         {"an unknown scene", {"--scene", "NoSuchScene"}, RunExitCode::UnknownScene, "GAME_SCENE (RXRaceScene)", Err},
         {"a value out of range", {"--frames", "-1"}, RunExitCode::BadCommandLine, "a whole number of 0 or more", Err},
+        {"a clock that is no time",
+         {"--clock", "2026-13-01T10:00:00"},
+         RunExitCode::BadCommandLine,
+         "must be a UTC time yyyy-MM-ddTHH:mm:ss",
+         Err},
         {"a frame before the first",
          {"--capture", "0:shot.png"},
          RunExitCode::BadCommandLine,
@@ -641,11 +646,14 @@ TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashThroughTheIntroAndTheT
     EXPECT_NE(first.log.find("The splash SPLASH moves on to the view INTRO_VIDEO"), std::string::npos) << first.log;
     EXPECT_NE(first.log.find("fps at level:0"), std::string::npos) << "measured from the first level" << first.log;
     EXPECT_EQ(otherErrors(first.log), 0u) << "the intro plays its clip" << first.log;
+    EXPECT_EQ(first.log.find("[Warning]"), std::string::npos) << "a quiet run" << first.log;
     // The next launch in the same data folder knows its tier and goes straight home after the intro.
     const RunResult second = Run({"--frames", "500", "--log-level", "log", "--dev"});
     EXPECT_EQ(second.code, 0) << second.out << second.log;
     EXPECT_NE(second.out.find("in scene 'RXMainMenu'"), std::string::npos) << second.out;
     EXPECT_EQ(second.log.find("fps at level:"), std::string::npos) << "not measured again" << second.log;
+    EXPECT_EQ(otherErrors(second.log), 0u) << second.log;
+    EXPECT_EQ(second.log.find("[Warning]"), std::string::npos) << "a quiet run" << second.log;
 }
 
 // The pieces of road in the race scene of a dump, by their names.

@@ -271,6 +271,7 @@ struct Drive {
 
 nlohmann::json ScriptOf(const Drive& drive) {
     nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
+    script["screen"] = {kWidth, kHeight};  // the points replay at the same share of any screen
     script["moments"] = {{"builder", drive.moments.builder},     {"carSelection", drive.moments.carSelection},
                          {"raceStart", drive.moments.raceStart}, {"midRace", drive.moments.midRace},
                          {"payoff", drive.moments.payoff},       {"end", drive.moments.end}};

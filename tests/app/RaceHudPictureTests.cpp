@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,11 +40,13 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/hud/RaceModeUI.h"
 #include "game/racing/hud/RaceUIPlayer.h"
+#include "game/racing/mode/SteeringWheelUI.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/stage/payoff/RacePayoffStandings.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/PicturePixels.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -109,7 +112,40 @@ struct Shot {
     };
     std::vector<Car> cars;
     std::vector<std::string> standings;  // the payoff's shown standings rows
+    // Each shown steering wheel's screen box (its rim's).
+    std::vector<ScreenBox> wheels;
+    // Each shown payoff button: its name, its label's box and its face's box.
+    struct Button {
+        std::string name;
+        ScreenBox label;
+        ScreenBox face;
+        bool hasFace = false;
+    };
+    std::vector<Button> buttons;
+    std::filesystem::path picture;  // the capture of the frame
 };
+
+/// The first object of that name under `root`, at any depth (the payoff moves its buttons onto anchors).
+const Engine::Transform* FindBelow(const Engine::Transform* root, std::string_view name) {
+    if (root == nullptr) return nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+        const Engine::Transform* child = root->GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (const Engine::Transform* below = FindBelow(child, name)) return below;
+    }
+    return nullptr;
+}
+
+/// The screen box of a renderer's bounds as the camera sees them, and whether it is drawn at all.
+bool Drawn(const Engine::Camera& camera, const Engine::GameObject* object, ScreenBox& box) {
+    if (object == nullptr || !object->activeInHierarchy()) return false;
+    const Engine::Renderer* renderer = object->GetComponent<Engine::Renderer>();
+    if (renderer == nullptr || !renderer->enabled()) return false;
+    const Engine::Vector3 scale = object->transform()->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    box = Project(camera, nullptr, renderer->bounds());
+    return box.xMax > box.xMin && box.yMax > box.yMin;
+}
 
 /// The screen part a HUD owns: its half on a split screen, else the screen.
 Engine::Rect HudArea(const RaceModeUI& ui, const RaceUIPlayer& hud) {
@@ -164,9 +200,29 @@ void Watch(Shot& shot) {
             shot.cars.push_back(seen);
         }
     }
-    if (const auto* standings = Engine::FindObjectOfType<RacePayoffStandings>())
+    if (const auto* standings = Engine::FindObjectOfType<RacePayoffStandings>()) {
         for (const auto& row : standings->m_Rows)
             if (row && row->gameObject()->activeInHierarchy()) shot.standings.push_back(row->text());
+        const Engine::Transform* ui = standings->transform()->parent();
+        for (const char* name : {"EditTrackButton", "RestartRaceButton", "HomeButton", "UploadButton", "LikeButton"}) {
+            const Engine::Transform* button = gui != nullptr ? FindBelow(ui, name) : nullptr;
+            if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+            Shot::Button seen;
+            seen.name = name;
+            const Engine::Transform* label = button->Find("Label");
+            if (label == nullptr || !Drawn(*gui, label->gameObject(), seen.label)) continue;
+            const Engine::Transform* face = button->Find("Face");
+            seen.hasFace = face != nullptr && Drawn(*gui, face->gameObject(), seen.face);
+            shot.buttons.push_back(seen);
+        }
+    }
+    if (gui != nullptr)
+        for (const SteeringWheelUI* wheel : Engine::FindObjectsOfType<SteeringWheelUI>()) {
+            const Engine::Transform* rim = wheel->transform()->Find("Rotation/Rim");
+            ScreenBox box;
+            if (rim != nullptr && Drawn(*gui, rim->gameObject(), box) && box.Overlaps({0, 0, kWidth, kHeight}))
+                shot.wheels.push_back(box);
+        }
 }
 
 class RaceHudPictureTest : public EngineTesting::EngineTest {
@@ -217,9 +273,10 @@ protected:
                 shot.name = name;
                 shot.frame = frame;
                 Watch(shot);
-                shots->push_back(std::move(shot));
                 std::string error;
-                Engine::ScreenCapture::WriteScreenshot(folder / (prefix + name + ".png"), 1, &error);
+                shot.picture = folder / (prefix + name + ".png");
+                Engine::ScreenCapture::WriteScreenshot(shot.picture, 1, &error);
+                shots->push_back(std::move(shot));
             };
             // The "2" of the countdown shows from the frame after its count.
             if (state->countdownFrame == -1) state->countdownFrame = frame;
@@ -302,8 +359,60 @@ protected:
                               << ".." << car.box.yMax << " beyond its view at x " << car.view.x << " + "
                               << car.view.width;
             if (whole) {
+                // As large as a car behind which the camera follows: neither a speck nor a wall of car.
                 EXPECT_GE(car.box.Height(), car.view.height * 0.04f) << "the car is a speck";
+                EXPECT_LE(car.box.Height(), car.view.height * 0.6f) << "the car fills its view";
             }
+        }
+    }
+
+    /// Each shown steering wheel is drawn as a wheel: bright where its hub is, and with the picture behind it
+    /// showing between its spokes, so that a fair share of its box, but not all of it, is in the wheel's colour.
+    static void ExpectWheelsDrawn(const Shot& shot, std::size_t wheels) {
+        SCOPED_TRACE(shot.name + " at frame " + std::to_string(shot.frame));
+        ASSERT_EQ(shot.wheels.size(), wheels) << "shown steering wheels";
+        const PictureTesting::Picture picture = PictureTesting::LoadPicture(shot.picture, kWidth, kHeight);
+        ASSERT_FALSE(picture.empty());
+        for (const ScreenBox& wheel : shot.wheels) {
+            const int cx = static_cast<int>((wheel.xMin + wheel.xMax) / 2),
+                      cy = static_cast<int>((wheel.yMin + wheel.yMax) / 2);
+            const Engine::Color32 hub = picture.At(cx, cy);
+            EXPECT_GE(std::max({hub.r, hub.g, hub.b}), 120) << "a dark hub " << PictureTesting::Show(hub);
+            int inColour = 0, all = 0;
+            for (int y = static_cast<int>(wheel.yMin) + 1; y < static_cast<int>(wheel.yMax); ++y)
+                for (int x = static_cast<int>(wheel.xMin) + 1; x < static_cast<int>(wheel.xMax); ++x, ++all)
+                    inColour += PictureTesting::Near(picture.At(x, y), hub.r, hub.g, hub.b, 24) ? 1 : 0;
+            ASSERT_GT(all, 0);
+            const float share = static_cast<float>(inColour) / static_cast<float>(all);
+            EXPECT_GT(share, 0.12f) << "too little of the wheel drawn";
+            EXPECT_LT(share, 0.85f) << "a square, not a wheel";
+        }
+    }
+
+    /// Each shown payoff button has a face behind its label, larger than the label, and the face shows on the
+    /// picture beside the label in a colour of its own.
+    static void ExpectButtonsWithFaces(const Shot& shot, const std::vector<std::string>& mustShow) {
+        SCOPED_TRACE(shot.name + " at frame " + std::to_string(shot.frame));
+        const PictureTesting::Picture picture = PictureTesting::LoadPicture(shot.picture, kWidth, kHeight);
+        ASSERT_FALSE(picture.empty());
+        for (const std::string& name : mustShow)
+            EXPECT_TRUE(std::any_of(shot.buttons.begin(), shot.buttons.end(),
+                                    [&](const Shot::Button& b) { return b.name == name; }))
+                << name << " not shown";
+        for (const Shot::Button& button : shot.buttons) {
+            SCOPED_TRACE(button.name);
+            ASSERT_TRUE(button.hasFace) << "a bare label";
+            EXPECT_TRUE(button.label.Inside({button.face.xMin, button.face.yMin, button.face.xMax - button.face.xMin,
+                                             button.face.yMax - button.face.yMin}))
+                << "the label beyond its face";
+            EXPECT_TRUE(button.face.Inside({0, 0, kWidth, kHeight})) << "the face beyond the screen";
+            // Beside the label, inside the face, and well outside the face: two different colours.
+            const int y = static_cast<int>((button.face.yMin + button.face.yMax) / 2);
+            const Engine::Color32 face = picture.At(static_cast<int>(button.face.xMin) + 6, y);
+            const Engine::Color32 around = picture.At(static_cast<int>(button.face.xMin) - 12, y);
+            EXPECT_FALSE(PictureTesting::Near(face, around.r, around.g, around.b, 24))
+                << "the face " << PictureTesting::Show(face) << " does not stand out from "
+                << PictureTesting::Show(around);
         }
     }
 };
@@ -322,7 +431,9 @@ TEST_F(RaceHudPictureTest, AOnePlayerRaceShowsItsHudAndItsCarFromTheCountdownToT
     ExpectLegible(*middle, {"LAP", ":"});
     ExpectLegible(*last, {"LAP", ":"});
     for (const Shot* shot : {middle, last}) ExpectCarsInView(*shot, 1, true);
+    ExpectWheelsDrawn(*middle, 1);
     EXPECT_EQ(payoff->standings.size(), 6u) << "a row a racer";
+    ExpectButtonsWithFaces(*payoff, {"EditTrackButton", "RestartRaceButton", "HomeButton"});
 }
 
 TEST_F(RaceHudPictureTest, EachHalfOfATwoPlayerRaceHoldsItsPlayersHudAndCar) {
@@ -333,7 +444,9 @@ TEST_F(RaceHudPictureTest, EachHalfOfATwoPlayerRaceHoldsItsPlayersHudAndCar) {
     ASSERT_NE(middle, nullptr);
     ExpectLegible(*countdown, {"2"});
     ExpectLegible(*middle, {"LAP", ":"});
-    ExpectCarsInView(*middle, 2, false);
+    // Each car wholly inside its own half: not cut by the split line, as large as on a whole screen.
+    ExpectCarsInView(*middle, 2, true);
+    ExpectWheelsDrawn(*middle, 2);
     for (const Shot* shot : {countdown, middle}) {
         int left = 0, right = 0;
         for (const Shot::Text& text : shot->texts) (text.area.x == 0.0f && text.area.width < kWidth ? left : right)++;

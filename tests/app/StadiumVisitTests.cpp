@@ -382,6 +382,7 @@ struct Drive {
 
 nlohmann::json ScriptOf(const Drive& drive) {
     nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
+    script["screen"] = {kWidth, kHeight};  // the points replay at the same share of any screen
     script["about"] =
         "One stadium visit on a second launch at 320x180 with seed 3 (tests/app/StadiumVisitTests.cpp records "
         "it): the challenge zone's monster-truck button, a truck and the race button, the onboarding's crate "

@@ -6,7 +6,8 @@
 # launch plays tests/app/scripts/BuilderEditing.json from the main menu: a
 # new track edited by fingers, raced, named, saved, left and opened again.
 # The capture of the reopened builder must show each piece's colour at its
-# tile's screen point (BuilderEditing.pieces.json beside the document).
+# tile's screen point (BuilderEditing.pieces.json beside the document), and
+# the run logs no warning or error.
 # Usage: builder-editing.sh RALLUX RESOURCES DOCUMENT WORK_FOLDER
 set -u
 app=$1 resources=$2 document=$3 work=$4
@@ -33,7 +34,10 @@ import os
 os.replace(path + ".tmp", path)
 PY
 "$app" --resources "$resources" --screen 320x180 --scene RXMainMenu --input "$document" --frames "$frames" \
-    --data-dir "$work/data" --capture "$frames:reopened.png" >"$work/run.out" || { echo "the run failed"; cat "$work/run.out"; exit 1; }
+    --data-dir "$work/data" --capture "$frames:reopened.png" >"$work/run.out" 2>"$work/run.log" ||
+    { echo "the run failed"; cat "$work/run.out" "$work/run.log"; exit 1; }
+# A builder run warns of nothing: its input is the player's own taps.
+if grep -E "\[(Warning|Error)\]" "$work/run.log"; then echo "the builder run warned"; exit 1; fi
 grep -q "^rallux: view 'BUILDER_SCENE' is open" "$work/run.out" || { echo "the run did not end in the builder:"; cat "$work/run.out"; exit 1; }
 python3 "$here/check-piece-colours.py" "$work/data/reopened.png" "$pieces" || exit 1
 rm -rf "$work"

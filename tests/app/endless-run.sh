@@ -27,12 +27,12 @@ prefs["values"].pop("ENDLESS_RUNNER_FTUX_COMPLETE", None)
 with open(sys.argv[1], "w") as f:
     json.dump(prefs, f, indent=1)
 EOF
-    "$app" --resources "$resources" --screen 320x180 --seed 7 --unlock Quintrel --input "$script" --frames "$frames" \
+    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --seed 7 --unlock Quintrel --input "$script" --frames "$frames" \
         --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
     grep -A1 '^rallux: the last endless run: ' "$work/$run.out" >"$work/$run.endless"
 done
 [ "$(wc -l <"$work/first.endless")" -eq 2 ] || { echo "the first run's summary shows no endless run:"; cat "$work/first.out"; exit 1; }
-grep -q "^rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open\|^rallux: view 'CHALLENGE_ZONE' is open" "$work/first.out" ||
+grep -q "^rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open\|^rallux: view 'ENDLESS_RUNNER_HIGHSCORE_PAYOFF' is open\|^rallux: view 'CHALLENGE_ZONE' is open" "$work/first.out" ||
     { echo "the run did not end after its score screen:"; cat "$work/first.out"; exit 1; }
 diff "$work/first.endless" "$work/second.endless" || exit 1
 cat "$work/first.endless"

@@ -6,7 +6,8 @@
 # stadium, its onboarding, the first level won crate by crate, the skipped
 # outro and the payoff. Both runs must end on the payoff with the same
 # stadium line (the level, the score against its target and the frame of
-# the win).
+# the win), and the truck is never off its navigation mesh (loaded before
+# the level that places it, standing on a level that goes).
 # Usage: stadium-visit.sh RALLUX RESOURCES SCRIPT WORK_FOLDER
 set -u
 app=$1 resources=$2 script=$3 work=$4
@@ -16,9 +17,11 @@ rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
     first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 3
-    "$app" --resources "$resources" --screen 320x180 --seed 3 --input "$script" --frames "$frames" \
-        --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
+    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --seed 3 --input "$script" --frames "$frames" \
+        --data-dir "$work/$run" >"$work/$run.out" 2>"$work/$run.log" ||
+        { echo "the $run run failed"; cat "$work/$run.out" "$work/$run.log"; exit 1; }
     grep -q "^rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open" "$work/$run.out" || { echo "the $run run did not end on the payoff:"; cat "$work/$run.out"; exit 1; }
+    if grep "navigation mesh" "$work/$run.log"; then echo "the $run run's truck was off its navigation mesh"; exit 1; fi
     grep '^rallux: the last stadium level ' "$work/$run.out" >"$work/$run.results"
 done
 grep -q "^rallux: the last stadium level 'MTStadium-Lvl1' won with .*, completed$" "$work/first.results" || { echo "the first run won no level:"; cat "$work/first.out"; exit 1; }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/platform/UtcClock.h"
 
 namespace Tamsel::Platform {
 
@@ -66,7 +67,17 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
               millisecond * TimeSpan::TICKS_PER_MILLISECOND;
 }
 
+namespace {
+std::function<DateTime()>& PinnedUtcClock() {
+    static std::function<DateTime()> clock;
+    return clock;
+}
+}  // namespace
+
+void SetUtcClock(std::function<DateTime()> clock) { PinnedUtcClock() = std::move(clock); }
+
 DateTime DateTime::UtcNow() {
+    if (const auto& clock = PinnedUtcClock()) return clock();
     const auto since =
         duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch());
     return DateTime(UNIX_EPOCH_TICKS + since.count(), eDateTimeKind::Utc);

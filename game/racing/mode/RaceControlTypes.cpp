@@ -16,6 +16,7 @@
 #include "game/racing/mode/RaceFtuxContext.h"
 #include "game/racing/mode/RaceFtuxStates.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
+#include "game/racing/mode/RaceModeColorRampUtilities.h"
 #include "game/racing/mode/RacingModeSelectionPopupView.h"
 #include "game/racing/mode/SteeringWheelHandHints.h"
 #include "game/racing/mode/SteeringWheelHintPopupView.h"
@@ -25,6 +26,7 @@
 namespace Tamsel::Racing {
 
 void RegisterRaceControlTypes() {
+    RaceModeColorRampUtilities::RegisterShaders();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleControlScheme, Engine::Behaviour>("Tamsel.Racing.VehicleControlScheme");
     TypeRegistry::Register<FingerSteeringControlScheme, VehicleControlScheme>(

@@ -7,6 +7,7 @@
 #include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/loading/LoadingScreen.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
@@ -178,7 +179,9 @@ void RacePayoffUIManager::TriggerAction(std::string_view action) {
 void RacePayoffUIManager::EditFired() {
     ParameterDictionary parameters;
     const RacePayoffSceneView* view = RacePayoffSceneView::Current();
-    if (Engine::Behaviour* loading = view != nullptr ? view->BuilderModeLoadingScreen() : nullptr)
+    // The flow's loading screen takes the custom screen as the loading screen it is.
+    if (auto* loading = dynamic_cast<Flow::LoadingScreens::LoadingScreen*>(
+            view != nullptr ? view->BuilderModeLoadingScreen() : nullptr))
         parameters.insert_or_assign("CustomLoadingScreen", std::any(loading));
     Record(Action::EDIT);
     if (!Flow::FlowManager::IsInstanceNull())

@@ -1,6 +1,7 @@
 // The input read back frame by frame from scripted sources: touches with
 // their phases and deltas, mouse buttons, keys and the back key, sensors,
 // and a recording that plays back the same frames.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -314,6 +315,44 @@ TEST_F(InputTest, NamedTargetsResolveWhenTheFingerLandsAndUnresolvableOnesAreRep
     const auto written = ScriptedInputSource::ToJson({named}, {});
     EXPECT_EQ(written["frames"][0]["touches"][0]["target"], "Menu/Play");
     EXPECT_FALSE(written["frames"][0]["touches"][0].contains("x"));
+}
+
+TEST_F(InputTest, PointsGivenForARecordedScreenLandAtTheSameShareOfAnotherScreen) {
+    ScopedLogCapture log;
+    const std::string script = R"({ "screen": [320, 180], "frames": [
+        { "touches": [ { "id": 0, "x": 80, "y": 45 }, { "id": 1, "target": "Menu/Play" } ],
+          "mouse": { "x": 160, "y": 90 } } ] })";
+    struct Case {
+        Vector2 playedOn;
+        Vector2 finger, mouse;
+    };
+    for (const Case& c : {Case{{1920, 1080}, {480, 270}, {960, 540}}, Case{{320, 180}, {80, 45}, {160, 90}},
+                          Case{{640, 480}, {160, 120}, {320, 240}}}) {
+        auto source = ScriptedInputSource::FromText(script);
+        ASSERT_NE(source, nullptr);
+        source->setPlaybackScreen(c.playedOn);
+        source->setTargetResolver([](const std::string&, std::string&) -> std::optional<Vector2> {
+            return Vector2(7, 8);  // a named target is where the screen shows it, never scaled
+        });
+        Input::SetSource(source);
+        Frame();
+        ASSERT_EQ(Input::touchCount(), 2);
+        EXPECT_TRUE(Near(Input::touches()[0].position, c.finger)) << c.playedOn.x;
+        EXPECT_TRUE(Near(Input::touches()[1].position, {7, 8}));
+        EXPECT_TRUE(Near(Vector2(Input::mousePosition().x, Input::mousePosition().y), c.mouse)) << c.playedOn.x;
+    }
+    // Without a recorded size the points play as they stand, and a bad size says so.
+    auto plain = ScriptedInputSource::FromText(R"({ "frames": [ { "touches": [ { "id": 0, "x": 80, "y": 45 } ] } ] })");
+    plain->setPlaybackScreen({1920, 1080});
+    Input::SetSource(plain);
+    Frame();
+    const auto& touches = Input::touches();
+    EXPECT_TRUE(std::any_of(touches.begin(), touches.end(),
+                            [](const Touch& t) { return t.fingerId == 0 && Near(t.position, Vector2(80, 45)); }));
+    auto bad = ScriptedInputSource::FromText(R"({ "screen": [0, 180], "frames": [] })");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_FALSE(bad->recordedScreen());
+    EXPECT_TRUE(log->Contains(LogType::Error, "\"screen\" must be a width and a height"));
 }
 
 TEST(KeyCodeTest, NamesParseBothWays) {

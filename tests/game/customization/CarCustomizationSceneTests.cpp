@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +37,7 @@
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/framework/stage/IRaceParticipants.h"
 #include "game/framework/ui/EliteUIButton.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "tests/game/customization/CustomizationTestSupport.h"
 
 namespace {
@@ -194,6 +197,25 @@ TEST_F(CarCustomizationSceneTest, TheDecalStepsDressTheCarWithTheTappedPicture) 
     for (const auto* part : {&car->_roofDecalRenderer, &car->_hoodDecalRenderer})
         for (const auto& ref : *part) EXPECT_FALSE(ref->enabled());
     EXPECT_EQ(car->SideDecalTexture(), flames->DecalTexture()) << "the side decal stays";
+}
+
+// The decal panels stand where the car list does: they stay away until their
+// step slides them in, so no decal takes a tap meant for a card.
+TEST_F(CarCustomizationSceneTest, TheDecalPanelsStayAwayUntilTheirStep) {
+    Frames(30);
+    for (const char* name : {"SideDecals", "TopDecals"}) {
+        Engine::Transform* panel = view->transform()->Find(name);
+        ASSERT_NE(panel, nullptr) << name;
+        ASSERT_NE(panel->GetComponent<EliteUIPanel>(), nullptr) << name;
+        EXPECT_EQ(panel->GetComponent<EliteUIPanel>()->CurrentStatus(), EliteUIPanel::ePanelStatus::HIDDEN)
+            << name << " in the car choice";
+    }
+    ASSERT_NE(Pick("PelmaroCustom"), nullptr);
+    for (int i = 0; i < 4; ++i) ui->OnNextButtonFired();
+    auto* side = dynamic_cast<CarCustomizationSideDecalSelectionState*>(context->CurrentState());
+    ASSERT_NE(side, nullptr);
+    Frames(30);
+    EXPECT_EQ(side->_sideDecalPanel->CurrentStatus(), EliteUIPanel::ePanelStatus::SHOWN) << "its step shows it";
 }
 
 // Player one's car as the record of the race participants says it.

@@ -300,15 +300,18 @@ TEST_F(ScoreScreenTest, TheWheelsWonReachThePayoffWhenClosingTheScreenCleansItUp
     EXPECT_EQ(std::any_cast<int>(recorder->asked[1].parameters.at("TOTAL_RED_WHEELS")), 1);
 }
 
+// A first run beats no saved record and wins no wheel here: it stops at the
+// high-score payoff over the run's scene.
 TEST_F(ScoreScreenTest, ASkipDuringTheFirstPartLeavesAtOnceAndNothingPendingLeavesAgain) {
     Configure({300, 400}, 50);
     context->SetScore(120.0f);
     EndlessRunnerScoreSequence* sequence = MakeSequence();
     sequence->Initialize();
+    ASSERT_TRUE(sequence->IsNewRecord());
     sequence->StartSequence();
     Run(0.3f);
     sequence->m_SkipButton->ButtonFiredResponse.Invoke();
-    EXPECT_EQ(recorder->Keys(), (Keys{"CLOSE", "GO_TO_CHALLENGE_ZONE"}));
+    EXPECT_EQ(recorder->Keys(), (Keys{"CLOSE", "GO_TO_ENDLESS_RUNNER_HIGHSCORE_PAYOFF"}));
     EXPECT_TRUE(context->SkippedEndscreen());
     sequence->OnSkip();
     Run(6.0f);

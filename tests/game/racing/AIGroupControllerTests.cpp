@@ -92,4 +92,25 @@ TEST_F(AIGroupControllerTest, RampClosesTheGapOverTheEvaluationTimeOnTheCarsOwnC
     EXPECT_TRUE(car->GetVehicleStatsHandler().Modifiers().empty()) << "the copy leaves the car";
 }
 
+TEST_F(AIGroupControllerTest, AFinishedCarKeepsTheSpeedItsAutopilotSets) {
+    VehicleComponent* car = Car(ePlayerID::PLAYER_TWO, false);
+    car->GetVehicleStatsHandler().Initialize(&car->GetVehicleDefinition()->m_VehicleStats,
+                                             &car->GetVehicleSimulationController(), car);
+    AISpeedController controller(car, nullptr, Engine::DataAsset::CreateInstance<StatsModifiers>(), 2.0f);
+    controller.SetTargetSpeed(0.0f, 2.0f, -1.0f, 1.0f, -4.0f);
+    // Across the finish's line the autopilot drops the modifiers, locks them and sets its own speed.
+    VehicleStatsHandler& stats = car->GetVehicleStatsHandler();
+    stats.ResetAllModifiers();
+    stats.LockModifiers(true);
+    stats.UpdateSimulatorStats(50.0f, 50.0f);
+    controller.UpdateSpeedController(0.5f);
+    EXPECT_FLOAT_EQ(car->GetVehicleSimulationController().GetVehicleSimulationData().m_MaxVelocity, 50.0f)
+        << "the pack's ramp does not pull a finished car back to its racing speed";
+    stats.LockModifiers(false);
+    controller.UpdateSpeedController(0.5f);
+    EXPECT_LT(car->GetVehicleSimulationController().GetVehicleSimulationData().m_MaxVelocity, 50.0f)
+        << "a racing car follows the ramp";
+    controller.CleanUp();
+}
+
 }  // namespace

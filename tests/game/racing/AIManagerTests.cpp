@@ -13,6 +13,9 @@
 #include "framework/core/json/JsonFile.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/framework/services/IFtuxProgress.h"
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IBuilderModeQueries.h"
 #include "game/racing/AIManager.h"
 #include "game/racing/PlayerEvaluationConfiguration.h"
 #include "game/racing/PlayerEvaluationHandler.h"
@@ -171,6 +174,44 @@ TEST_F(AIManagerTest, StartRaceDrivesEveryComputerCarAndTheFirstShortenedRaceRun
     ai->CleanUp();
     EXPECT_EQ(ai->CurrentDifficulty(), -1) << "no difficulty after the clean-up";
     RacingServices::Remove<IFtuxProgress>();
+}
+
+class DropTestRaceContext : public GameSceneContext {
+public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::RacingModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
+};
+
+class DropTestBuilderContext : public DropTestRaceContext, public IBuilderModeQueries {
+public:
+    bool IsFreePlayBuilder() const override { return true; }
+    bool IsPuzzle() const override { return false; }
+    bool IsPainting() const override { return false; }
+    void AddRendererToDisconnectedTrackEffectIgnore(Engine::Renderer*) override {}
+    void RemoveRendererFromDisconnectedTrackEffectIgnore(const Engine::Renderer*) override {}
+};
+
+TEST_F(AIManagerTest, ACarDroppedOnTheRoadGetsADriverInABuilderSceneOnly) {
+    SixCars();
+    ai->Initialize();
+    VehicleComponent* car = vehicles->GetNonPlayerVehicle(0);
+    IVehicleAIControllers& drops = *ai;
+    drops.CreateAIController(car);
+    EXPECT_FALSE(ai->HasAIController(car)) << "no scene context";
+
+    auto* node = Engine::GameObject::Create("Services");
+    auto* wrapper = node->AddComponent<GameSceneContextWrapperService>();
+    RacingServices::Set(wrapper);
+    wrapper->SetGameSceneContext(node->AddComponent<DropTestRaceContext>());
+    drops.CreateAIController(car);
+    EXPECT_FALSE(ai->HasAIController(car)) << "a race";
+
+    wrapper->SetGameSceneContext(node->AddComponent<DropTestBuilderContext>());
+    drops.CreateAIController(car);
+    EXPECT_TRUE(ai->HasAIController(car)) << "the builder";
+    RacingServices::Remove<GameSceneContextWrapperService>();
 }
 
 TEST_F(AIManagerTest, WithoutComputerCarsNothingIsCreatedAndTheResultMovesNothing) {

@@ -2,17 +2,25 @@
 // acceleration button, the boost button's collect sequence resumed after a
 // hide and its animator binding, the steering wheel's angle, visibility and
 // settings, and the particle colours in the car's colour.
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "engine/motion/Director.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
+#include "game/framework/effects/ColorRampMappingUtilities.h"
 #include "game/framework/events/RaceControlsSettingsGameEvent.h"
 #include "game/framework/events/UIButtonFiredEvent.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -250,6 +258,87 @@ TEST_F(RaceControlButtonsTest, ParticleStartColoursTakeTheCarsColours) {
     EXPECT_FLOAT_EQ(max.alphaKeys().back().alpha, 0.0f) << "alpha keys kept";
     EXPECT_FLOAT_EQ(particles->main().startColor.gradientMin.colorKeys().back().color.b, 0.15f);
     Engine::Object::DestroyImmediate(go);
+}
+
+TEST_F(RaceControlButtonsTest, TheControlsSpriteShaderDrawsTheRampRowATintNames) {
+    RaceModeColorRampUtilities::RegisterShaders();
+    const auto shader = Engine::Shader::Find(RaceModeColorRampUtilities::UI_COLOR_RAMP_SHADER);
+    ASSERT_NE(shader, nullptr);
+    ASSERT_TRUE(shader->program().fragment);
+    constexpr int kRows = RaceModeColorRampUtilities::COLOR_RAMPS_COUNT;
+    auto ramp = std::make_shared<Engine::Texture2D>(1, kRows);
+    for (int row = 0; row < kRows; ++row) {
+        const float t = static_cast<float>(row) / (kRows - 1);
+        ramp->SetPixel(0, row, Engine::Color(t, 1.0f - t, 0.5f, 1.0f));
+    }
+    auto face = std::make_shared<Engine::Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) face->SetPixel(x, y, Engine::Color(0.5f, 0.5f, 0.5f, 0.8f));
+    auto material = std::make_shared<Engine::Material>(shader);
+    material->SetTexture("_MainTex", face);
+    material->SetTexture(RaceModeColorRampUtilities::RAMP_TEXTURE_PROPERTY, ramp);
+
+    for (const int row : {0, 7, kRows - 1}) {
+        SCOPED_TRACE(row);
+        Engine::FragmentInput input;
+        input.material = material.get();
+        input.uv = {0.25f, 0.25f};
+        input.vertexColor = ColorRampMappingUtilities::GetSamplingColor(row, kRows);
+        input.baseColor = Engine::Color(0.1f, 0.0f, 0.0f, 1.0f);  // what the plain sprite shader would draw
+        const Engine::Color drawn = shader->program().fragment(input);
+        const float t = static_cast<float>(row) / (kRows - 1);
+        EXPECT_NEAR(drawn.r, 0.5f * t, 0.01f) << "the row's colour, shaded by the face";
+        EXPECT_NEAR(drawn.g, 0.5f * (1.0f - t), 0.01f);
+        EXPECT_NEAR(drawn.b, 0.25f, 0.01f);
+        EXPECT_NEAR(drawn.a, 0.8f, 0.01f) << "the face's alpha gives the shape";
+    }
+    // A sprite tinted in any other colour draws as a plain sprite.
+    Engine::FragmentInput plain;
+    plain.material = material.get();
+    plain.vertexColor = Engine::Color::white;
+    plain.baseColor = Engine::Color(0.5f, 0.5f, 0.5f, 0.8f);
+    const Engine::Color drawn = shader->program().fragment(plain);
+    EXPECT_FLOAT_EQ(drawn.r, 0.5f);
+    EXPECT_FLOAT_EQ(drawn.a, 0.8f);
+}
+
+// The shipped ramp, drawn through the controls' shipped material: every car colour-ramp index draws a colour
+// of its own, and the indexes the shipped cars use draw colours far apart, so that two players' wheels and
+// position-bar icons tell their cars apart.
+TEST_F(RaceControlButtonsTest, TheShippedRampGivesEachCarRowAColourOfItsOwn) {
+    RaceModeColorRampUtilities::RegisterShaders();
+    const auto shipped = Engine::Resources::Load<Engine::Material>("UI/Atlases/Materials/RaceControls_1x");
+    ASSERT_NE(shipped, nullptr);
+    const auto ramp = shipped->GetTexture(RaceModeColorRampUtilities::RAMP_TEXTURE_PROPERTY);
+    ASSERT_NE(ramp, nullptr) << "the controls' material has no ramp";
+    const auto shader = Engine::Shader::Find(RaceModeColorRampUtilities::UI_COLOR_RAMP_SHADER);
+    ASSERT_NE(shader, nullptr);
+    auto face = std::make_shared<Engine::Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) face->SetPixel(x, y, Engine::Color::white);
+    auto material = std::make_shared<Engine::Material>(shader);
+    material->SetTexture("_MainTex", face);
+    material->SetTexture(RaceModeColorRampUtilities::RAMP_TEXTURE_PROPERTY, ramp);
+
+    constexpr int kRows = RaceModeColorRampUtilities::COLOR_RAMPS_COUNT;
+    std::vector<Engine::Color> drawn;
+    for (int row = 0; row < kRows; ++row) {
+        Engine::FragmentInput input;
+        input.material = material.get();
+        input.uv = {0.5f, 0.5f};
+        input.vertexColor = ColorRampMappingUtilities::GetSamplingColor(row, kRows);
+        drawn.push_back(shader->program().fragment(input));
+    }
+    const auto apart = [](const Engine::Color& a, const Engine::Color& b) {
+        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+    };
+    // The indexes the shipped cars carry.
+    constexpr int kCarRows = 8;
+    for (int i = 0; i < kRows; ++i)
+        for (int j = i + 1; j < kRows; ++j) {
+            SCOPED_TRACE("rows " + std::to_string(i) + " and " + std::to_string(j));
+            EXPECT_GT(apart(drawn[i], drawn[j]), j < kCarRows ? 0.25f : 0.06f) << "two cars in one colour";
+        }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "framework/core/logging/Detamsel.h"
@@ -55,6 +56,7 @@ void NavigationController::CleanUp() {
     m_OnMovingDone.Clear();
     m_ReverseTimer.OnDone = nullptr;
     m_ReverseTimer.Stop();
+    m_AgentWaitsForNavMesh = false;
 }
 
 bool NavigationController::HasEnabledAgent() const {
@@ -68,7 +70,18 @@ void NavigationController::SetActiveStatus(bool newStatus) {
 }
 
 void NavigationController::EnableNavAgent(bool enable) {
-    if (Engine::NavMeshAgent* agent = m_Agent.get()) agent->setEnabled(enable);
+    Engine::NavMeshAgent* agent = m_Agent.get();
+    if (agent == nullptr) return;
+    m_AgentWaitsForNavMesh = enable && !Engine::NavMesh::HasNavMeshData();
+    agent->setEnabled(enable && !m_AgentWaitsForNavMesh);
+}
+
+void NavigationController::LeaveNavMesh() {
+    Engine::NavMeshAgent* agent = m_Agent.get();
+    if (agent == nullptr) return;
+    const bool wasOn = m_AgentWaitsForNavMesh || agent->enabled();
+    agent->setEnabled(false);
+    m_AgentWaitsForNavMesh = wasOn;
 }
 
 void NavigationController::RestartNavAgent() {
@@ -198,6 +211,7 @@ void NavigationController::UpdateMovingDirection(Engine::Vector3 destination) {
 
 void NavigationController::UpdateController(float deltaTime) {
     m_ReverseTimer.UpdateTimer(deltaTime);
+    if (m_AgentWaitsForNavMesh && Engine::NavMesh::HasNavMeshData()) EnableNavAgent(true);
     if (m_DisableUpdateCheck) return;
     const Engine::NavMeshAgent* agent = m_Agent.get();
     if (!HasEnabledAgent() || !agent->isOnNavMesh()) return;

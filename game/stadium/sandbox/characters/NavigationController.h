@@ -50,8 +50,15 @@ public:
     void UpdateController(float deltaTime) override;
     void SetActiveStatus(bool newStatus) override;
 
+    /// Switching the agent on before any navigation mesh is in the world leaves it off until one
+    /// is: a truck loaded before its level has nowhere to be placed (the level places it on one of
+    /// its spawn anchors and restarts the agent there).
     void EnableNavAgent(bool enable);
     void RestartNavAgent();
+    /// The mesh under the truck is about to go (its level is cleaned up): the agent is switched off
+    /// and, when it was on, waits for the next mesh as above.
+    void LeaveNavMesh();
+    bool IsAgentWaitingForNavMesh() const { return m_AgentWaitsForNavMesh; }
     /// The point the truck now drives to (or `targetPosition`); `isMovingSuccessful` tells whether it does.
     Engine::Vector3 MoveTo(Engine::Vector3 targetPosition, bool& isMovingSuccessful, bool updateMovingDirection,
                            bool isTap);
@@ -83,6 +90,7 @@ private:
     bool m_DragOnly = false;
     Utilities::ManualUpdateTimer m_ReverseTimer{REVERSE_TIME};
     bool m_DisableUpdateCheck = false;
+    bool m_AgentWaitsForNavMesh = false;
 };
 
 }  // namespace KOVA::Characters

@@ -218,4 +218,24 @@ TEST_F(VehicleStatsTest, TheTuningLoadsFromTheResourcesAndEachCarCopiesItsParame
     EXPECT_FLOAT_EQ(nitro->BoostDuration(), 1.8f);
 }
 
+TEST_F(VehicleStatsTest, TheShippedSpeedDropsOfACollisionAndAnOilSlickEndByThemselves) {
+    const float base = Stats().GetMaxVelocity();
+    // As the collision handler fills its copy: a share of the raw speed, for the record's time.
+    auto collision = Engine::Content::LoadAsset<StatsModifiers>("DataAssets/StatsModifiers/VehicleCollision");
+    auto oil = Engine::Content::LoadAsset<StatsModifiers>("DataAssets/StatsModifiers/OilSlickSpinOut");
+    ASSERT_NE(collision, nullptr);
+    ASSERT_NE(oil, nullptr);
+    ModifierPtr drop = Engine::Instantiate(*collision);
+    drop->m_VelocityDifference = -2.0f;
+    drop->m_Duration = 1.0f;
+    for (const ModifierPtr& modifier : {drop, oil}) {
+        SCOPED_TRACE(modifier->name());
+        Stats().AddModifier(modifier, true);
+        EXPECT_LT(Stats().GetMaxVelocity(), base - 1.0f) << "the car slows down";
+        for (int step = 0; step < 100; ++step) Stats().UpdateTime(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(Stats().GetMaxVelocity(), base) << "and after its time races at its speed again";
+        EXPECT_TRUE(Stats().Modifiers().empty());
+    }
+}
+
 }  // namespace

@@ -3,17 +3,24 @@
 // leaves the start piece and again, with its show effect, when it crosses the
 // line across the middle of the piece. A piece with neither a start nor a
 // finish line has no line, so nothing ever crosses it.
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/Resources.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Texture2D.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/driving/VehicleCollision.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/ui/LapNumberSprites.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/rendering/HologramVisualHandler.h"
 #include "game/tracks/finish/FinishLineIntersection.h"
@@ -256,6 +263,42 @@ TEST_F(HologramLapCountTest, APieceWithoutAStartOrAFinishLineHasNoLineToCross) {
     finish->crossing = true;
     hologram->UpdateComponent(0.016f);
     EXPECT_EQ(one->ShowEffectsPlayed(), 1);
+}
+
+// The hologram's numbers as the atlas draws them: each its digit, with the picture behind it showing around
+// its strokes, not a flat square of colour.
+TEST_F(HologramLapCountTest, EachLapNumberSpriteIsDrawnAsItsDigit) {
+    const auto atlas = Engine::Resources::LoadJson("UI/Atlases/LapNumbers");
+    ASSERT_TRUE(atlas.has_value());
+    const auto texture = Engine::Resources::Load<Engine::Texture2D>("UI/Atlases/Textures/LapNumbers_1x");
+    ASSERT_NE(texture, nullptr);
+    const nlohmann::json* lowest = nullptr;
+    for (const nlohmann::json& resolution : (*atlas)["fields"]["_resolutions"])
+        if (resolution["_scale"] == 1) lowest = &resolution;
+    ASSERT_NE(lowest, nullptr);
+    const nlohmann::json& sprites = (*lowest)["_spriteDataList"]["_values"];
+    for (int number = 0; number <= 5; ++number) {
+        const std::string name = Tamsel::Racing::LapNumberSprites::GetLargeNumberSpriteName(number);
+        SCOPED_TRACE(name);
+        const auto sprite =
+            std::find_if(sprites.begin(), sprites.end(), [&](const nlohmann::json& s) { return s["Name"] == name; });
+        ASSERT_NE(sprite, sprites.end());
+        const nlohmann::json& uvs = (*sprite)["Uvs"];
+        const int x0 = static_cast<int>(std::lround(uvs[0][0].get<float>() * texture->width()));
+        const int x1 = static_cast<int>(std::lround(uvs[1][0].get<float>() * texture->width()));
+        const int y0 = static_cast<int>(std::lround(uvs[2][1].get<float>() * texture->height()));
+        const int y1 = static_cast<int>(std::lround(uvs[0][1].get<float>() * texture->height()));
+        int clear = 0, solid = 0, all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++all) {
+                const float a = texture->GetPixel(x, y).a;
+                clear += a < 0.1f ? 1 : 0;
+                solid += a > 0.9f ? 1 : 0;
+            }
+        ASSERT_GT(all, 0);
+        EXPECT_GT(clear, all / 4) << "a flat square, not a digit";
+        EXPECT_GT(solid, all / 8) << "too little of the digit drawn";
+    }
 }
 
 }  // namespace

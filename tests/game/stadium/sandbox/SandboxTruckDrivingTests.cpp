@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -142,6 +143,53 @@ TEST_F(TruckDrivingTest, AStandingTruckLeavesItsAgentRunningBeforeAndAfterARever
     const int afterReverse = agent->starts;
     Drive(truck, 30);
     EXPECT_EQ(agent->starts, afterReverse) << "standing forward again";
+}
+
+// The stadium loads its truck before the level (the level's spawn anchor places it), and takes a
+// level away under a standing truck between the onboarding and the next level.
+TEST_F(TruckDrivingTest, ATruckWithoutAMeshWaitsWithItsAgentOffAndIsPlacedOnTheNextMesh) {
+    Character* truck = Truck();
+    Drive(truck, 2);
+    ASSERT_TRUE(m_Agent->isOnNavMesh());
+    Engine::ScopedLogCapture log;
+
+    // The level goes: the truck leaves its mesh first and is not dropped by it.
+    m_Navigation->LeaveNavMesh();
+    Engine::NavMesh::RemoveAllNavMeshData();
+    Drive(truck, 3);
+    EXPECT_FALSE(m_Agent->enabled());
+    EXPECT_TRUE(m_Navigation->IsAgentWaitingForNavMesh());
+
+    // Switched on with no mesh in the world (a truck made current before its level is there).
+    truck->SetActiveStatus(true, true);
+    m_Navigation->RestartNavAgent();
+    Drive(truck, 3);
+    EXPECT_FALSE(m_Agent->enabled()) << "nothing to be placed on";
+    EXPECT_TRUE(m_Navigation->IsAgentWaitingForNavMesh());
+
+    // The next level's mesh: placed where the level puts the truck.
+    LoadArenaNavigation();
+    truck->transform()->setPosition({-4, 0, -8});
+    m_Navigation->RestartNavAgent();
+    EXPECT_TRUE(m_Agent->isOnNavMesh());
+    EXPECT_FALSE(m_Navigation->IsAgentWaitingForNavMesh());
+    EXPECT_LT(Engine::Vector3::Distance(truck->transform()->position(), {-4, 0, -8}), 0.5f);
+
+    // A waiting truck that nobody places again takes the mesh in its next update.
+    m_Navigation->LeaveNavMesh();
+    Engine::NavMesh::RemoveAllNavMeshData();
+    Drive(truck, 1);
+    LoadArenaNavigation();
+    Drive(truck, 1);
+    EXPECT_TRUE(m_Agent->isOnNavMesh());
+    // A truck switched off stays off when a mesh comes.
+    m_Navigation->LeaveNavMesh();
+    m_Navigation->EnableNavAgent(false);
+    Drive(truck, 1);
+    EXPECT_FALSE(m_Agent->enabled());
+
+    EXPECT_FALSE(log->Contains(Engine::LogType::Warning, "navigation mesh"));
+    EXPECT_EQ(log->Count(Engine::LogType::Warning), 0u);
 }
 
 TEST_F(TruckDrivingTest, RefusedAndIgnoredMoveRequests) {

@@ -3,6 +3,7 @@
 // best time of each lap count, the hold-to-delete bomb let go early and late,
 // the explosion emptying the slot with its files, and a stage id the track
 // files refuse.
+#include <any>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -269,6 +270,44 @@ TEST_F(CloseUpPopupTest, TheBombLetGoDuringCountDownPutsThePopupBack) {
     Frames(200);
     EXPECT_NE(records->GetDataById(track->StageId), nullptr) << "the track stays";
     EXPECT_FALSE(Hidden(play));
+}
+
+// A tap on the bomb (down and up within its first clip) asks with the
+// delete-track popup; its yes, heard as the popup closes, deletes the track.
+TEST_F(CloseUpPopupTest, ATapOnTheBombAsksWithTheDeleteTrackPopupWhoseYesDeletesTheTrack) {
+    auto track = AddTrack(1);
+    MapScrollDataItem* item = LoneItem(track);
+    Open(track, item->TopMapInfo());
+    deleteButton->ButtonDownResponse.Invoke();
+    Frames(5);
+    deleteButton->ButtonUpResponse.Invoke();
+    deleteButton->ButtonFiredResponse.Invoke();
+    EXPECT_EQ(LastAction(), "GO_TO_DELETE_TRACK_POPUP");
+    EXPECT_EQ(deletion->CurrentPhase(), "In") << "the bomb is put back";
+    EXPECT_NE(records->GetDataById(track->StageId), nullptr) << "nothing is deleted before the answer";
+
+    Tamsel::Flow::ParameterDictionary no;
+    no.insert_or_assign("DeleteConfirmed", std::any(false));
+    view->GainFocus(no);
+    EXPECT_NE(records->GetDataById(track->StageId), nullptr) << "a no keeps the track";
+
+    Tamsel::Flow::ParameterDictionary yes;
+    yes.insert_or_assign("DeleteConfirmed", std::any(true));
+    view->GainFocus(yes);
+    EXPECT_EQ(records->GetDataById(track->StageId), nullptr) << "the slot is empty";
+    EXPECT_TRUE(item->TopMapInfo()->IsEmpty()) << "the card shows the emptied slot";
+}
+
+// A hold let go after the first clip is no tap: the bomb is put back and
+// nothing asks.
+TEST_F(CloseUpPopupTest, AHoldLetGoInTheCountDownAsksNothing) {
+    auto track = AddTrack(1);
+    Open(track);
+    deleteButton->ButtonDownResponse.Invoke();
+    Frames(40);
+    deleteButton->ButtonUpResponse.Invoke();
+    deleteButton->ButtonFiredResponse.Invoke();
+    EXPECT_NE(LastAction(), "GO_TO_DELETE_TRACK_POPUP");
 }
 
 TEST_F(CloseUpPopupTest, TheBombLetGoWhileReleasingExplodesAndEmptiesTheSlotWithItsFiles) {

@@ -405,6 +405,20 @@ TEST_F(RacingModeCameraTemplateTest, TheTemplateGivesEachOfTwoPlayersALiveCamera
         EXPECT_FLOAT_EQ(controller->MainCamera()->rect.width, 0.5f);
         EXPECT_EQ(controller->MainCamera()->cullingMask & (1 << (10 + i)), 1 << (10 + i));
         EXPECT_EQ(controller->m_ShakeSources.size(), 2u);
+        // A car's shakes reach only its own player's cameras: every race camera (all but the intro's, which
+        // leaves its cameras as they are) hears the channel of this player's shake source alone.
+        const int channel = controller->m_ShakeSources[i].get()->m_ImpulseDefinition.m_ImpulseChannel;
+        EXPECT_EQ(channel, 1 << controller->ShakeLayerNumber());
+        const Engine::Transform* intro = controller->transform()->Find("RacingCameraContext/INTRO");
+        for (const Engine::Rig::ImpulseListener* listener :
+             controller->GetComponentsInChildren<Engine::Rig::ImpulseListener>(true)) {
+            bool inIntro = false;
+            for (const Engine::Transform* t = listener->transform(); t != nullptr && !inIntro; t = t->parent())
+                inIntro = t == intro;
+            if (inIntro) continue;
+            EXPECT_EQ(listener->m_ChannelMask, channel)
+                << listener->gameObject()->name() << " of " << listener->transform()->parent()->gameObject()->name();
+        }
         EXPECT_FALSE(controller->m_ScreenEffectsCamera.get()->enabled()) << "no effect on screen";
         controller->ShowTrackEffectVignette(Vignette::WATER);
         controller->UpdateCamera(1.0f / 60.0f);

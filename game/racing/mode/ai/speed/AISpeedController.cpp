@@ -71,7 +71,11 @@ void AISpeedController::OnSpeedChangeComplete() {
 void AISpeedController::AddToOffset(float delta) {
     if (!m_StatsModifier || delta == 0.0f) return;
     m_StatsModifier->m_VelocityDifference += delta;
-    if (VehicleComponent* car = m_Vehicle.get()) car->GetVehicleStatsHandler().UpdateSimulatorStats();
+    // A finished car's stats are locked to the finish's autopilot, which sets its own speed: the
+    // pack's offset no longer reaches it.
+    VehicleComponent* car = m_Vehicle.get();
+    if (car != nullptr && !car->GetVehicleStatsHandler().AreModifiersLocked())
+        car->GetVehicleStatsHandler().UpdateSimulatorStats();
 }
 
 }  // namespace Tamsel::Rallux::GameScene::AI::AIStateMachine::Speed
