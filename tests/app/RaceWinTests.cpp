@@ -8,11 +8,13 @@
 // recording (with RALLUX_WRITE_RACE_WIN=FOLDER the driver writes the
 // documents into FOLDER), which the ctest rallux.RaceWin.<Track> replays with
 // --input beside a run without a touch (tests/app/race-win.sh): the scripted
-// player wins at the starting level, the idle one does not.
+// player wins at the starting level, the idle one does not. The tracks are
+// the closed test circuit and one of the world tracks players built.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -212,7 +214,13 @@ TEST_P(RaceWinTest, TheRecordedGoodPlayerIsTheShippedScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, RaceWinTest,
-                         ::testing::Values(Case{"ClosedCircuit", "tests/app/scripts/RaceWinClosedCircuit.json"}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.track); });
+                         ::testing::Values(Case{"ClosedCircuit", "tests/app/scripts/RaceWinClosedCircuit.json"},
+                                           // A track players built and shared.
+                                           Case{"GREAT_Meadow_Ring_6fa6856c-b095-57ca-9f84-0d19774753df",
+                                                "tests/app/scripts/RaceWinMeadowRing.json"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             // "RaceWin<Name>.json" names the case.
+                             return std::filesystem::path(info.param.script).stem().string().substr(7);
+                         });
 
 }  // namespace RaceWin
