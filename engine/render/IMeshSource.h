@@ -3,6 +3,7 @@
 // quads so, as the engine's text components feed their renderer directly.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -14,6 +15,15 @@ public:
     virtual ~IMeshSource() = default;
     /// The mesh to draw, current when this returns (null for none).
     virtual std::shared_ptr<Mesh> SourceMesh() const = 0;
+
+    /// Counts the times meshes made before went stale at once (a font atlas
+    /// grew, moving every glyph's texture corners): a draw that asked for
+    /// meshes before such a change asks again before it draws them.
+    static std::uint64_t Generation() { return s_Generation; }
+    static void NoteSourcesMoved() { ++s_Generation; }
+
+private:
+    static inline std::uint64_t s_Generation = 0;
 };
 
 }  // namespace Engine

@@ -18,6 +18,7 @@
 #include "engine/render/CameraRenderHook.h"
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/IMeshSource.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -153,6 +154,7 @@ void DrawScene(Camera& camera, const std::vector<CameraRenderHook*>& backgrounds
     };
 
     std::vector<DrawItem> items;
+    const std::uint64_t sourcesBefore = IMeshSource::Generation();
     const std::vector<Renderer*> renderers = Renderer::ActiveRenderers();
     for (Renderer* renderer : renderers) {
         const GameObject* go = renderer->gameObject();
@@ -181,6 +183,14 @@ void DrawScene(Camera& camera, const std::vector<CameraRenderHook*>& backgrounds
                 {renderer, mesh, sub, material, model, material ? material->renderQueue() : 2000, distance});
         }
     }
+    // A text laid out late in the gather can grow its font's atlas, leaving the
+    // texture corners of texts gathered before it stale: those are made again
+    // (their glyphs are all in the atlas now, so this grows nothing more).
+    if (IMeshSource::Generation() != sourcesBefore)
+        for (DrawItem& item : items)
+            if (std::shared_ptr<Mesh> again = item.renderer->MeshForCamera(camera);
+                again && again->subMeshCount() > item.submesh)
+                item.mesh = std::move(again);
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue > 2500) return a.distance > b.distance;  // transparent: far to near

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Color32.h"
+#include "engine/render/IMeshSource.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ bool GlyphAtlas::Grow() {
     m_Texture->Reinitialize(m_Width, m_Height);
     Upload(0, 0, m_Width, m_Height);
     ++m_Version;
+    IMeshSource::NoteSourcesMoved();
     return true;
 }
 

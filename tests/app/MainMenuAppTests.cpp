@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/TextMesh.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -47,6 +49,15 @@ std::string MenuState() {
     const RXMainMenuContext* context = MenuContext();
     const MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
     return state != nullptr ? state->StateID() : std::string();
+}
+
+/// The first object named `name` under `root`, depth first.
+const Engine::Transform* FindNamed(const Engine::Transform* root, const std::string& name) {
+    if (root == nullptr) return nullptr;
+    if (root->gameObject()->name() == name) return root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (const Engine::Transform* found = FindNamed(root->GetChild(i), name)) return found;
+    return nullptr;
 }
 
 class MainMenuAppTest : public EngineTesting::EngineTest {
@@ -88,6 +99,13 @@ protected:
 TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPodiumAndTheButtonsDrawn) {
     long idleFrame = 0;
     bool carOnPodium = false;
+    // Each mode's button says which mode it opens, in the device's language.
+    const std::map<std::string, std::string> labels = {{"PuzzleButton", "Challenges"},
+                                                       {"StadiumButton", "Stadium"},
+                                                       {"CommunityButton", "World"},
+                                                       {"GarageButton", "Garage"},
+                                                       {"CustomizationButton", "Paint"}};
+    std::map<std::string, std::string> shownLabels;
     Run(
         RXMainMenuContext::FTUX_COMPLETED_STEP,
         [&](long frame) {
@@ -96,11 +114,18 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
             const Engine::Transform* anchor =
                 FlowManager::Instance()->CurrentView()->transform()->Find("Podium/Platform/CarHolder/VehicleAnchor");
             carOnPodium = anchor != nullptr && anchor->childCount() > 0;
+            for (const auto& [button, text] : labels) {
+                const Engine::Transform* found = FindNamed(FlowManager::Instance()->CurrentView()->transform(), button);
+                const Engine::Transform* label = found != nullptr ? found->Find("Visuals/Label") : nullptr;
+                const auto* mesh = label != nullptr ? label->GetComponent<Engine::TextMesh>() : nullptr;
+                shownLabels[button] = mesh != nullptr && label->gameObject()->activeInHierarchy() ? mesh->text() : "";
+            }
             return true;
         },
         kMenuAppFrames, "menu.png");
     EXPECT_GT(idleFrame, 0);
     EXPECT_TRUE(carOnPodium) << "the car of the day stands on the podium";
+    EXPECT_EQ(shownLabels, labels) << "every mode's button shows its label";
     const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "menu.png");
     ASSERT_TRUE(bytes.has_value()) << "the capture was written";
     Engine::Texture2D image(1, 1);

@@ -1,11 +1,17 @@
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
+#include "tests/engine/render/RenderTestUtil.h"
 #include "tests/engine/text/TextTestUtil.h"
 
 using namespace Engine;
@@ -177,4 +183,35 @@ TEST_F(TextMeshTest, GrowingTheAtlasRefreshesTheTextureCornersOfBuiltTexts) {
     EXPECT_NEAR(mesh->uv()[3].x, info.uvBottomLeft.x, 1e-6f);
     EXPECT_NEAR(mesh->uv()[3].y, info.uvBottomLeft.y, 1e-6f);
     EXPECT_NEAR(mesh->uv()[1].y, info.uvTopRight.y, 1e-6f);
+}
+
+TEST_F(TextMeshTest, ATextDrawnInTheFrameAnotherGrowsTheAtlasShowsItsOwnGlyphs) {
+    // The first text is gathered for drawing before the second asks for glyphs that outgrow the atlas:
+    // the frame draws it with the grown atlas, so it must be made again before it is drawn.
+    auto font = Font::Create("GrowingWhileDrawn", Font::Load(Font::DEFAULT_FONT)->description());
+    TextMesh* first = MakeTextMesh("Ag", TextAnchor::MiddleCenter);
+    first->setFont(font);
+    TextMesh* second = MakeTextMesh("", TextAnchor::MiddleCenter);
+    second->setFont(font);
+    second->setFontSize(120);
+    second->transform()->setPosition({0, -1000, 0});  // out of view: only its glyphs matter
+    const Bounds bounds = BoundsOf(first);
+    ASSERT_GT(bounds.size().y, 0.0f);
+    auto target = std::make_shared<RenderTexture>(48, 48, 24);
+    Camera* camera = RenderTesting::MakeCamera(true, target);
+    camera->orthographicSize = bounds.size().y;
+    auto picture = [&] {
+        camera->Render();
+        const Color32* pixels = target->ColorBuffer();
+        return std::vector<Color32>(pixels, pixels + static_cast<std::size_t>(target->width() * target->height()));
+    };
+    const std::uint64_t before = font->atlasVersion();
+    second->setText("BCDEFGHIJKLMNOPQRSTUVWXYZbcdefhijklmnopqrstuvwxyz0123456789");
+    const std::vector<Color32> grown = picture();
+    ASSERT_GT(font->atlasVersion(), before) << "the second text outgrew the atlas in that frame";
+    const std::vector<Color32> steady = picture();
+    std::size_t lit = 0;
+    for (const Color32& pixel : steady) lit += pixel.r > 128 ? 1 : 0;
+    ASSERT_GT(lit, 0u) << "the text is in view";
+    EXPECT_TRUE(grown == steady) << "the frame the atlas grew in draws the first text as the next frame does";
 }
