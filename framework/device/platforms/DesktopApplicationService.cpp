@@ -2,13 +2,22 @@
 
 #include "engine/Application.h"
 
-#ifndef RALLUX_BUILD_REVISION
-#define RALLUX_BUILD_REVISION "0"
-#endif
-
 namespace Tamsel::Platform {
 
-std::string DesktopApplicationService::Revision() const { return RALLUX_BUILD_REVISION; }
+namespace {
+std::string& BuildRevisionSlot() {
+    static std::string s_Revision = "0";
+    return s_Revision;
+}
+}  // namespace
+
+void DesktopApplicationService::SetBuildRevision(std::string revision) {
+    BuildRevisionSlot() = revision.empty() ? "0" : std::move(revision);
+}
+
+const std::string& DesktopApplicationService::BuildRevision() { return BuildRevisionSlot(); }
+
+std::string DesktopApplicationService::Revision() const { return BuildRevision(); }
 
 std::string DesktopApplicationService::Version() const { return Engine::Application::version(); }
 

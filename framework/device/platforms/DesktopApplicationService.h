@@ -1,6 +1,7 @@
 // The app on the desktop: its product name, the engine's version text, the
-// revision the build was made from (the source's commit, "0" when the build
-// did not know it) and the shipped files as ordinary files.
+// revision the build was made from (the source's commit, which the app's
+// executable sets at start; "0" when none is set) and the shipped files as
+// ordinary files.
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ public:
     std::string Revision() const override;
     const IStreamingAssets& StreamingAssets() const override { return m_StreamingAssets; }
     std::string Version() const override;
+
+    /// The revision of the running build, for the whole process.
+    static void SetBuildRevision(std::string revision);
+    static const std::string& BuildRevision();
 
 private:
     std::string m_ProductName;

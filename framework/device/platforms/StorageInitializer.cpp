@@ -1,12 +1,15 @@
 #include "framework/device/platforms/StorageInitializer.h"
 
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/hardware/IHardwareService.h"
 #include "framework/device/hardware/IStorage.h"
 #include "framework/device/platforms/IPlatformService.h"
 
 namespace Tamsel::Platform {
+
+RALLUX_CONTENT_NAMES(Text, StorageInitializer::TitleKey, StorageInitializer::MessageKey);
 
 void StorageInitializer::InitializeModule() {
     std::shared_ptr<Hardware::IHardwareService> hardware;
