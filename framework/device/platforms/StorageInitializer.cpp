@@ -33,7 +33,8 @@ void StorageInitializer::ShowInsufficientFreeSpaceDialog() {
                 m_Dialog = std::move(dialog);
             }
         } catch (const std::exception& e) {
-            Debugging::Detamsel::LogException("StorageInitializer", e);
+            Debugging::Detamsel::LogError("StorageInitializer",
+                                          std::string("The storage notice could not be shown: ") + e.what());
         }
     }
     Fail(std::string(InsufficientSpaceReason));

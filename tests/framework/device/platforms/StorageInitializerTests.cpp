@@ -13,10 +13,13 @@
 #include "engine/content/DataAsset.h"
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/device/hardware/IStorage.h"
+#include "framework/device/platforms/AndroidNativeDialog.h"
+#include "framework/device/platforms/AndroidPlatformService.h"
 #include "framework/device/platforms/DesktopNativeDialog.h"
 #include "framework/device/platforms/DesktopPlatformService.h"
 #include "framework/device/platforms/PlatformsInitializer.h"
 #include "framework/device/platforms/StorageInitializer.h"
+#include "tests/framework/device/platforms/PlatformTesting.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/HardwareTesting.h"
 
@@ -108,6 +111,38 @@ TEST_F(StorageInitializerTest, TooLittleFreeSpaceShowsTheDialogThatCannotBeClose
             EXPECT_EQ(check->Dialog(), nullptr);
         }
     }
+}
+
+using AndroidStorageCheckTest = PlatformTesting::AndroidTest;
+
+TEST_F(AndroidStorageCheckTest, OnAndroidTheDialogIsTheJavaSidesWithoutButtonsAndItsFailureIsLogged) {
+    RegisterPlatformsTypes();
+    auto hardware = std::make_shared<HardwareTesting::FixedHardwareService>();
+    hardware->AddDevice<Tamsel::Hardware::IStorage>(std::make_shared<FixedStorage>(1'000));
+    CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
+    CoreServices::Set<IPlatformService>(std::make_shared<AndroidPlatformService>());
+    Engine::ScopedLogCapture log;
+    auto check = Engine::DataAsset::CreateInstance<StorageInitializer>();
+    check->Initialize();
+    EXPECT_FALSE(check->IsInitialized());
+    ASSERT_EQ(dialogs->Instances().size(), 1u);
+    EXPECT_EQ(
+        Members(*dialogs->Instances().front()),
+        (std::vector<std::string>{"setProxy", "setCancelable", "setMessage", "setTitle", "setDismissable", "run"}));
+    EXPECT_EQ(TextArgument(*dialogs->Instances().front(), "setTitle"), "ERROR_STORAGE_01");
+    EXPECT_TRUE(log->Contains("StorageInitializer: Insufficient disk space."));
+
+    // A Java side that cannot make the dialog: logged, and the check fails all the same.
+    Engine::JavaBridge::Script(std::string(AndroidNativeDialog::JavaClassName))->OnNew([](const Engine::JavaArgs&) {
+        return std::shared_ptr<Engine::ScriptedJavaObject>();
+    });
+    log.log().Clear();
+    auto again = Engine::DataAsset::CreateInstance<StorageInitializer>();
+    again->Initialize();
+    EXPECT_FALSE(again->IsInitialized());
+    EXPECT_EQ(again->Dialog(), nullptr);
+    EXPECT_TRUE(log->Contains("InstantiationException"));
+    EXPECT_TRUE(log->Contains("StorageInitializer: Insufficient disk space."));
 }
 
 }  // namespace
