@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "app/runner/HeadlessRunner.h"
+#include "framework/device/platforms/DesktopApplicationService.h"
 
 int main(int argc, char** argv) {
+#ifdef RALLUX_BUILD_REVISION
+    Tamsel::Platform::DesktopApplicationService::SetBuildRevision(RALLUX_BUILD_REVISION);
+#endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     const char* noColour = std::getenv("NO_COLOR");
     const bool terminal = isatty(STDERR_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');

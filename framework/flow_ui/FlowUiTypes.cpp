@@ -12,6 +12,7 @@
 #include "framework/core/initialization/ModuleSettings.h"
 #include "framework/core/initialization/ScriptableAction.h"
 #include "framework/device/hardware/HardwareInitializer.h"
+#include "framework/device/platforms/PlatformsInitializer.h"
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/flow_ui/buttons/ButtonTypes.h"
@@ -60,6 +61,7 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<VideoView, View>("Tamsel.Flow.VideoView");
     Video::RegisterVideoTypes();
     Hardware::RegisterHardwareTypes();
+    Platform::RegisterPlatformsTypes();
 
     // Loading screens.
     using namespace LoadingScreens;

@@ -13,7 +13,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/tracking/PlayTimeTracking.h"
-#include "framework/device/platforms/IApplicationService.h"
+#include "framework/device/platforms/DesktopApplicationService.h"
 #include "framework/device/time/ValidatedTime.h"
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
@@ -60,7 +60,8 @@ struct Authenticated : Tamsel::Authentication::Services::IAuthenticationService 
     bool IsAuthenticated() const override { return true; }
     void Refresh() override {}
 };
-struct StandInApplication : Tamsel::Platform::IApplicationService {
+struct StandInApplication : Tamsel::Platform::DesktopApplicationService {
+    StandInApplication() : DesktopApplicationService("Rallux") {}
     std::string Revision() const override { return "r1234"; }
 };
 

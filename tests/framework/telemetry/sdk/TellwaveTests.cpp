@@ -24,7 +24,7 @@
 #include "framework/content/ContentTypes.h"
 #include "framework/content/configurations/DynamicConfiguration.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/device/platforms/IPlatformService.h"
+#include "framework/device/platforms/DesktopPlatformService.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
 #include "framework/telemetry/devices/IAuthenticationService.h"
@@ -53,7 +53,7 @@ private:
     bool m_Internal;
 };
 
-class Desk : public Tamsel::Platform::IPlatformService {
+class Desk : public Tamsel::Platform::DesktopPlatformService {
 public:
     std::string GetDeviceFamily() const override { return "Desk"; }
     std::string GetDeviceType() const override { return "Bench"; }

@@ -1,0 +1,48 @@
+#include "framework/device/platforms/StorageInitializer.h"
+
+#include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
+#include "framework/core/patterns/services/CoreServices.h"
+#include "framework/device/hardware/IHardwareService.h"
+#include "framework/device/hardware/IStorage.h"
+#include "framework/device/platforms/IPlatformService.h"
+
+namespace Tamsel::Platform {
+
+RALLUX_CONTENT_NAMES(Text, StorageInitializer::TitleKey, StorageInitializer::MessageKey);
+
+void StorageInitializer::InitializeModule() {
+    std::shared_ptr<Hardware::IHardwareService> hardware;
+    if (!Core::CoreServices::TryGet(hardware) || !hardware) Fail(std::string(NoHardwareReason));
+    std::shared_ptr<Hardware::IStorage> storage;
+    if (hardware->TryGetDevice(storage, 0) && !storage->HasDiskSpace()) ShowInsufficientFreeSpaceDialog();
+    OnSuccess();
+}
+
+void StorageInitializer::ShowInsufficientFreeSpaceDialog() {
+    std::shared_ptr<IPlatformService> platform;
+    if (Core::CoreServices::TryGet(platform) && platform) {
+        // A dialog the native side cannot show is logged; the check fails all the same.
+        try {
+            if (auto dialog = platform->CreateNativeDialog()) {
+                dialog->SetIsLocalized(true);
+                dialog->SetTitle(std::string(TitleKey));
+                dialog->SetMessage(std::string(MessageKey));
+                dialog->SetIsCancellable(false);
+                dialog->Show();
+                m_Dialog = std::move(dialog);
+            }
+        } catch (const std::exception& e) {
+            Debugging::Detamsel::LogError("StorageInitializer",
+                                          std::string("The storage notice could not be shown: ") + e.what());
+        }
+    }
+    Fail(std::string(InsufficientSpaceReason));
+}
+
+bool StorageInitializer::IsModuleInitialized() const {
+    std::shared_ptr<Hardware::IHardwareService> hardware;
+    return Core::CoreServices::TryGet(hardware) && hardware;
+}
+
+}  // namespace Tamsel::Platform
