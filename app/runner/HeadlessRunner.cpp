@@ -60,6 +60,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "framework/meta/ui/startup/TUIInitializer.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
 #include "game/debug/SimulationTimeDisplay.h"
@@ -825,6 +826,7 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     // (the document "Scenes/Initialization") as build scene 0.
     Tamsel::Initialization::CoreLoadHooks::Register();
     Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
+    Tamsel::UI::TUIInitializer::RegisterLoadHook();
     Engine::SceneManager::SetBuildScenes({initialization});
     for (auto& [name, document] : checkedScenes) Engine::Content::KeepSceneDocument(name, std::move(document));
     using Tamsel::Initialization::AppInitializer;
