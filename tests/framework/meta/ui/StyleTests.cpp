@@ -11,6 +11,8 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/styles/ButtonStyler.h"
@@ -137,6 +139,27 @@ TEST_F(StyleTest, OnlyAStyleWithAShaderHasAGrayscaleMaterial) {
     style->CreateMaterials();
     EXPECT_EQ(style->GrayscaleMaterial(), nullptr);
     TUIStyleResource::SetColor(nullptr, TUIStyleResource::GRAYSCALE_BASE_COLOR, {1, 2, 3, 4});  // no material: nothing
+
+    // A shader with the base and outline colours but no highlight.
+    Engine::Shader::Description description;
+    description.name = "Tests/GrayscaleTint";
+    for (const char* name : {"_GrayscaleBaseColor", "_GrayscaleOutlineColor"})
+        description.properties.push_back({name, Engine::ShaderPropertyType::Color, {}, ""});
+    style->GrayscaleShader = Engine::Shader::Register(description);
+    style->SetGrayscaleColors(Tamsel::UI::GrayscaleColorBlock({1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}));
+    EXPECT_EQ(style->GrayscaleMaterial(), nullptr) << "setting the colours builds nothing";
+    style->CreateMaterials();
+    const std::shared_ptr<Engine::Material> material = style->GrayscaleMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->name(), "Grayscale");
+    for (const char* keyword : {"USE_GRAYSCALE_COLORING", "USE_ENGINE_UI", "USE_VERTEX_COLORS"})
+        EXPECT_TRUE(material->IsKeywordEnabled(keyword)) << keyword;
+    EXPECT_EQ(Color32(material->GetColor("_GrayscaleBaseColor")), Color32(255, 0, 0, 255));
+    EXPECT_EQ(Color32(material->GetColor("_GrayscaleOutlineColor")), Color32(0, 0, 255, 255));
+    EXPECT_FALSE(material->HasProperty("_GrayscaleHighlightColor")) << "a colour the shader lacks is skipped";
+    style->DestroyMaterials();
+    EXPECT_EQ(style->GrayscaleMaterial(), nullptr);
+    EXPECT_TRUE(material->IsDestroyed());
 }
 
 TEST_F(StyleTest, TheShippedStylesLoadWithTheirOwnColours) {
