@@ -22,6 +22,7 @@
 #include "framework/meta/ui/input/TUIEventSystem.h"
 #include "framework/meta/ui/styles/TUIStyle.h"
 #include "framework/meta/ui/styles/TUIStyleResource.h"
+#include "framework/meta/ui/views/NativeListener.h"
 #include "framework/meta/ui/views/TUIView.h"
 #include "tests/framework/meta/ui/TUITestSupport.h"
 
@@ -186,6 +187,15 @@ TEST_F(TUIViewTest, ParametersAreReadByType) {
     EXPECT_EQ(view->GetParameterValue<int>(""), 0);
     EXPECT_THROW(view->GetParameterValue<int>("NAME"), Tamsel::InvalidCastException);
     EXPECT_THROW(view->GetParameterValue<std::string>("COUNT"), Tamsel::InvalidCastException);
+}
+
+class RestrictionsProbeListener : public Tamsel::UI::NativeListener {};
+
+TEST_F(TUIViewTest, ANativeListenerIsAddressedByItsTypesName) {
+    auto* listener = Tamsel::UI::NativeListener::RegisterListener<RestrictionsProbeListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("RestrictionsProbeListener"), listener->gameObject());
+    EXPECT_FALSE(Tamsel::UI::NativeListener::TriggerFlowAction("CLOSE", {})) << "no flow, no change";
 }
 
 }  // namespace
