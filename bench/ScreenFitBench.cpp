@@ -22,7 +22,7 @@
 #include "framework/flow_ui/components/RepositionToResizeCam.h"
 #include "framework/flow_ui/components/SafeAreaScreenSpaceReservation.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
-#include "framework/flow_ui/components/UIService.h"
+#include "framework/meta/ui/services/UIService.h"
 
 namespace {
 

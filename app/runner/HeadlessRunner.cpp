@@ -61,6 +61,7 @@
 #include "framework/device/platforms/AndroidMultiWindowMode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "framework/meta/ui/startup/TUIInitializer.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
 #include "game/debug/SimulationTimeDisplay.h"
@@ -827,6 +828,7 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     Tamsel::Initialization::CoreLoadHooks::Register();
     Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
     Tamsel::Platform::AndroidMultiWindowMode::RegisterLoadHook();
+    Tamsel::UI::TUIInitializer::RegisterLoadHook();
     Engine::SceneManager::SetBuildScenes({initialization});
     for (auto& [name, document] : checkedScenes) Engine::Content::KeepSceneDocument(name, std::move(document));
     using Tamsel::Initialization::AppInitializer;

@@ -5,6 +5,7 @@
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
+#include "framework/meta/ui/TUITypes.h"
 #include "framework/telemetry/abtest/ABTestingTypes.h"
 #include "framework/telemetry/debug/TelemetryDebugTypes.h"
 #include "framework/telemetry/startup/AnalyticsTypes.h"
@@ -15,6 +16,7 @@ void RegisterLaunchTypes() {
     // The flow package brings the content package's types (the remote
     // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
+    UI::RegisterTUITypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
     Tamsel::ABTesting::RegisterABTestingTypes();
     Tamsel::Analytics::Debugging::RegisterTelemetryDebugTypes();

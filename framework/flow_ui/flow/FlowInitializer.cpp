@@ -4,7 +4,6 @@
 
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/platforms/BackButton.h"
-#include "framework/flow_ui/components/UIService.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace Tamsel::Flow {
@@ -21,10 +20,6 @@ void FlowInitializer::InitializeModule() {
     flow->SetOverlayTemplate(settings.Overlay());
     flow->SetIsCloudSyncOnSceneChangeEnabled(settings.IsCloudSyncOnSceneChangeEnabled());
     flow->Initialize(settings.FlowResourcePath(), settings.FlowOverridesResourcePath(), settings.InitialViewKey());
-    // The UI service keeps the screens' screen-space reservations; one that
-    // is registered already is kept.
-    if (!Core::CoreServices::Get<UI::IUIService>())
-        Core::CoreServices::Set<UI::IUIService>(std::make_shared<UI::UIService>());
     OnSuccess();
 }
 

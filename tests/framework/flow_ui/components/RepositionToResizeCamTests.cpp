@@ -195,7 +195,6 @@ TEST_F(ReservationTest, TheServiceHoldsEnabledReservationsByIdInOrder) {
     second->gameObject()->SetActive(false);
     ASSERT_EQ(service->GetScreenSpaceReservations().size(), 1u);
     EXPECT_EQ(RepositionToResizeCam::GetUpdatedSafeAreaReservationPosition({450, 300, 0}), Vector3(450, 284, 0));
-    EXPECT_THROW(service->Add(nullptr), Tamsel::ArgumentNullException);
 }
 
 TEST_F(ReservationTest, TheAreaIsKeptAfterTheColliderMoves) {

@@ -32,6 +32,7 @@
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
+#include "framework/meta/ui/startup/TUIInitializer.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/mainmenu/MainMenuTypes.h"
@@ -69,6 +70,7 @@ protected:
     /// Starts the app as the app does, in the given scene.
     static void Boot(std::string_view scene) {
         CoreLoadHooks::Register();
+        Tamsel::UI::TUIInitializer::RegisterLoadHook();
         Engine::SceneManager::SetBuildScenes({std::string(InitializationSceneLoader::SceneName)});
         Engine::RuntimeInitialize::Boot(scene);
         Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens

@@ -43,7 +43,7 @@ protected:
         return node ? node->localPosition() : Engine::Vector3{};
     }
 
-    std::shared_ptr<Tamsel::UI::UIService> service;
+    std::shared_ptr<ScreenFitTesting::ReservationBook> service;
 };
 
 TEST_F(ShippedScreenFitTest, TheMainMenuAnchorsItsTitleMovesItsCornerAndReservesItsTopRight) {
