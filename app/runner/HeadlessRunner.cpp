@@ -58,6 +58,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/platform/UtcClock.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/FTUXController.h"
@@ -825,6 +826,7 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     // (the document "Scenes/Initialization") as build scene 0.
     Tamsel::Initialization::CoreLoadHooks::Register();
     Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
+    Tamsel::Ntp::ValidatedTime::RegisterLoadHook();
     Engine::SceneManager::SetBuildScenes({initialization});
     for (auto& [name, document] : checkedScenes) Engine::Content::KeepSceneDocument(name, std::move(document));
     using Tamsel::Initialization::AppInitializer;

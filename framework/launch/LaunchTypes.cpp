@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/device/ntp/NtpTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
@@ -15,6 +16,7 @@ void RegisterLaunchTypes() {
     // The flow package brings the content package's types (the remote
     // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
+    Ntp::RegisterNtpTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
     Tamsel::ABTesting::RegisterABTestingTypes();
     Tamsel::Analytics::Debugging::RegisterTelemetryDebugTypes();
