@@ -58,6 +58,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/platform/UtcClock.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/device/ntp/NtpSettings.h"
 #include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
@@ -827,6 +828,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     Tamsel::Initialization::CoreLoadHooks::Register();
     Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
     Tamsel::Ntp::ValidatedTime::RegisterLoadHook();
+    // A run on a pinned clock keeps to it: the network time is not asked.
+    if (m_Options.clock) Tamsel::Ntp::NtpSettings::SetCurrent(Tamsel::Ntp::NtpSettings::Make(""));
     Engine::SceneManager::SetBuildScenes({initialization});
     for (auto& [name, document] : checkedScenes) Engine::Content::KeepSceneDocument(name, std::move(document));
     using Tamsel::Initialization::AppInitializer;

@@ -16,6 +16,7 @@
 #include "framework/device/networking/TamselInternetReachability.h"
 #include "framework/device/ntp/NtpClient.h"
 #include "framework/device/ntp/ValidatedTimeConfiguration.h"
+#include "framework/device/ntp/ValidatedTimeDebugGUI.h"
 
 namespace Tamsel::Ntp {
 
@@ -33,6 +34,11 @@ struct ClockState {
     long lastIntervalChecked = -1;  // the last multiple of the interval the per-frame check went on at
     long lastSecondChecked = -1;    // the whole second of that check
     const Saving::SaveManager* keysDeclaredFor = nullptr;
+    // Values written while no save manager existed (an answer can come
+    // before the save module has started): kept, read back, and stored as
+    // soon as a save manager exists.
+    std::optional<std::string> pendingServerTime;
+    std::optional<int> pendingSecondsSinceServerResponse;
     // The last stored texts read and what they read as.
     std::string serverTimeText;
     DateTime serverTime;
@@ -192,10 +198,11 @@ std::optional<DateTime> ValidatedTime::ParseInvariant(std::string_view text) {
 }
 
 DateTime ValidatedTime::UtcServerTime() {
-    Saving::SaveManager* manager = SaveManagerWithKeys();
-    if (manager == nullptr) return DateTime();
-    const std::string text = manager->Load(UtcServerTimeKey, std::string_view());
     ClockState& state = State();
+    Saving::SaveManager* manager = SaveManagerWithKeys();
+    if (manager == nullptr && !state.pendingServerTime) return DateTime();
+    const std::string text =
+        state.pendingServerTime ? *state.pendingServerTime : manager->Load(UtcServerTimeKey, std::string_view());
     if (!state.hasServerTimeText || text != state.serverTimeText) {
         state.serverTimeText = text;
         state.serverTime = ParseInvariant(text).value_or(DateTime());
@@ -205,6 +212,7 @@ DateTime ValidatedTime::UtcServerTime() {
 }
 
 int ValidatedTime::SecondsSinceServerResponse() {
+    if (State().pendingSecondsSinceServerResponse) return *State().pendingSecondsSinceServerResponse;
     Saving::SaveManager* manager = SaveManagerWithKeys();
     if (manager == nullptr) return 0;
     const std::string stored = manager->Load(SecondsSinceServerResponseKey, std::string_view());
@@ -219,11 +227,28 @@ int ValidatedTime::SecondsSinceServerResponse() {
 void ValidatedTime::StoreServerTime(const DateTime& time) {
     if (Saving::SaveManager* manager = SaveManagerWithKeys())
         manager->SaveThreadSafe(std::string(UtcServerTimeKey), FormatInvariant(time));
+    else
+        State().pendingServerTime = FormatInvariant(time);
 }
 
 void ValidatedTime::StoreSecondsSinceServerResponse(int seconds) {
     if (Saving::SaveManager* manager = SaveManagerWithKeys())
         manager->SaveThreadSafe(std::string(SecondsSinceServerResponseKey), std::to_string(seconds));
+    else
+        State().pendingSecondsSinceServerResponse = seconds;
+}
+
+void ValidatedTime::StorePendingValues() {
+    ClockState& state = State();
+    if (!state.pendingServerTime && !state.pendingSecondsSinceServerResponse) return;
+    Saving::SaveManager* manager = SaveManagerWithKeys();
+    if (manager == nullptr) return;
+    // Stored at once, so that reads go on seeing them.
+    if (state.pendingServerTime) manager->Save(UtcServerTimeKey, *state.pendingServerTime);
+    if (state.pendingSecondsSinceServerResponse)
+        manager->Save(SecondsSinceServerResponseKey, std::to_string(*state.pendingSecondsSinceServerResponse));
+    state.pendingServerTime.reset();
+    state.pendingSecondsSinceServerResponse.reset();
 }
 
 // ---- answers ----------------------------------------------------------------
@@ -278,7 +303,10 @@ bool ValidatedTime::HasTrustedReference() { return State().hasReceivedServerResp
 
 void ValidatedTime::RegisterLoadHook() {
     Engine::RuntimeInitialize::Register(Engine::RuntimeInitializeLoadType::AfterSceneLoad, "Tamsel.Ntp.ValidatedTime",
-                                        [] { PrewarmInstance(); });
+                                        [] {
+                                            PrewarmInstance();
+                                            ValidatedTimeDebugGUI::Install();
+                                        });
 }
 
 void ValidatedTime::Initialize() {
@@ -317,11 +345,15 @@ void ValidatedTime::OnApplicationPause(bool paused) {
 }
 
 void ValidatedTime::Update() {
+    StorePendingValues();
     ClockState& state = State();
     if (!state.configuration) return;
     const int interval = state.configuration->RefreshInterval;
     int growth = 0;
     if (interval > 0) {
+        // The count waits for the save manager (the save module starts after
+        // the clock), so that start-up's count adds to the stored counter.
+        if (SaveManagerWithKeys() == nullptr) return;
         // Once per multiple of the interval reached by the whole seconds of
         // running time; a long frame that passes several counts each.
         const long second = static_cast<long>(std::floor(Engine::Time::realtimeSinceStartupAsDouble()));

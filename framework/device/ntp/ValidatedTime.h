@@ -59,7 +59,8 @@ public:
     /// True once an answer was accepted in this run.
     static bool HasTrustedReference();
 
-    /// The load-time hook that prewarms the instance after the first scene has loaded.
+    /// The load-time hook that prewarms the instance after the first scene
+    /// has loaded (and, in development builds, installs its debug overlay).
     static void RegisterLoadHook();
 
     /// The stored values (defaults when missing or unreadable).
@@ -90,6 +91,7 @@ private:
                                     const Platform::TimeSpan& margin);
     static void StoreServerTime(const Platform::DateTime& time);
     static void StoreSecondsSinceServerResponse(int seconds);
+    static void StorePendingValues();
     void OnReachabilityChanged(bool reachable);
 
     bool m_SubscribedToReachability = false;

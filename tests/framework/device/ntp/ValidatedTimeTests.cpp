@@ -7,6 +7,8 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/gui/GUIRecording.h"
 #include "engine/gui/GUIStyle.h"
@@ -16,6 +18,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/device/networking/TamselInternetReachability.h"
 #include "framework/device/ntp/NtpSettings.h"
+#include "framework/device/ntp/NtpTypes.h"
 #include "framework/device/ntp/ValidatedTime.h"
 #include "framework/device/ntp/ValidatedTimeConfiguration.h"
 #include "framework/device/ntp/ValidatedTimeDebugGUI.h"
@@ -220,6 +223,31 @@ TEST_F(ValidatedTimeTest, ANetworkAnswerIsAcceptedOnlyWhenLaterThanTheStoredServ
     EXPECT_EQ(peer.ReceivedCount(), 4u) << "one query at start, one on resume";
 }
 
+TEST_F(ValidatedTimeTest, AnAnswerBeforeTheSaveManagerExistsIsStoredOnceItDoes) {
+    Store(ValidatedTime::SecondsSinceServerResponseKey, "7000");
+    SaveManager::Instance()->Save();
+    Engine::Object::DestroyImmediate(SaveManager::Instance()->gameObject());
+    ASSERT_TRUE(SaveManager::IsInstanceNull());
+    const DateTime answer = kDeviceTime + TimeSpan(0, 0, 1, 0);
+    NtpTesting::NtpTestPeer peer([&](int) {
+        return NtpTesting::Reply{0, 4, 3, NtpTesting::NtpSeconds(answer)}.Make();
+    });
+    NtpSettings::SetCurrent(NtpSettings::Make("127.0.0.1", peer.port()));
+    Engine::InternetReachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
+    ValidatedTime::PrewarmInstance();
+    ASSERT_TRUE(FramesUntil([] { return ValidatedTime::HasTrustedReference(); }));
+    Frames(3, 0.0f);  // no count without a save manager
+    EXPECT_EQ(ValidatedTime::SecondsSinceServerResponse(), 0);
+
+    SaveManager::PrewarmInstance();
+    Frame(0.0f);
+    DrainSaves();
+    EXPECT_EQ(SaveManager::Instance()->Load(ValidatedTime::UtcServerTimeKey, std::string()),
+              ValidatedTime::FormatInvariant(answer));
+    EXPECT_EQ(ValidatedTime::SecondsSinceServerResponse(), 300) << "the answer's 0, and start-up's count";
+    EXPECT_TRUE(ValidatedTime::IsTrusted());
+}
+
 TEST_F(ValidatedTimeTest, TheDebugOverlayFillsTheScreenWithTheClocksTextInItsColour) {
     Engine::Screen::SetResolution(1280, 725);
     ValidatedTime::PrewarmInstance();
@@ -242,6 +270,17 @@ TEST_F(ValidatedTimeTest, TheDebugOverlayFillsTheScreenWithTheClocksTextInItsCol
     box = Engine::GUIRecording::FindKind(Engine::eGUIControlKind::Box);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text.rfind("<color=green>IsTrusted=\"True\"", 0), 0u) << box->text;
+
+    // The development builds' overlay waits for its preference.
+    Engine::Object::DestroyImmediate(overlay->gameObject());
+    Tamsel::Ntp::RegisterNtpTypes();
+    Engine::GameObject* installed = Tamsel::Ntp::ValidatedTimeDebugGUI::Install();
+    ASSERT_NE(installed, nullptr);
+    Frame(0.0f);
+    EXPECT_EQ(Engine::GUIRecording::FindKind(Engine::eGUIControlKind::Box), nullptr);
+    Engine::PlayerPrefs::SetInt("ValidatedTimeDebugGUI", 1);
+    Frame(0.0f);
+    EXPECT_NE(Engine::GUIRecording::FindKind(Engine::eGUIControlKind::Box), nullptr);
 }
 
 }  // namespace
