@@ -13,7 +13,7 @@
 #include "framework/core/json/JsonValue.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/menus/TrackSharingManager.h"
 
 namespace {
@@ -52,7 +52,7 @@ void BM_TrackSharingManagerInitialize(benchmark::State& state) {
     Bench::TempFolder resources;
     WriteRoster(resources.Path());
     Engine::Resources::SetRoot(resources.Path());
-    Tamsel::Platform::ValidatedTime::SetTrustedReference(
+    Tamsel::Ntp::ValidatedTime::SetTrustedReference(
         DateTime(2025, 3, 10, 12, 0, 0, 0, Tamsel::Platform::eDateTimeKind::Utc));
     auto* saves = Tamsel::Saving::SaveManager::Instance();
     {

@@ -58,6 +58,8 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/platform/UtcClock.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/device/ntp/NtpSettings.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/device/platforms/AndroidMultiWindowMode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
@@ -829,6 +831,9 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
     Tamsel::Platform::AndroidMultiWindowMode::RegisterLoadHook();
     Tamsel::UI::TUIInitializer::RegisterLoadHook();
+    Tamsel::Ntp::ValidatedTime::RegisterLoadHook();
+    // A run on a pinned clock keeps to it: the network time is not asked.
+    if (m_Options.clock) Tamsel::Ntp::NtpSettings::SetCurrent(Tamsel::Ntp::NtpSettings::Make(""));
     Engine::SceneManager::SetBuildScenes({initialization});
     for (auto& [name, document] : checkedScenes) Engine::Content::KeepSceneDocument(name, std::move(document));
     using Tamsel::Initialization::AppInitializer;

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/device/ntp/NtpTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
@@ -17,6 +18,7 @@ void RegisterLaunchTypes() {
     // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
     UI::RegisterTUITypes();
+    Ntp::RegisterNtpTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
     Tamsel::ABTesting::RegisterABTestingTypes();
     Tamsel::Analytics::Debugging::RegisterTelemetryDebugTypes();

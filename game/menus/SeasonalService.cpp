@@ -7,7 +7,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"

@@ -10,7 +10,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/platform/TimeSpan.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/framework/services/RacingServices.h"
@@ -173,7 +173,7 @@ std::int64_t TrackSharingManager::CalendarDaysBetween(const DateTime& from, cons
 
 bool TrackSharingManager::IsNewWeek() const {
     if (m_LastWorldwideMapsRotationDay == DateTime()) return true;
-    return CalendarDaysBetween(m_LastWorldwideMapsRotationDay, Platform::ValidatedTime::LocalTime()) >= ONE_WEEK;
+    return CalendarDaysBetween(m_LastWorldwideMapsRotationDay, Ntp::ValidatedTime::LocalTime()) >= ONE_WEEK;
 }
 
 bool TrackSharingManager::TryUpdateTodaysWorldwideMaps() {

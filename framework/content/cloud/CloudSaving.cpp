@@ -60,7 +60,7 @@ void CloudSavingLogger::Log(std::string_view message) const {
 CloudSaving::CloudSaving() = default;
 
 CloudSaving::~CloudSaving() {
-    Network::TamselInternetReachability::ReachabilityChanged().RemoveTarget(this);
+    Networking::TamselInternetReachability::ReachabilityChanged().RemoveTarget(this);
     if (m_Configuration) m_Configuration->ServerResponseReceived.RemoveTarget(this);
 }
 
@@ -79,9 +79,9 @@ void CloudSaving::Initialize(std::function<void()> onSuccess, std::function<void
             return;
         }
         m_Initialized = true;
-        auto* reachability = Network::TamselInternetReachability::Instance();
+        auto* reachability = Networking::TamselInternetReachability::Instance();
         m_IsInternetReachable = reachability == nullptr || reachability->IsInternetReachable();
-        Network::TamselInternetReachability::ReachabilityChanged().Add(
+        Networking::TamselInternetReachability::ReachabilityChanged().Add(
             Tamsel::Delegate<void(bool)>(this, &CloudSaving::OnReachabilityChanged));
         m_SendLocalDataOnLaunch = CloudStoredFlag(SendLocalDataOnLaunchKey);
 

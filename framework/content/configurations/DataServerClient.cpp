@@ -155,8 +155,8 @@ void DataServerClient::Initialize(const Initialization::ConfigurationsSettings& 
                     {std::string(BrandParameterKey), settings.BrandName()},
                     {std::string(AppParameterKey), settings.AppName()},
                     {std::string(PlatformParameterKey), std::string(PlatformName) + identifier}};
-    if (!Network::TamselInternetReachability::IsInstanceNull()) {
-        Network::TamselInternetReachability::ReachabilityChanged().Add(
+    if (!Networking::TamselInternetReachability::IsInstanceNull()) {
+        Networking::TamselInternetReachability::ReachabilityChanged().Add(
             Tamsel::Delegate<void(bool)>(this, &DataServerClient::OnReachabilityChanged));
     }
     CheckConfigVersion();
@@ -580,7 +580,7 @@ void DataServerClient::SendingError(DataServerRequestError kind, const std::stri
 void DataServerClient::OnDestroy() {
     Tamsel::Initialization::AppInitializer::Initialized().Remove(
         Tamsel::Delegate<void()>(this, &DataServerClient::OnAppInitialized));
-    Network::TamselInternetReachability::ReachabilityChanged().Remove(
+    Networking::TamselInternetReachability::ReachabilityChanged().Remove(
         Tamsel::Delegate<void(bool)>(this, &DataServerClient::OnReachabilityChanged));
     for (Query& query : m_Queries) query.WebRequest->Dispose();
     m_Queries.clear();

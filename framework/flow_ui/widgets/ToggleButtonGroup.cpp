@@ -38,7 +38,7 @@ void ToggleButtonGroup::DescribeFields(Engine::FieldTable<ToggleButtonGroup>& f)
 }
 
 void ToggleInternet::Awake() {
-    using Network::TamselInternetReachability;
+    using Networking::TamselInternetReachability;
     if (TamselInternetReachability::IsInstanceNull()) return;
     TamselInternetReachability::ReachabilityChanged().Add(
         Tamsel::Event<bool>::Handler(this, &ToggleInternet::OnNetworkReachabilityChanged));
@@ -48,7 +48,7 @@ void ToggleInternet::Awake() {
 
 void ToggleInternet::OnDestroy() {
     if (!_subscribed) return;
-    Network::TamselInternetReachability::ReachabilityChanged().Remove(
+    Networking::TamselInternetReachability::ReachabilityChanged().Remove(
         Tamsel::Event<bool>::Handler(this, &ToggleInternet::OnNetworkReachabilityChanged));
     _subscribed = false;
 }

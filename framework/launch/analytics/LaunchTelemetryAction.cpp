@@ -12,8 +12,8 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/tracking/PlayTimeTracking.h"
 #include "framework/device/hardware/IHardwareService.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/device/platforms/IApplicationService.h"
-#include "framework/device/time/ValidatedTime.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "framework/telemetry/abtest/ABTest.h"
@@ -187,8 +187,7 @@ void LaunchTelemetryAction::Invoke() {
                             Core::CoreServices::Get<Tamsel::Authentication::Services::IAuthenticationService>();
                         return TrueFalse(service && service->IsAuthenticated());
                     }));
-    SetUserProperty("IS_USING_VALIDATED_TIME",
-                    text([] { return TrueFalse(Tamsel::Platform::ValidatedTime::IsTrusted()); }));
+    SetUserProperty("IS_USING_VALIDATED_TIME", text([] { return TrueFalse(Tamsel::Ntp::ValidatedTime::IsTrusted()); }));
     SetUserProperty("IS_MUSIC_ENABLED", text([] { return TrueFalse(UserPreferences::MusicEnabled()); }));
     SetUserProperty("IS_VOICEOVER_ENABLED", text([] { return TrueFalse(UserPreferences::VoiceoversEnabled()); }));
     SetUserProperty("LANGUAGE", text([] { return LanguageId(); }));

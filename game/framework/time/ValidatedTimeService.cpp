@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
 
@@ -141,7 +141,7 @@ void ValidatedTimeService::CleanUp() {
     m_OnNewDayRefreshed.Clear();
 }
 
-DateTime ValidatedTimeService::CurrentTime() { return Platform::ValidatedTime::LocalTime(); }
+DateTime ValidatedTimeService::CurrentTime() { return Ntp::ValidatedTime::LocalTime(); }
 
 bool ValidatedTimeService::UpdateNewDayStatus(bool triggerCallbacks) {
     if ((CurrentTime() - m_LastNewDayDateTime).TotalDays() < 1.0) return false;

@@ -13,8 +13,9 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/tracking/PlayTimeTracking.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/device/platforms/DesktopApplicationService.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/platforms/IApplicationService.h"
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
@@ -131,7 +132,10 @@ TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     EXPECT_TRUE(detailsUpdated);
 
     // Dynamic values follow the services.
-    Tamsel::Platform::ValidatedTime::SetIsTrusted(true);
+    // The clock becomes trusted through an answer as of now.
+    Frame();
+    Tamsel::Ntp::ValidatedTime::PrewarmInstance();
+    Tamsel::Ntp::ValidatedTime::SetTrustedReference(Tamsel::Platform::DateTime::UtcNow());
     Tamsel::Settings::UserPreferences::SetMusicEnabled(true);
     Tamsel::CrossPromo::PlayTimeTracking::Current().ActiveDays = 13;
     EXPECT_EQ(Property("IS_USING_VALIDATED_TIME"), "True");

@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "framework/content/assets/AssetTypes.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/ChallengeTypes.h"
@@ -26,9 +26,9 @@
 namespace {
 
 using namespace Tamsel::Racing;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
 using Tamsel::Platform::TimeSpan;
-using Tamsel::Platform::ValidatedTime;
 
 class DoneOnboarding : public IFtuxProgress {
 public:

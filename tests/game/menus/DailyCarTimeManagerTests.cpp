@@ -14,7 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "framework/core/platform/DateTime.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/text/LocalizedTextShadows.h"
@@ -25,10 +25,10 @@
 namespace {
 
 using namespace Tamsel::Racing;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
 using Tamsel::Platform::eDateTimeKind;
 using Tamsel::Platform::TimeSpan;
-using Tamsel::Platform::ValidatedTime;
 
 class DailyCarTimeManagerTest : public StatusTesting::StatusTest {
 protected:

@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/content/assets/AssetTypes.h"
 #include "framework/content/assets/IAssetHandle.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/text/LocalizedText.h"
 #include "game/framework/services/RacingServices.h"
@@ -24,8 +24,8 @@ namespace {
 
 using namespace Tamsel::Racing;
 using ID = RXMainMenu::SeasonalID;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
-using Tamsel::Platform::ValidatedTime;
 using Tamsel::Sprites::TamselSprite;
 using Tamsel::UI::Components::Text::LocalizedText;
 

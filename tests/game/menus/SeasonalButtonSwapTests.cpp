@@ -8,7 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/ui/ScalableIconButton.h"
@@ -20,8 +20,8 @@ namespace {
 
 using namespace Tamsel::Racing;
 using ID = RXMainMenu::SeasonalID;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
-using Tamsel::Platform::ValidatedTime;
 using Tamsel::Sprites::TamselSprite;
 
 class SeasonalButtonSwapTest : public StatusTesting::StatusTest {

@@ -15,7 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/framework/services/RacingServices.h"
@@ -29,10 +29,10 @@
 namespace {
 
 using namespace Tamsel::Racing;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
 using Tamsel::Platform::eDateTimeKind;
 using Tamsel::Platform::TimeSpan;
-using Tamsel::Platform::ValidatedTime;
 using ID = RXMainMenu::SeasonalID;
 
 class SeasonalServiceTest : public StatusTesting::StatusTest {

@@ -22,7 +22,7 @@
 #include "framework/core/json/JsonValue.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
@@ -35,10 +35,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
 using Tamsel::Platform::eDateTimeKind;
 using Tamsel::Platform::TimeSpan;
-using Tamsel::Platform::ValidatedTime;
 using Tamsel::Racing::eMapQuality;
 using Tamsel::Racing::ISeasonalTrackLists;
 using Tamsel::Racing::RacingServices;

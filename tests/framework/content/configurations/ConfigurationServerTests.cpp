@@ -581,7 +581,7 @@ TEST_F(ConfigurationServerTest, AnotherAppVersionPurgesTheCache) {
 }
 
 TEST_F(ConfigurationServerTest, WithoutInternetRequestsFailUntilItComesBack) {
-    Tamsel::Network::TamselInternetReachability::PrewarmInstance();
+    Tamsel::Networking::TamselInternetReachability::PrewarmInstance();
     StartClient(Base());
     ASSERT_TRUE(FramesUntil([] { return DataServerClient::Instance()->QueuedRequests().empty(); }));
     // The client learns of the change from the reachability's event.

@@ -238,10 +238,10 @@ TEST_F(ToggleGroupTest, AFiredToggleIsTheOnlyOneOnAndTheGroupTellsItsId) {
 }
 
 TEST_F(ToggleGroupTest, TheInternetToggleFollowsReachability) {
-    Tamsel::Network::TamselInternetReachability::Instance();
+    Tamsel::Networking::TamselInternetReachability::Instance();
     Engine::GameObject* go = Engine::GameObject::Create("Online Only");
     go->AddComponent<Tamsel::UI::Components::ToggleInternet>();
-    auto& changed = Tamsel::Network::TamselInternetReachability::ReachabilityChanged();
+    auto& changed = Tamsel::Networking::TamselInternetReachability::ReachabilityChanged();
     changed.Invoke(false);
     EXPECT_FALSE(go->activeSelf());
     changed.Invoke(true);

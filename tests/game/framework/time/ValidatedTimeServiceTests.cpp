@@ -5,16 +5,16 @@
 #include "engine/Delegate.h"
 #include "engine/GameObject.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
 
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
 using Tamsel::Platform::eDateTimeKind;
-using Tamsel::Platform::ValidatedTime;
 using Tamsel::Racing::ValidatedTimeService;
 
 DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
@@ -158,7 +158,7 @@ TEST_F(DailyProgressTest, TheComebackPanelShowsOnceAndReloadsTheZoneOnANewDay) {
     flow.Launch();
     Frames(3);
 
-    Tamsel::Platform::ValidatedTime::SetTrustedReference(
+    Tamsel::Ntp::ValidatedTime::SetTrustedReference(
         Tamsel::Platform::DateTime(2026, 3, 10, 23, 59, 59, 0, Tamsel::Platform::eDateTimeKind::Local));
     Engine::GameObject* root = Engine::GameObject::Create("Comeback");
     auto* panel = root->AddComponent<ChallengeZoneComebackPanel>();
@@ -174,11 +174,11 @@ TEST_F(DailyProgressTest, TheComebackPanelShowsOnceAndReloadsTheZoneOnANewDay) {
     Frames(3);
     panel->CleanUp();
     flow.SetLastUsedActionKey("");
-    Tamsel::Platform::ValidatedTime::SetTrustedReference(
+    Tamsel::Ntp::ValidatedTime::SetTrustedReference(
         Tamsel::Platform::DateTime(2026, 3, 11, 23, 59, 59, 0, Tamsel::Platform::eDateTimeKind::Local));
     Frames(150);
     EXPECT_EQ(flow.LastUsedActionKey(), "") << "no reload once cleaned up";
-    Tamsel::Platform::ValidatedTime::ClearTrustedReference();
+    Tamsel::Ntp::ValidatedTime::ClearTrustedReference();
 }
 
 TEST_F(DailyProgressTest, TheCardsTimerPanelCountsDownFromItsFirstRefreshAndShowsOnceTheDayIsDone) {

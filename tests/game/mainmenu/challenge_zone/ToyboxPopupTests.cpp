@@ -10,7 +10,7 @@
 #include "engine/content/Content.h"
 #include "engine/motion/Director.h"
 #include "framework/content/assets/AssetTypes.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/challenge_zone/ChallengeZoneToyboxPopupView.h"
@@ -29,8 +29,8 @@ namespace {
 
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
-using Tamsel::Platform::ValidatedTime;
 
 class ToyboxPopupTest : public StatusTesting::StatusTest {
 protected:

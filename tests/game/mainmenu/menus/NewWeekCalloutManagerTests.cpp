@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/builder/ThemesAsset.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -27,9 +27,9 @@ namespace {
 
 using namespace Tamsel::Racing;
 using ID = RXMainMenu::SeasonalID;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
 using Tamsel::Platform::eDateTimeKind;
-using Tamsel::Platform::ValidatedTime;
 using Tamsel::Saving::SaveManager;
 
 class CalloutOnboarding : public IFtuxProgress {

@@ -11,7 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/time/ValidatedTime.h"
+#include "framework/device/ntp/ValidatedTime.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
@@ -31,8 +31,8 @@ namespace {
 using namespace TracksTesting;
 using Tamsel::Flow::FlowManager;
 using Tamsel::Input::TouchManager;
+using Tamsel::Ntp::ValidatedTime;
 using Tamsel::Platform::DateTime;
-using Tamsel::Platform::ValidatedTime;
 
 class CommunityStadiumTest : public TracksTest {
 protected:
