@@ -16,7 +16,6 @@
 #include "engine/FileUtil.h"
 #include "engine/RunSeed.h"
 #include "engine/net/WebRequest.h"
-#include "engine/text/Utf8.h"
 
 namespace Engine::Analytics {
 
@@ -72,9 +71,32 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+/// Whether the bytes are UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+        if (length == 0 || lead > 0xf4 || i + length > text.size()) return false;
+        std::uint32_t code = lead & (0x7fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3fu);
+        }
+        const std::uint32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+        i += length;
+    }
+    return true;
+}
+
 /// True when the key and value are UTF-8; otherwise one logged error.
 bool AcceptedText(std::string_view what, std::string_view key, std::string_view value = {}) {
-    if (Utf8::IsValid(key) && Utf8::IsValid(value)) return true;
+    if (IsUtf8(key) && IsUtf8(value)) return true;
     Debug::LogError(std::string(LogTag) + "The " + std::string(what) + " \"" + Printable(key) +
                     "\" is not valid UTF-8; it is refused.");
     return false;
@@ -408,13 +430,16 @@ void AnalyticsSdk::Flush() {
     m_InFlight = WebRequest::Post(m_ServerUrl, Text(body), "application/json");
     m_InFlight->setTimeout(m_RequestTimeout);
     m_InFlight->setConnectTimeout(std::min(m_RequestTimeout, 10.0));
+    // A batch is posted to the server set, never to where an answer points.
+    m_InFlight->setRedirectLimit(0);
     auto request = m_InFlight;
     auto operation = request->SendWebRequest();
     std::weak_ptr<bool> alive = m_Alive;
     operation->completed.Add(Tamsel::Delegate<void(AsyncOperation&)>([this, alive, request](AsyncOperation&) {
         const auto living = alive.lock();
         if (!living || !*living || m_InFlight != request) return;
-        OnBatchDone(request->result() == WebRequestResult::Success, static_cast<int>(request->responseCode()));
+        const int status = static_cast<int>(request->responseCode());
+        OnBatchDone(request->result() == WebRequestResult::Success && status >= 200 && status < 300, status);
     }));
 }
 

@@ -11,7 +11,8 @@
 // made.
 //
 // Once initialised with a server URL, events and property changes are also
-// posted in batches as JSON: one batch in flight at a time. A batch the
+// posted in batches as JSON: one batch in flight at a time, taken when the
+// server answers with a status of 200 to 299 (a redirect is not followed). A batch the
 // server refuses (a status of 400 to 499, but for 408 and 429) is dropped
 // with one logged error and the queue moves on. A batch that fails
 // otherwise (no answer, a cut or late answer, a status of 500 or more, 408

@@ -325,6 +325,31 @@ TEST_F(AnalyticsClientTest, TextThatIsNotUtf8IsRefusedAtTheCallAndStateSavesGoOn
         EXPECT_TRUE(lapSent) << "the event goes without the refused property";
     }
     EXPECT_FALSE(m_Logs->Contains(LogType::Error, "Cannot save"));
+
+    // What counts as UTF-8: shortest forms of characters only.
+    AnalyticsSdk sdk(dataDir() / "table");
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"caf\xc3\xa9", true},
+        {"\xf0\x9f\x8f\x81 flag", true},
+        {"\xef\xbf\xbf", true},
+        {"\xc0\xaf", false},
+        {"\xe0\x80\xaf", false},
+        {"\xed\xa0\x80", false},
+        {"\xf4\x90\x80\x80", false},
+        {"\xe2\x82", false},
+        {"\x80", false},
+        {"ok\xff", false},
+    };
+    for (const auto& c : cases) {
+        const std::string key = "K" + std::to_string(&c - cases);
+        m_Logs->Clear();
+        sdk.SetOnceUserProperty(key, c.text);
+        EXPECT_EQ(m_Logs->Count(LogType::Error), c.accepted ? 0u : 1u) << key;
+        EXPECT_EQ(sdk.UserProperties().contains(key), c.accepted) << key;
+    }
 }
 
 TEST_F(AnalyticsClientTest, StaleTemporariesOfTheClientsFilesAreSweptAtTheStart) {
