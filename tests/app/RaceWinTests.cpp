@@ -8,11 +8,13 @@
 // recording (with RALLUX_WRITE_RACE_WIN=FOLDER the driver writes the
 // documents into FOLDER), which the ctest rallux.RaceWin.<Track> replays with
 // --input beside a run without a touch (tests/app/race-win.sh): the scripted
-// player wins at the starting level, the idle one does not.
+// player wins at the starting level, the idle one does not. The tracks are
+// the closed test circuit and one of the world tracks players built.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -68,7 +70,8 @@ struct GoodPlayer {
     bool down = false;
     Engine::Vector2 start{kWidth * 0.5f, kHeight * 0.3f};
     long raceOver = 0;
-    long buttonDown = -1;  // the frame the button finger went down; -1 when up
+    long buttonDown = -1;  // the frame the button finger went down; -1 while it is up
+    long buttonUp = -4;    // the frame it last lifted
     Engine::Vector2 buttonAt{};
 
     /// The steering the road asks for, as a ratio of full lock (-1 left .. 1 right): toward a
@@ -108,16 +111,17 @@ struct GoodPlayer {
         return Engine::Vector2{std::round(at.x), std::round(at.y)};
     }
 
-    /// The button finger: down on `at` for two frames, then up; answers whether it touches.
+    /// The button finger: down on `at` for two frames, then up, with a short rest between taps;
+    /// a finger already down finishes its tap when `at` is none.
     void PressButton(long frame, std::optional<Engine::Vector2> at, Engine::InputFrame& next) {
         if (buttonDown >= 0) {
             const bool lift = frame - buttonDown >= 2;
             next.touches.push_back(EngineTesting::Finger(
                 kButton, buttonAt, lift ? Engine::TouchPhase::Ended : Engine::TouchPhase::Stationary));
-            if (lift) buttonDown = -1 - frame;  // remembers when it lifted
+            if (lift) buttonDown = -1, buttonUp = frame;
             return;
         }
-        if (!at || frame + buttonDown < 3) return;  // a short rest between taps
+        if (!at || frame - buttonUp < 4) return;
         buttonAt = *at;
         buttonDown = frame;
         next.touches.push_back(EngineTesting::Finger(kButton, buttonAt, Engine::TouchPhase::Began));
@@ -212,7 +216,13 @@ TEST_P(RaceWinTest, TheRecordedGoodPlayerIsTheShippedScript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, RaceWinTest,
-                         ::testing::Values(Case{"ClosedCircuit", "tests/app/scripts/RaceWinClosedCircuit.json"}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.track); });
+                         ::testing::Values(Case{"ClosedCircuit", "tests/app/scripts/RaceWinClosedCircuit.json"},
+                                           // A track players built and shared.
+                                           Case{"GREAT_Meadow_Ring_6fa6856c-b095-57ca-9f84-0d19774753df",
+                                                "tests/app/scripts/RaceWinMeadowRing.json"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             // "RaceWin<Name>.json" names the case.
+                             return std::filesystem::path(info.param.script).stem().string().substr(7);
+                         });
 
 }  // namespace RaceWin

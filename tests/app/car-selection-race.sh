@@ -12,7 +12,7 @@ track=BASIC_Tiny_Square_2a543a1b-4670-5f94-89c5-1f28f1fd3de6
 frames=$(moment "$script" end) || exit 1
 rm -rf "$work"
 mkdir -p "$work/data" || exit 1
-"$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --seed 7 --stage "$track" --scene CAR_SELECTION --unlock Quintrel --input "$script" \
+"$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --dpi "${REPLAY_DPI:-160}" --seed 7 --stage "$track" --scene CAR_SELECTION --unlock Quintrel --input "$script" \
     --frames "$frames" --data-dir "$work/data" >"$work/out" 2>&1 || { echo "the run failed"; cat "$work/out"; exit 1; }
 grep -q "^rallux: view 'RACE_PAYOFF_SCENE' is open" "$work/out" || { echo "the run did not end on the payoff:"; cat "$work/out"; exit 1; }
 [ "$(grep -c '^rallux:   place ' "$work/out")" -eq 6 ] || { echo "the summary lists no race of six racers:"; cat "$work/out"; exit 1; }

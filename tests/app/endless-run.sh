@@ -27,7 +27,7 @@ prefs["values"].pop("ENDLESS_RUNNER_FTUX_COMPLETE", None)
 with open(sys.argv[1], "w") as f:
     json.dump(prefs, f, indent=1)
 EOF
-    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --seed 7 --unlock Quintrel --input "$script" --frames "$frames" \
+    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --dpi "${REPLAY_DPI:-160}" --seed 7 --unlock Quintrel --input "$script" --frames "$frames" \
         --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
     grep -A1 '^rallux: the last endless run: ' "$work/$run.out" >"$work/$run.endless"
 done

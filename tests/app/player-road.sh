@@ -14,7 +14,7 @@ rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
     first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 7
-    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --seed 7 --input "$script" --frames "$frames" \
+    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --dpi "${REPLAY_DPI:-160}" --seed 7 --input "$script" --frames "$frames" \
         --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
     grep -q "^rallux: view 'BUILDER_SCENE' is open" "$work/$run.out" || { echo "the $run run did not end in the builder:"; cat "$work/$run.out"; exit 1; }
     grep '^rallux: the last race on \|^rallux:   place ' "$work/$run.out" >"$work/$run.results"

@@ -6,10 +6,11 @@
 # drivers; the idle one must not, and must finish behind the scripted
 # player's time. Then two more races without a touch follow the win in its
 # data folder: each race moves the computer drivers' level, up after the win
-# and down after each loss.
-# Usage: race-win.sh RALLUX RESOURCES TRACK SCRIPT WORK_FOLDER
+# and down after each loss (skipped with a sixth argument "win-only": the
+# level moves the same on every track).
+# Usage: race-win.sh RALLUX RESOURCES TRACK SCRIPT WORK_FOLDER [win-only]
 set -u
-app=$1 resources=$2 track=$3 script=$4 work=$5
+app=$1 resources=$2 track=$3 script=$4 work=$5 only=${6:-}
 . "$(dirname "$0")/replay-common.sh"
 frames=$(moment "$script" end) || exit 1
 rm -rf "$work"
@@ -48,6 +49,10 @@ good=$(grep ': PLAYER_ONE ' "$work/good.places" | sed 's/.* human \([0-9.e+-]*\)
 idle=$(grep ': PLAYER_ONE ' "$work/idle.places" | sed 's/.* human \([0-9.e+-]*\) s$/\1/')
 awk -v good="$good" -v idle="$idle" 'BEGIN { exit !(idle > good) }' ||
     { echo "the idle player ($idle s) was not slower than the scripted one ($good s)"; exit 1; }
+if [ "$only" = win-only ]; then
+    rm -rf "$work"
+    exit 0
+fi
 # The level starts at 4 of 20; the win raises it, each loss after it lowers it.
 race second good "$idle_frames"
 race third good "$idle_frames"

@@ -17,7 +17,7 @@ rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
     first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 3
-    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --seed 3 --input "$script" --frames "$frames" \
+    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --dpi "${REPLAY_DPI:-160}" --seed 3 --input "$script" --frames "$frames" \
         --data-dir "$work/$run" >"$work/$run.out" 2>"$work/$run.log" ||
         { echo "the $run run failed"; cat "$work/$run.out" "$work/$run.log"; exit 1; }
     grep -q "^rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open" "$work/$run.out" || { echo "the $run run did not end on the payoff:"; cat "$work/$run.out"; exit 1; }
