@@ -12,11 +12,11 @@
 //
 // Once initialised with a server URL, events and property changes are also
 // posted in batches as JSON: one batch in flight at a time, taken when the
-// server answers with a status of 200 to 299 (a redirect is not followed). A batch the
-// server refuses (a status of 400 to 499, but for 408 and 429) is dropped
-// with one logged error and the queue moves on. A batch that fails
-// otherwise (no answer, a cut or late answer, a status of 500 or more, 408
-// or 429) goes back to the front of the queue and waits before it is sent
+// server answers with a status of 200 to 299 (a redirect is not followed).
+// A batch the server refuses (a status of 400 to 499, but for 408 and 429)
+// is dropped with one logged error and the queue moves on. A batch that
+// fails otherwise (no answer, a cut or late answer, a redirect, a status of
+// 500 or more, 408 or 429) goes back to the front of the queue and waits before it is sent
 // again: RetryBaseSeconds doubled with each failure in a row, at most
 // RetryCapSeconds, each wait drawn between half of that and all of it by a
 // source seeded from the run's seed. The queue holds at most
