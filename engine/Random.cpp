@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "engine/RunSeed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +81,13 @@ RandomGenerator& IdGenerator() {
     static RandomGenerator s_Generator(~0u);
     return s_Generator;
 }
+std::uint32_t s_RunSeed = 0;
 }  // namespace
 
+std::uint32_t RunSeed() { return s_RunSeed; }
+
 void Random::InitState(std::uint32_t seed) {
+    s_RunSeed = seed;
     Generator().InitState(seed);
     IdGenerator().InitState(~seed);  // another stream of the same seed
 }

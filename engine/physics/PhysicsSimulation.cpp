@@ -102,6 +102,12 @@ struct SimulatedBody : SimObject {
     Quaternion moveRotation = Quaternion::identity;
     Vector3 angularAcceleration;  // torque by acceleration, for the next step
     bool warnedHull = false;
+    // The last state a step left within bounds, to go back to when a step
+    // gives the body a value that is not (see KeepBodiesInBounds).
+    btTransform poseBeforeStep = btTransform::getIdentity();
+    btVector3 lastLinear{0, 0, 0};
+    btVector3 lastAngular{0, 0, 0};
+    bool reportedRunaway = false;
 };
 
 struct StaticCollider : SimObject {
@@ -708,6 +714,64 @@ void ReadBack(PhysicsSimulation::World& w, float step) {
     }
 }
 
+// The largest coordinate a body keeps: its square (which the solver and the
+// broad phase take) stays a finite float.
+constexpr float kLargestBodyValue = 1e18f;
+
+bool InBounds(const btVector3& v) {
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(v[i]) || std::fabs(v[i]) > kLargestBodyValue) return false;
+    return true;
+}
+
+bool InBounds(const btTransform& pose) {
+    const btQuaternion q = pose.getRotation();
+    return InBounds(pose.getOrigin()) && std::isfinite(q.x()) && std::isfinite(q.y()) && std::isfinite(q.z()) &&
+           std::isfinite(q.w());
+}
+
+// Just before the step: where each moving body stands.
+void RememberPoses(PhysicsSimulation::World& w) {
+    for (auto& record : w.bodies)
+        if (record->kind == eSimKind::Dynamic) record->poseBeforeStep = record->body->getCenterOfMassTransform();
+}
+
+// Just after the step, before any pose reaches a transform: a body the step
+// gave a value that is not finite (or too large to square) goes back to
+// where it stood before the step, with the velocities of its last good step,
+// logged once for the body. The others keep what the step gave them, so one
+// runaway body spreads nothing to those it touches.
+void KeepBodiesInBounds(PhysicsSimulation::World& w) {
+    for (auto& record : w.bodies) {
+        SimulatedBody& b = *record;
+        if (b.kind != eSimKind::Dynamic) continue;
+        btRigidBody& body = *b.body;
+        const bool fine = InBounds(body.getCenterOfMassTransform()) && InBounds(body.getLinearVelocity()) &&
+                          InBounds(body.getAngularVelocity());
+        if (fine) {
+            b.lastLinear = body.getLinearVelocity();
+            b.lastAngular = body.getAngularVelocity();
+            continue;
+        }
+        if (!b.reportedRunaway) {
+            b.reportedRunaway = true;
+            Debug::LogError("Rigidbody '" + b.owner->name() +
+                            "': a step gave it a position or velocity that is not finite; it is put back as it was "
+                            "before the step.");
+        }
+        const btTransform pose = InBounds(b.poseBeforeStep) ? b.poseBeforeStep : btTransform::getIdentity();
+        body.setCenterOfMassTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        b.motion->setWorldTransform(pose);
+        const bool velocitiesFine = InBounds(b.lastLinear) && InBounds(b.lastAngular);
+        body.setLinearVelocity(velocitiesFine ? b.lastLinear : btVector3(0, 0, 0));
+        body.setAngularVelocity(velocitiesFine ? b.lastAngular : btVector3(0, 0, 0));
+        body.setInterpolationLinearVelocity(body.getLinearVelocity());
+        body.setInterpolationAngularVelocity(body.getAngularVelocity());
+        body.clearForces();
+    }
+}
+
 // After the step: the poses into the transforms.
 void WriteBack(PhysicsSimulation::World& w) {
     for (auto& record : w.bodies) {
@@ -857,7 +921,9 @@ void PhysicsSimulation::Step(float step) {
     World& w = *m_World;
     if (w.topologyDirty) Reconcile(w);
     ReadBack(w, step);
+    RememberPoses(w);
     w.world.stepSimulation(step, 0, step);
+    KeepBodiesInBounds(w);
     WriteBack(w);
     ProcessContacts(w);
 }

@@ -8,6 +8,7 @@
 #include "engine/JsonNumbers.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "framework/core/logging/Detamsel.h"
 #include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/builder/FTUXButtonFocuser.h"
@@ -29,6 +30,7 @@ namespace {
 using Ftux::eFtuxStepsType;
 using Ftux::FtuxConstants;
 
+constexpr std::string_view kFtuxLogTag = "FTUXController";
 constexpr std::string_view kBuilderTabKeys[] = {"HasUnlockedCarTabSaveKey",        "HasOpenedCarTabSaveKey",
                                                 "HasUnlockedDecorationTabSaveKey", "HasOpenedDecorationTabSaveKey",
                                                 "HasUnlockedTerrainTabSaveKey",    "HasOpenedTerrainTabSaveKey"};
@@ -62,8 +64,17 @@ void FTUXController::Initialize() {
             auto json = nlohmann::json::parse(text, nullptr, false);
             auto step = json.is_object() ? json.find("m_CurrentFtuxStep") : json.end();
             if (json.is_object() && step != json.end()) {
-                if (const std::optional<int> number = Engine::JsonNumbers::ToInt(*step))
-                    m_CurrentFtuxStep = static_cast<eFtuxStepsType>(*number);
+                if (const std::optional<int> number = Engine::JsonNumbers::ToInt(*step)) {
+                    // A saved step outside the steps is brought within them (logged).
+                    const int first = static_cast<int>(eFtuxStepsType::NONE);
+                    const int last = static_cast<int>(eFtuxStepsType::FTUX_COMPLETED);
+                    if (*number < first || *number > last)
+                        Debugging::Detamsel::LogWarningFormat(kFtuxLogTag,
+                                                              "The saved onboarding step {0} is outside "
+                                                              "{1}..{2}; it is clamped.",
+                                                              *number, first, last);
+                    m_CurrentFtuxStep = static_cast<eFtuxStepsType>(std::clamp(*number, first, last));
+                }
             }
         }
         m_CarShowroomIntroCompleted = saveManager->Load(CAR_SHOWROOM_INTRO_COMPLETED_SAVE_KEY, false);
@@ -163,8 +174,10 @@ void FTUXController::VerifyFtuxStepIntegrity() {
     const int completed = challenges ? challenges->TotalCompletedChallengesCount() : 0;
     if (completed <= 0) return;
     // Six or more challenges would give 100 and up, which names no step: the
-    // target is the largest defined step not above it, at most 90.
-    const int raw = std::min(40 + FtuxConstants::FTUX_MAJOR_STEP_INCREMENT_VALUE * completed,
+    // target is the largest defined step not above it, at most 90. The count
+    // is bounded first, so that no count makes the product overflow.
+    const int counted = std::min(completed, 6);
+    const int raw = std::min(40 + FtuxConstants::FTUX_MAJOR_STEP_INCREMENT_VALUE * counted,
                              static_cast<int>(eFtuxStepsType::POST_RACE_MODE_MAIN_MENU));
     eFtuxStepsType target = eFtuxStepsType::NONE;
     for (eFtuxStepsType step : DefinedSteps())

@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/challenges/PlayerMaxWheelsProgression.h"
+#include "game/challenges/RecordFields.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/RewardDefinition.h"
 #include "game/framework/events/ChallengeGameEvents.h"
@@ -75,7 +76,7 @@ void RaceChallengeManager::OnNewDay() {
 
 void RaceChallengeManager::NotifyChallengeFailure() {
     if (m_Record == nullptr) return;
-    ++m_Record->GetRaceChallengePlayerData().DailyChallengesFailureCount[CurrentChallengeID()];
+    m_Record->GetRaceChallengePlayerData().DailyChallengesFailureCount.Add(CurrentChallengeID());
 }
 
 // The service.
@@ -305,7 +306,7 @@ std::pair<ProgressionInfo, ProgressionInfo> ChallengeProgressionManager::GetChal
     eChallengeType challengeType, int challengeIndex,
     const Progression::ChallengeProgressionData* puzzleProgressionData,
     const Progression::ChallengeProgressionData* raceChallengeProgressionData) {
-    challengeIndex = std::max(challengeIndex, MIN_CHALLENGE_INDEX);
+    challengeIndex = std::clamp(challengeIndex, MIN_CHALLENGE_INDEX, RecordFields::MAX_COUNT);
     int puzzles = 0;
     int races = 0;
     if (challengeIndex >= 0) (challengeType == eChallengeType::PUZZLE ? puzzles : races) = challengeIndex + 2;
@@ -348,6 +349,7 @@ bool ChallengeProgressionManager::IsChallengeCompleted(eChallengeType challengeT
 
 void ChallengeProgressionManager::SetChallengeIndex(int newIndex) {
     if (newIndex < -1) newIndex = MIN_CHALLENGE_INDEX;
+    newIndex = std::min(newIndex, RecordFields::MAX_COUNT);
     const auto* puzzleData = ProgressionDataOf(eChallengeType::PUZZLE);
     const auto* raceData = ProgressionDataOf(eChallengeType::RACE_CHALLENGE);
     const ProgressionInfo puzzleInfo =

@@ -14,6 +14,7 @@
 // controller the first time the service is asked once one exists.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,7 +169,8 @@ public:
 
     // The red-wheel counters.
     int CollectedWheelCount() const { return m_Record.SocketsFilled; }
-    void SetCollectedWheelCount(int count) { m_Record.SocketsFilled = count; }
+    /// Never below 0 (the start-up bounds it by the wheels of the next car).
+    void SetCollectedWheelCount(int count) { m_Record.SocketsFilled = std::max(count, 0); }
     int WheelsToNewCar() const;
     int TotalCompletedChallengesCount() const { return m_Record.TotalCompletedChallenges(); }
     int NewRewardsUnlocked() const { return m_Record.NewRewardsUnlocked(); }

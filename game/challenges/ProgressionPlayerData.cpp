@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
+#include "game/challenges/RecordFields.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
@@ -26,25 +28,68 @@ using Property = Properties::eCustomUserProperties;
 
 nlohmann::ordered_json InfoToJson(Progression::ProgressionInfo info) { return {{"x", info.x}, {"y", info.y}}; }
 
-/// Reads an int member when it is one; a value of another kind is logged and kept out.
-void ReadInt(const nlohmann::json& json, std::string_view key, int& field) {
-    auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return;
-    if (it->is_number_integer() && *it >= std::numeric_limits<int>::min() && *it <= std::numeric_limits<int>::max())
-        field = it->get<int>();
-    else
-        Debugging::Detamsel::LogWarningFormat(kPlayerDataLogTag,
-                                              "The saved value of {0} is not an integer; it is ignored.", key);
+using RecordFields::MAX_COUNT;
+
+void ReadInt(const nlohmann::json& json, std::string_view key, int& field, int low = 0, int high = MAX_COUNT) {
+    RecordFields::ReadInt(kPlayerDataLogTag, json, key, field, low, high);
 }
 
-void ReadInfo(const nlohmann::json& json, std::string_view key, Progression::ProgressionInfo& info) {
+/// A position: an object of two integers, at or after the first chapter's
+/// first entry; otherwise `fallback`, logged.
+void ReadInfo(const nlohmann::json& json, std::string_view key, Progression::ProgressionInfo& info,
+              Progression::ProgressionInfo fallback) {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_object()) return;
-    ReadInt(*it, "x", info.x);
-    ReadInt(*it, "y", info.y);
+    if (it == json.end() || it->is_null()) return;
+    if (!it->is_object()) {
+        Debugging::Detamsel::LogWarningFormat(kPlayerDataLogTag, "The saved {0} is not a position; it is ignored.",
+                                              key);
+        return;
+    }
+    Progression::ProgressionInfo read = info;
+    ReadInt(*it, "x", read.x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    ReadInt(*it, "y", read.y, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (read.x < 0 || read.y < 1 || read.x > MAX_COUNT || read.y > MAX_COUNT) {
+        Debugging::Detamsel::LogErrorFormat(kPlayerDataLogTag,
+                                            "The saved {0} ({1}, {2}) lies outside the chapters; it falls back to "
+                                            "({3}, {4}).",
+                                            key, read.x, read.y, fallback.x, fallback.y);
+        read = fallback;
+    }
+    info = read;
 }
 
 }  // namespace
+
+// Today's failures.
+
+std::vector<DailyFailureCounts::Entry>::const_iterator DailyFailureCounts::Find(std::string_view id) const {
+    return std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& entry) { return entry.first == id; });
+}
+
+int& DailyFailureCounts::operator[](std::string_view id) {
+    const auto found = Find(id);
+    if (found != m_Entries.end()) return m_Entries[static_cast<std::size_t>(found - m_Entries.begin())].second;
+    if (m_Entries.size() >= MAX_DAILY_FAILURES) {
+        Debugging::Detamsel::LogWarningFormat(kPlayerDataLogTag,
+                                              "Today's failures of more than {0} challenges are kept; those of {1} "
+                                              "are dropped.",
+                                              MAX_DAILY_FAILURES, m_Entries.front().first);
+        m_Entries.erase(m_Entries.begin());
+    }
+    m_Entries.emplace_back(std::string(id), 0);
+    return m_Entries.back().second;
+}
+
+void DailyFailureCounts::Add(std::string_view id) {
+    int& count = (*this)[id];
+    count = RecordFields::AddClamped(count, 1);
+}
+
+int DailyFailureCounts::at(std::string_view id) const {
+    const auto found = Find(id);
+    if (found == m_Entries.end()) throw std::out_of_range("No failures of that challenge today.");
+    return found->second;
+}
 
 // The per-type data.
 
@@ -101,12 +146,12 @@ bool ProgressionPlayerData::TrySettleIndex() {
 }
 
 void ProgressionPlayerData::SetTotalCompletedChallenges(int value) {
-    m_TotalCompletedChallenges = value;
-    Properties::SetPropertyValue(Property::TOTAL_NB_CHALLENGE_COMPLETED, value);
+    m_TotalCompletedChallenges = std::clamp(value, 0, MAX_COUNT);
+    Properties::SetPropertyValue(Property::TOTAL_NB_CHALLENGE_COMPLETED, m_TotalCompletedChallenges);
 }
 
 void ProgressionPlayerData::SetNewRewardsUnlocked(int value) {
-    m_NewRewardsUnlocked = value;
+    m_NewRewardsUnlocked = std::clamp(value, 0, MAX_COUNT);
     Save();
 }
 
@@ -127,9 +172,14 @@ std::string ProgressionPlayerData::ToJson() const {
     json["PuzzlePlayerData"] = {{"ChallengeType", static_cast<int>(m_PuzzlePlayerData->ChallengeType())}};
     nlohmann::ordered_json race;
     race["ChallengeType"] = static_cast<int>(m_RaceChallengePlayerData->ChallengeType());
-    race["DailyChallengesFailureCount"] = nlohmann::ordered_json::object();
+    // Appended as they are (the ids are unique): an insertion by key would
+    // search the whole object each time.
+    nlohmann::ordered_json failures = nlohmann::ordered_json::object();
+    auto& members = failures.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(m_RaceChallengePlayerData->DailyChallengesFailureCount.size());
     for (const auto& [id, count] : m_RaceChallengePlayerData->DailyChallengesFailureCount)
-        race["DailyChallengesFailureCount"][id] = count;
+        members.emplace_back(id, count);
+    race["DailyChallengesFailureCount"] = std::move(failures);
     json["RaceChallengePlayerData"] = std::move(race);
     return json.dump();
 }
@@ -142,30 +192,61 @@ std::unique_ptr<ProgressionPlayerData> ProgressionPlayerData::FromJson(std::stri
     int total = record->m_TotalCompletedChallenges;
     ReadInt(json, "TotalCompletedChallenges", total);
     record->SetTotalCompletedChallenges(total);
-    ReadInt(json, "CurrentChallengeIndex", record->CurrentChallengeIndex);
-    ReadInt(json, "CurrentRaceChallengeIndex", record->CurrentRaceChallengeIndex);
-    ReadInt(json, "CurrentPuzzleChallengeIndex", record->CurrentPuzzleChallengeIndex);
+    const int minIndex = MIN_CHALLENGE_INDEX;
+    ReadInt(json, "CurrentChallengeIndex", record->CurrentChallengeIndex, minIndex);
+    ReadInt(json, "CurrentRaceChallengeIndex", record->CurrentRaceChallengeIndex, minIndex);
+    ReadInt(json, "CurrentPuzzleChallengeIndex", record->CurrentPuzzleChallengeIndex, minIndex);
     ReadInt(json, "ChallengesCompletedToday", record->ChallengesCompletedToday);
     ReadInt(json, "RaceChallengesCompletedToday", record->RaceChallengesCompletedToday);
     ReadInt(json, "PuzzleChallengesCompletedToday", record->PuzzleChallengesCompletedToday);
-    ReadInfo(json, "CurrentPuzzleProgressionInfo", record->CurrentPuzzleProgressionInfo);
-    ReadInfo(json, "CurrentRaceChallengeProgressionInfo", record->CurrentRaceChallengeProgressionInfo);
+    // Before the onboarding's end the first chapter is the onboarding's own.
+    const Progression::ProgressionInfo first =
+        record->CurrentChallengeIndex < 0 ? Progression::ProgressionInfo{0, 1} : Progression::ProgressionInfo{1, 1};
+    ReadInfo(json, "CurrentPuzzleProgressionInfo", record->CurrentPuzzleProgressionInfo, first);
+    ReadInfo(json, "CurrentRaceChallengeProgressionInfo", record->CurrentRaceChallengeProgressionInfo, first);
     ReadInt(json, "SocketsFilled", record->SocketsFilled);
     int type = static_cast<int>(record->LastSelectedChallengeType);
-    ReadInt(json, "LastSelectedChallengeType", type);
+    ReadInt(json, "LastSelectedChallengeType", type, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (type >= 0 && type <= static_cast<int>(eChallengeType::RACE_CHALLENGE))
         record->LastSelectedChallengeType = static_cast<eChallengeType>(type);
+    else
+        Debugging::Detamsel::LogWarningFormat(
+            kPlayerDataLogTag, "The saved LastSelectedChallengeType {0} names no type; it is ignored.", type);
     ReadInt(json, "NewRewardsUnlocked", record->m_NewRewardsUnlocked);
-    if (auto race = json.find("RaceChallengePlayerData"); race != json.end() && race->is_object()) {
-        auto failures = race->find("DailyChallengesFailureCount");
-        if (failures != race->end() && failures->is_object())
-            for (auto it = failures->begin(); it != failures->end(); ++it)
-                if (it->is_number_integer())
-                    record->m_RaceChallengePlayerData->DailyChallengesFailureCount[it.key()] = it->get<int>();
+    if (auto race = json.find("RaceChallengePlayerData"); race != json.end() && !race->is_null()) {
+        auto failures = race->is_object() ? race->find("DailyChallengesFailureCount") : race->end();
+        if (!race->is_object() || (failures != race->end() && !failures->is_null() && !failures->is_object())) {
+            Debugging::Detamsel::LogWarning(kPlayerDataLogTag,
+                                            "The saved daily failures are not a table; they are ignored.");
+        } else if (failures != race->end() && failures->is_object()) {
+            // A table past the cap keeps its first challenges (the reader sorts
+            // them by id); the rest are dropped, counted in one warning.
+            auto& counts = record->m_RaceChallengePlayerData->DailyChallengesFailureCount;
+            std::size_t dropped = 0;
+            std::size_t unusable = 0;
+            for (auto it = failures->begin(); it != failures->end(); ++it) {
+                if (counts.size() >= DailyFailureCounts::MAX_DAILY_FAILURES) {
+                    ++dropped;
+                    continue;
+                }
+                if (!it->is_number_integer()) {
+                    ++unusable;
+                    continue;
+                }
+                int count = 0;
+                ReadInt(*failures, it.key(), count);
+                counts[it.key()] = count;
+            }
+            if (unusable != 0)
+                Debugging::Detamsel::LogWarningFormat(
+                    kPlayerDataLogTag, "{0} saved daily failure counts are not integers; they are ignored.", unusable);
+            if (dropped != 0)
+                Debugging::Detamsel::LogWarningFormat(kPlayerDataLogTag,
+                                                      "The saved daily failures name more than {0} challenges; {1} "
+                                                      "are dropped.",
+                                                      DailyFailureCounts::MAX_DAILY_FAILURES, dropped);
+        }
     }
-    // Bounds of a record that may come from the cloud.
-    record->CurrentChallengeIndex = std::max(record->CurrentChallengeIndex, MIN_CHALLENGE_INDEX);
-    record->SocketsFilled = std::max(record->SocketsFilled, 0);
     return record;
 }
 
@@ -184,7 +265,11 @@ ProgressionPlayerData ProgressionPlayerData::Load() {
 }
 
 void ProgressionPlayerData::Save() const {
-    if (auto* saveManager = Saving::SaveManager::Instance()) saveManager->Save(SAVE_KEY, ToJson(), true);
+    // Progress must survive a crash: it reaches disk this frame.
+    if (auto* saveManager = Saving::SaveManager::Instance()) {
+        saveManager->Save(SAVE_KEY, ToJson(), true);
+        saveManager->SaveSoon();
+    }
 }
 
 Progression::ProgressionInfo ProgressionPlayerData::GetChallengeProgressInfo(eChallengeType challengeType) const {
@@ -228,18 +313,19 @@ void ProgressionPlayerData::RegisterNewCompletedChallenge(eChallengeType challen
                                                           Progression::ProgressionInfo nextProgressionInfo,
                                                           std::string_view challengeID, int completedTimeSeconds) {
     if (challengeID.empty()) return;
-    SetTotalCompletedChallenges(m_TotalCompletedChallenges + 1);
-    ++ChallengesCompletedToday;
+    using RecordFields::AddClamped;
+    SetTotalCompletedChallenges(AddClamped(m_TotalCompletedChallenges, 1));
+    ChallengesCompletedToday = AddClamped(ChallengesCompletedToday, 1);
     if (challengeType == eChallengeType::RACE_CHALLENGE) {
         CurrentRaceChallengeProgressionInfo = nextProgressionInfo;
-        ++RaceChallengesCompletedToday;
-        ++CurrentChallengeIndex;
-        ++CurrentRaceChallengeIndex;
+        RaceChallengesCompletedToday = AddClamped(RaceChallengesCompletedToday, 1);
+        CurrentChallengeIndex = AddClamped(CurrentChallengeIndex, 1, MIN_CHALLENGE_INDEX);
+        CurrentRaceChallengeIndex = AddClamped(CurrentRaceChallengeIndex, 1, MIN_CHALLENGE_INDEX);
     } else if (challengeType == eChallengeType::PUZZLE) {
         CurrentPuzzleProgressionInfo = nextProgressionInfo;
-        ++PuzzleChallengesCompletedToday;
-        ++CurrentChallengeIndex;
-        ++CurrentPuzzleChallengeIndex;
+        PuzzleChallengesCompletedToday = AddClamped(PuzzleChallengesCompletedToday, 1);
+        CurrentChallengeIndex = AddClamped(CurrentChallengeIndex, 1, MIN_CHALLENGE_INDEX);
+        CurrentPuzzleChallengeIndex = AddClamped(CurrentPuzzleChallengeIndex, 1, MIN_CHALLENGE_INDEX);
     }
     Properties::IncrementProperty(Property::TOTAL_NB_REDWHEELS_EARNED, 1);
     UpdateTelemetryOnChallengesCompleted(challengeType, challengeID);

@@ -6,14 +6,19 @@
 // progression service owns the only live record.
 //
 // A saved text comes back from the cloud too, so it is outside input: text
-// that does not parse as a record gives a new record (logged), and an
-// overall index below -2 is raised to -2.
+// that does not parse as a record gives a new record (logged); each counter
+// is clamped to its range when read and when counted on (RecordFields), a
+// member of the wrong kind is dropped with a warning and the rest kept, a
+// position below the first chapter falls back to the first (logged), and
+// the daily failure map holds at most MAX_DAILY_FAILURES challenges.
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/challenges/ProgressionChapter.h"
 #include "game/framework/enums/GameEnums.h"
@@ -38,11 +43,38 @@ public:
     GameEnums::eChallengeType ChallengeType() const override { return GameEnums::eChallengeType::PUZZLE; }
 };
 
+/// Today's failures by challenge id, in the order the challenges first
+/// failed today. At most MAX_DAILY_FAILURES challenges: a new one past that
+/// drops the oldest (logged). A count stays within 0..RecordFields::MAX_COUNT.
+class DailyFailureCounts {
+public:
+    static constexpr std::size_t MAX_DAILY_FAILURES = 256;
+    using Entry = std::pair<std::string, int>;
+
+    /// The count of the id, added (at 0) when missing.
+    int& operator[](std::string_view id);
+    /// Counts one more failure of the id (saturating).
+    void Add(std::string_view id);
+    /// The count of the id; throws std::out_of_range when missing.
+    int at(std::string_view id) const;
+    bool contains(std::string_view id) const { return Find(id) != m_Entries.end(); }
+    bool empty() const { return m_Entries.empty(); }
+    std::size_t size() const { return m_Entries.size(); }
+    void clear() { m_Entries.clear(); }
+    /// Oldest first.
+    std::vector<Entry>::const_iterator begin() const { return m_Entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return m_Entries.end(); }
+
+private:
+    std::vector<Entry>::const_iterator Find(std::string_view id) const;
+    std::vector<Entry> m_Entries;
+};
+
 class RaceChallengePlayerData : public ChallengePlayerData {
 public:
     GameEnums::eChallengeType ChallengeType() const override { return GameEnums::eChallengeType::RACE_CHALLENGE; }
 
-    std::map<std::string, int> DailyChallengesFailureCount;  // challenge id to today's failures
+    DailyFailureCounts DailyChallengesFailureCount;  // challenge id to today's failures
 };
 
 class ProgressionPlayerData {
@@ -69,10 +101,11 @@ public:
     GameEnums::eChallengeType LastSelectedChallengeType = GameEnums::eChallengeType::NONE;
 
     int TotalCompletedChallenges() const { return m_TotalCompletedChallenges; }
-    /// Also sets the user property TOTAL_NB_CHALLENGE_COMPLETED.
+    /// Clamped to 0..RecordFields::MAX_COUNT; also sets the user property
+    /// TOTAL_NB_CHALLENGE_COMPLETED.
     void SetTotalCompletedChallenges(int value);
     int NewRewardsUnlocked() const { return m_NewRewardsUnlocked; }
-    /// Saves the record at once.
+    /// Clamped as above; saves the record at once.
     void SetNewRewardsUnlocked(int value);
     PuzzlePlayerData& GetPuzzlePlayerData() { return *m_PuzzlePlayerData; }
     RaceChallengePlayerData& GetRaceChallengePlayerData() { return *m_RaceChallengePlayerData; }

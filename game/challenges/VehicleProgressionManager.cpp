@@ -13,6 +13,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/cars/CarCustomizationManagerData.h"
+#include "game/challenges/RecordFields.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
 #include "game/framework/definitions/RewardProgressionData.h"
 #include "game/framework/definitions/TrackDefinition.h"
@@ -78,15 +79,13 @@ std::string VehicleProgressionSaveData::ToJson() const {
 std::unique_ptr<VehicleProgressionSaveData> VehicleProgressionSaveData::FromJson(std::string_view text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return nullptr;
+    // Member by member: one of the wrong kind is dropped (logged), the rest kept.
     auto record = std::make_unique<VehicleProgressionSaveData>();
-    try {
-        record->CurrentDayRewardID = json.value("CurrentDayRewardID", std::string());
-        record->PresentedNewReward = json.value("PresentedNewReward", false);
-        record->LastUnlockedID = json.value("LastUnlockedID", std::string());
-        record->NextReUnlockVehicleIndex = std::max(0, json.value("NextReUnlockVehicleIndex", 0));
-    } catch (const nlohmann::json::exception&) {
-        return nullptr;
-    }
+    RecordFields::ReadString(kRewardsLogTag, json, "CurrentDayRewardID", record->CurrentDayRewardID);
+    RecordFields::ReadBool(kRewardsLogTag, json, "PresentedNewReward", record->PresentedNewReward);
+    RecordFields::ReadString(kRewardsLogTag, json, "LastUnlockedID", record->LastUnlockedID);
+    RecordFields::ReadInt(kRewardsLogTag, json, "NextReUnlockVehicleIndex", record->NextReUnlockVehicleIndex, 0,
+                          RecordFields::MAX_COUNT);
     return record;
 }
 
@@ -105,7 +104,11 @@ VehicleProgressionSaveData VehicleProgressionSaveData::Load() {
 }
 
 void VehicleProgressionSaveData::Save() const {
-    if (auto* saveManager = Saving::SaveManager::Instance()) saveManager->Save(SAVE_KEY, ToJson(), true);
+    // Rewards must survive a crash: they reach disk this frame.
+    if (auto* saveManager = Saving::SaveManager::Instance()) {
+        saveManager->Save(SAVE_KEY, ToJson(), true);
+        saveManager->SaveSoon();
+    }
 }
 
 // Start-up.
@@ -231,7 +234,7 @@ void VehicleProgressionManager::SetNextReward(std::string_view rewardID) {
     if (AreAllRewardsUnlocked()) {
         auto cycled = GetReUnlockReward();
         if (cycled && cycled->ID() == rewardID) {
-            ++m_SaveData.NextReUnlockVehicleIndex;
+            m_SaveData.NextReUnlockVehicleIndex = RecordFields::AddClamped(m_SaveData.NextReUnlockVehicleIndex, 1);
             m_SaveData.Save();
         }
     }

@@ -58,6 +58,12 @@ CarCapture::CaptureResult CarCapture::Capture(const std::filesystem::path& saveP
         result.Files.push_back(savePath / name);
     }
     RestoreSettings();
+    if (!result.Succeeded) {
+        // A capture that failed keeps none of its pictures.
+        for (const std::filesystem::path& file : result.Files)
+            Tamsel::Device::ImageManager::DeleteFileFromDisk(file.parent_path(), file.filename().string());
+        result.Files.clear();
+    }
     return result;
 }
 

@@ -44,8 +44,8 @@ public:
 
     /// Writes one PNG per anchor into `savePath`, named `filename`
     /// (+ "_" + the anchor's suffix) + ".png". An anchor without a camera, or
-    /// a file that cannot be written, is logged and fails the capture; the
-    /// other anchors are still written.
+    /// a file that cannot be written, is logged and fails the capture: the
+    /// pictures it did write are removed again and no file is listed.
     CaptureResult Capture(const std::filesystem::path& savePath, std::string_view filename);
     void ApplySettings();
     void RestoreSettings();

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/patterns/singleton/Singleton.h"
 #include "framework/core/platform/DateTime.h"
@@ -48,6 +50,18 @@ public:
     /// Writes the car's file named `name`, recording `snapshotLocation`.
     Utilities::eFileSaveResult SaveCar(const Visuals& visuals, std::string_view snapshotLocation,
                                        std::string_view name);
+    /// Removes the pictures of the last snapshot taken (a save that failed
+    /// after its snapshot keeps nothing).
+    void DiscardLastSnapshot();
+    /// At start-up: removes from the snapshots folder what a save killed
+    /// midway left, the pictures' unfinished temporaries and the pictures of
+    /// a save whose car file was never written. The paths removed.
+    static std::vector<std::filesystem::path> RemoveUnfinishedSaves();
+    /// The save name of a snapshot's file name; none for another name.
+    static std::optional<std::string> SaveNameOfSnapshot(std::string_view fileName);
+
+private:
+    std::vector<std::filesystem::path> m_LastSnapshotFiles;
     /// The file's text: eight members, no white space.
     static std::string CarFileText(const Visuals& visuals, std::string_view snapshotLocation);
 };

@@ -152,6 +152,7 @@ void CarCustomizationUIManager::OnSaveButtonFired() {
     if (written != Utilities::eFileSaveResult::OK) {
         Debugging::Detamsel::LogErrorFormat(kLogTag, "The file of {0} could not be written ({1}).", name,
                                             Engine::EnumName(written));
+        saver.DiscardLastSnapshot();
         OnSaveFailed();
         return;
     }

@@ -142,8 +142,11 @@ std::shared_ptr<RaceResults> RaceResults::LoadRecord(std::string_view id) {
 
 void RaceResults::SaveRecord(std::string_view id, const std::shared_ptr<RaceResults>& results) {
     if (!results) throw ArgumentNullException("results");
-    if (auto* saveManager = Saving::SaveManager::Instance())
+    // A race's results must survive a crash: they reach disk this frame.
+    if (auto* saveManager = Saving::SaveManager::Instance()) {
         saveManager->Save(GetSaveManagerKey(id), results->ToJson(), true);
+        saveManager->SaveSoon();
+    }
 }
 
 bool RaceResults::HasRecord(std::string_view stageId) {

@@ -420,6 +420,11 @@ std::vector<TestHttpServer::SeenRequest> TestHttpServer::Requests() const {
     return m_Seen;
 }
 
+void TestHttpServer::ClearRequests() {
+    std::lock_guard lock(m_Mutex);
+    m_Seen.clear();
+}
+
 std::optional<TestHttpServer::SeenRequest> TestHttpServer::LastRequest(std::string_view path) const {
     std::lock_guard lock(m_Mutex);
     for (auto it = m_Seen.rbegin(); it != m_Seen.rend(); ++it)

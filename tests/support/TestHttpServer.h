@@ -116,6 +116,8 @@ public:
 
     /// Every request seen so far, in order.
     std::vector<SeenRequest> Requests() const;
+    /// Forgets the requests seen so far (a long-running user keeps memory flat).
+    void ClearRequests();
     /// The last request for the path, if any.
     std::optional<SeenRequest> LastRequest(std::string_view path) const;
     std::size_t RequestCount(std::string_view path) const;

@@ -305,7 +305,10 @@ bool SaveManager::WaitForSaves() {
     return true;
 }
 
-void SaveManager::Update() { WaitForSaves(); }
+void SaveManager::Update() {
+    WaitForSaves();
+    if (_saveRequested) Save();
+}
 
 // ---- the whole store --------------------------------------------------------
 
@@ -323,6 +326,7 @@ void SaveManager::Load() {
 void SaveManager::Save() {
     if (_isLoading || _isSaving) return;
     FlagScope saving(_isSaving);
+    _saveRequested = false;
     while (WaitForSaves()) {}
     EnsureFile();
     RaiseIsolated(SaveImpl, "SaveImpl");

@@ -10,7 +10,9 @@
 //
 // The store is loaded when the instance wakes and written whole when the
 // app is paused or quits: the signed file (then copied to its backup) and
-// the preference store. A file that cannot be used is never overwritten: a
+// the preference store. What must survive a crash asks for the same whole
+// save with SaveSoon when it changes; the frame's update makes it once,
+// however many values asked. A file that cannot be used is never overwritten: a
 // backup is restored over it only after the file is moved aside, and a
 // garbled file with no backup is moved aside before a new one is started.
 // Values from other threads go through a locked queue, drained one pair per
@@ -113,6 +115,10 @@ public:
     /// The whole-store save: drains the queue, runs SaveImpl, writes the
     /// signed file (then its backup) and the preference store.
     void Save();
+    /// Asks for the whole-store save in this frame's update (or the next
+    /// frame's): one write for any number of asks, none on frames without.
+    void SaveSoon() { _saveRequested = true; }
+    bool IsSaveRequested() const { return _saveRequested; }
     /// The whole-store load: loads the file when none is held, runs
     /// LoadImpl, raises OnLoad.
     void Load();
@@ -145,7 +151,7 @@ public:
 
     void Clear() override;
     void Initialize() override;
-    /// Saves one queued pair each frame.
+    /// Saves one queued pair each frame, and the whole store when asked.
     void Update() override;
     /// Pausing (not resuming) and quitting save the whole store.
     void OnApplicationPause(bool paused) override;
@@ -181,6 +187,7 @@ private:
     bool _cloudValuesPending = false;
     bool _isLoading = false;
     bool _isSaving = false;
+    bool _saveRequested = false;
     bool _legacyChecked = false;  // the earlier file is looked for once a file is held
     mutable std::mutex _saveQueueLock;
     std::deque<std::pair<std::string, std::any>> _saveQueue;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/FileUtil.h"
 #include "engine/Memory.h"
 #include "engine/Resources.h"
 #include "engine/math/Rect.h"
@@ -24,6 +26,8 @@ constexpr std::string_view kLogTag = "ImageManager";
 constexpr std::string_view kTexturesFolder = "Textures/";
 constexpr std::string_view kTargetName = "ImageManager";
 constexpr int kAntiAliasing = 8;
+constexpr std::string_view kPngExtension = ".png";
+constexpr std::string_view kLegacyTemporarySuffix = ".png.tmp";
 /// Refuses names that would leave the folder.
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -42,12 +46,11 @@ bool ImageManager::SaveTextureToDisk(const fs::path& folder, std::string_view fi
         Debugging::Detamsel::LogErrorFormat(kLogTag, "\"{0}\" is no file name; no image is written.", fileName);
         return false;
     }
-    std::error_code error;
-    fs::create_directories(folder, error);
     const fs::path target = folder / fs::path(std::string(fileName));
-    if (fs::exists(target, error) && !fs::is_regular_file(target, error)) {
-        Debugging::Detamsel::LogErrorFormat(kLogTag, "{0} is not a regular file; it is left as it is.",
-                                            target.string());
+    std::string why;
+    if (!Engine::FileUtil::IsReplaceableTarget(target, &why)) {
+        Debugging::Detamsel::LogErrorFormat(kLogTag, "{0} is not a regular file; it is left as it is ({1}).",
+                                            target.string(), why);
         return false;
     }
     const std::vector<std::uint8_t> png = texture->EncodeToPNG();
@@ -55,26 +58,34 @@ bool ImageManager::SaveTextureToDisk(const fs::path& folder, std::string_view fi
         Debugging::Detamsel::LogError(kLogTag, "The texture could not be encoded.");
         return false;
     }
-    fs::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, error);
-            Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not write to file : {0}", target.string());
-            return false;
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not write to file : {0}", target.string());
+    // A temporary of a name of its own beside the target, flushed, then
+    // renamed over it: a link planted at any name is replaced, never followed.
+    std::string error;
+    if (!Engine::FileUtil::WriteAllAtomic(
+            target, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error)) {
+        Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not write to file : {0} ({1})", target.string(), error);
         return false;
     }
     return true;
+}
+
+std::vector<fs::path> ImageManager::RemoveStaleTemporaries(const fs::path& folder) {
+    std::vector<fs::path> removed = Engine::FileUtil::RemoveStaleTemporaries(
+        folder, [](std::string_view target) { return target.ends_with(kPngExtension); });
+    // The fixed temporary names of earlier versions: no writer uses them any more.
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(kLegacyTemporarySuffix)) continue;
+        std::error_code statusError;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), statusError))) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            Debugging::Detamsel::LogWarningFormat(kLogTag, "Removed {0}, an unfinished picture.", it->path().string());
+            removed.push_back(it->path());
+        }
+    }
+    return removed;
 }
 
 std::shared_ptr<Engine::Texture2D> ImageManager::LoadTextureFromDisk(const fs::path& folder,

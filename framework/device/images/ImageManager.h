@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/RenderEnums.h"
@@ -41,10 +42,16 @@ public:
         bool garbageCollect, int resolution = 1);
 
     /// Writes the texture's PNG encoding as `fileName` in `folder`, creating
-    /// the folder when needed; the file is written whole or not at all, and
-    /// only over a regular file. False (logged) when it cannot be written.
+    /// the folder when needed, through the engine's atomic writer: whole or
+    /// not at all, only over a regular file or a link (which is replaced,
+    /// never written through). False (logged) when it cannot be written.
     static bool SaveTextureToDisk(const std::filesystem::path& folder, std::string_view fileName,
                                   const Engine::Texture2D* texture);
+    /// Removes from `folder` what a process killed mid-save left of its
+    /// pictures: the writer's temporaries of ".png" files and the fixed
+    /// "<name>.png.tmp" of earlier versions (regular files only, each
+    /// logged). The paths removed.
+    static std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder);
     /// The image of that file as an RGB24 texture; none when the file is
     /// missing or holds no image.
     static std::shared_ptr<Engine::Texture2D> LoadTextureFromDisk(const std::filesystem::path& folder,

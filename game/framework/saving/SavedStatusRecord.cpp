@@ -11,7 +11,11 @@ std::string LoadText(std::string_view key) {
 }
 
 void SaveText(std::string_view key, const std::string& text) {
-    if (auto* saveManager = Saving::SaveManager::Instance()) saveManager->Save(key, text, true);
+    // An unlock must survive a crash: it reaches disk this frame.
+    if (auto* saveManager = Saving::SaveManager::Instance()) {
+        saveManager->Save(key, text, true);
+        saveManager->SaveSoon();
+    }
 }
 
 void LogUnreadable(std::string_view tag, std::string_view id) {

@@ -1,6 +1,8 @@
 #include "game/grid/files/StageScreenshotHandler.h"
 
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
@@ -26,8 +28,22 @@ using Utilities::eFileSaveResult;
 
 namespace {
 
-/// The largest thumbnail file read back.
-constexpr std::uintmax_t kStageScreenshotMaxFileBytes = 32u * 1024u * 1024u;
+/// The largest thumbnail file read back: a picture of FULL_SIZE squared
+/// stored without compression, with room for its chunks.
+constexpr std::uintmax_t kFullSide = static_cast<std::uintmax_t>(StageScreenshotHandler::FULL_SIZE);
+constexpr std::uintmax_t kStageScreenshotMaxFileBytes = 4u * kFullSide * (kFullSide + 1u) + 64u * 1024u;
+
+/// The picture's size as its PNG head says; none when it has no PNG head.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(std::string_view bytes) {
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    auto word = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return std::make_pair(word(16), word(20));
+}
 
 eFileSaveResult WriteScreenshot(const fs::path& path, const Engine::Texture2D& texture) {
     const std::vector<std::uint8_t> png = texture.EncodeToPNG();
@@ -50,6 +66,11 @@ bool IsScreenshotStem(std::string_view stem) {
 
 fs::path StageScreenshotHandler::DefaultFolder() {
     return Engine::Application::persistentDataPath() / std::string(FOLDER_NAME);
+}
+
+std::vector<fs::path> StageScreenshotHandler::RemoveStaleTemporaries() {
+    return Engine::FileUtil::RemoveStaleTemporaries(
+        DefaultFolder(), [](std::string_view target) { return target.ends_with(EXTENSION); });
 }
 
 void StageScreenshotHandler::SetBuilderCamera(Engine::Camera* camera) { m_BuilderCamera = camera; }
@@ -107,9 +128,13 @@ eFileSaveResult StageScreenshotHandler::TakeScreenShot(Engine::Camera* camera, b
             std::error_code error;
             fs::create_directories(folder, error);
             result = eFileSaveResult::OK;
-            if (half) result = WriteScreenshot(folder / (base + std::string(EXTENSION)), *half);
-            if (result == eFileSaveResult::OK)
+            const fs::path halfPath = folder / (base + std::string(EXTENSION));
+            if (half) result = WriteScreenshot(halfPath, *half);
+            if (result == eFileSaveResult::OK) {
                 result = WriteScreenshot(folder / (base + std::string(HIGH_SUFFIX) + std::string(EXTENSION)), *full);
+                // A save that failed keeps neither picture.
+                if (result != eFileSaveResult::OK && half) fs::remove(halfPath, error);
+            }
         }
     }
     m_CustomFilePath.clear();
@@ -156,6 +181,14 @@ std::shared_ptr<Engine::Texture2D> StageScreenshotHandler::LoadScreenshot(const 
                 return nullptr;
             }
             const std::optional<std::string> bytes = Engine::FileUtil::ReadAll(path);
+            // No larger than the thumbnails the game writes, before a pixel is decoded.
+            const auto side = static_cast<std::uint32_t>(highrez ? FULL_SIZE : HALF_SIZE);
+            const auto size = bytes ? PngSize(*bytes) : std::nullopt;
+            if (size && (size->first > side || size->second > side)) {
+                Detamsel::LogErrorFormat(LOG_TAG, "The thumbnail {0} is {1}x{2}, larger than {3}x{3}; it is not read.",
+                                         path.string(), size->first, size->second, side);
+                return nullptr;
+            }
             auto texture = std::make_shared<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGBA32, false);
             if (bytes && texture->LoadImage(*bytes)) return texture;
             Detamsel::LogErrorFormat(LOG_TAG, "The thumbnail {0} cannot be read.", path.string());

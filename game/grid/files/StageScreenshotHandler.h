@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -48,6 +49,10 @@ public:
     void Initialize() override {}
     /// Drops the listeners of OnAllScreenshotsTaken.
     void CleanUp() override { m_OnAllScreenshotsTaken.Clear(); }
+
+    /// At start-up: removes the unfinished writes a process killed midway
+    /// left in the thumbnails' folder. The paths removed.
+    static std::vector<std::filesystem::path> RemoveStaleTemporaries();
 
     /// The camera that frames the builder's thumbnails (else the main camera).
     void SetBuilderCamera(Engine::Camera* camera);

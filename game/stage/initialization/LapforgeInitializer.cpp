@@ -1,8 +1,14 @@
 #include "game/stage/initialization/LapforgeInitializer.h"
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/Application.h"
+#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/assets/Catalogs.h"
@@ -19,6 +25,7 @@
 #include "game/challenges/ToyboxManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
+#include "game/customization/CarCustomizationSaveManager.h"
 #include "game/debug/SimulationGUIDisplay.h"
 #include "game/endless/TileObjectOverrides.h"
 #include "game/framework/definitions/VehicleDefinition.h"
@@ -30,6 +37,7 @@
 #include "game/grid/StageNameData.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageDataManager.h"
+#include "game/grid/files/StageScreenshotHandler.h"
 #include "game/marketing/MarketingUtilities.h"
 #include "game/menus/LikeManager.h"
 #include "game/menus/SeasonalService.h"
@@ -120,6 +128,26 @@ bool LapforgeInitializer::ShowDebugButtons() { return PrefIsOne(PlayerPrefsConst
 
 int LapforgeInitializer::StartCount() { return State().startCount; }
 
+void LapforgeInitializer::RemoveUnfinishedWrites(const std::filesystem::path& dataFolder) {
+    // A temporary of the atomic writer whose process has ended is an unfinished
+    // write whoever made it. Folders are walked a few levels down, never
+    // through a link.
+    constexpr int kDepth = 3;
+    std::vector<std::pair<std::filesystem::path, int>> folders{{dataFolder, 0}};
+    while (!folders.empty()) {
+        const auto [folder, depth] = folders.back();
+        folders.pop_back();
+        Engine::FileUtil::RemoveStaleTemporaries(folder, [](std::string_view) { return true; });
+        if (depth >= kDepth) continue;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            std::error_code statusError;
+            if (std::filesystem::is_directory(std::filesystem::symlink_status(it->path(), statusError)))
+                folders.emplace_back(it->path(), depth + 1);
+        }
+    }
+}
+
 void LapforgeInitializer::InitializeGame() {
     UpdatingUtility::LocaleUpdateInitializer::SetLocaleUponVersionUpdate();
     // The catalog completes in a later frame; nothing waits for it.
@@ -138,6 +166,11 @@ void LapforgeInitializer::InitializeGame() {
 
     CreateRacingServices();
     Racing::GridSaveLoadHandler::Initialize();
+    // What writes killed midway left: unfinished temporaries in every folder
+    // of the data folder, and the pictures of a car whose save never ended.
+    RemoveUnfinishedWrites(Engine::Application::persistentDataPath());
+    Racing::Grids::StageScreenshotHandler::RemoveStaleTemporaries();
+    Racing::CarCustomizationSaveManager::RemoveUnfinishedSaves();
     Racing::StageLightManager::ResetGlobalValues();
 
     Engine::GameObject* simulationDisplay = Engine::GameObject::Create("SimulationGUIDisplay");

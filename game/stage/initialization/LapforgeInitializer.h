@@ -7,6 +7,7 @@
 // The asset lives at "Initialization/GameInitializer".
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,11 @@ public:
     static int StartCount();
 
     static void DescribeFields(Engine::FieldTable<LapforgeInitializer>& fields);
+
+    /// Removes below `dataFolder` (a few levels down, never through a link)
+    /// every temporary of the atomic writer that a process which has ended
+    /// left: the unfinished writes of a run that was killed.
+    static void RemoveUnfinishedWrites(const std::filesystem::path& dataFolder);
 
 protected:
     void InitializeGame() override;

@@ -364,3 +364,39 @@ TEST_F(RigidbodyTest, TheSampleSceneStacksCarriesAndPushes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RigidbodyTest, ABodyAStepSendsPastFiniteValuesIsPutBackAloneAndLoggedOnce) {
+    Ground();
+    std::vector<Rigidbody*> boxes;
+    for (int x = -1; x <= 1; ++x)
+        for (int z = -1; z <= 1; ++z) boxes.push_back(Box("Box", {x * 1.0f, 0.5f, z * 1.0f}));
+    Rigidbody* runaway = boxes[4];  // the middle one, touching all the others
+    runaway->gameObject()->setName("Runaway");
+    Steps(20);
+    std::vector<Vector3> before;
+    for (const Rigidbody* box : boxes) before.push_back(box->position());
+
+    ScopedLogCapture log;
+    for (const Vector3 velocity : {Vector3{3e38f, 0, 0}, Vector3{0, -3e38f, 3e38f}}) {
+        SCOPED_TRACE(velocity.z);
+        runaway->setVelocity(velocity);
+        Steps(10);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Vector3 p = boxes[i]->position();
+            const Vector3 v = boxes[i]->velocity();
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << i;
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << i;
+            EXPECT_LT((p - before[i]).magnitude(), 0.1f) << "box " << i << " stays where it was";
+        }
+    }
+    std::size_t runawayErrors = 0;
+    for (const auto& entry : log->Entries())
+        if (entry.type == LogType::Error && entry.message.find("'Runaway'") != std::string::npos) ++runawayErrors;
+    EXPECT_EQ(runawayErrors, 1u) << "logged once for the body";
+    EXPECT_LE(log->Count(LogType::Error), boxes.size()) << "at most once a body";
+    EXPECT_TRUE(std::isfinite(runaway->rotation().w));
+}
+
+}  // namespace

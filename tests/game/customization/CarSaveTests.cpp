@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -20,6 +21,7 @@
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "tests/engine/render/RenderTestUtil.h"
 #include "tests/game/customization/CustomizationTestSupport.h"
+#include "tests/support/FileSystemTestSupport.h"
 
 namespace {
 
@@ -141,6 +143,81 @@ TEST_F(CarSaveTest, CarFileHoldsEightCompactMembersWithWidenedRamps) {
     EXPECT_EQ(json["PrimaryColor"].get<double>(), static_cast<double>(0.52f));
     EXPECT_EQ(json["PrimaryColor"].get<double>(), 0.5199999809265137);
     EXPECT_NE(text.find("\"WindowColor\":1"), std::string::npos) << text;
+}
+
+TEST_F(CarSaveTest, ASnapshotReplacesALinkAndNeverWritesThroughOne) {
+    CustomVehicleVisuals* car = MakeCar();
+    const fs::path folder = CarCustomizationSaveManager::SnapshotFolder();
+    fs::create_directories(folder);
+    // Links planted at the old fixed temporary name and at the target itself.
+    const fs::path outsideTemporary = dataDir() / "outside-temporary.txt";
+    const fs::path outsideTarget = dataDir() / "outside-target.txt";
+    std::ofstream(outsideTemporary) << "keep";
+    std::ofstream(outsideTarget) << "keep";
+    fs::create_symlink(outsideTemporary, folder / "Pelmaro_link.png.tmp");
+    fs::create_symlink(outsideTarget, folder / "Pelmaro_link.png");
+    CarCapture* capture = MakeCapture(16, 1);
+    const std::string path = CarCustomizationSaveManager::Instance().TakeSaveSnapshot(capture, *car, "Pelmaro_link");
+    ASSERT_EQ(fs::path(path), folder / "Pelmaro_link.png");
+    EXPECT_EQ(ReadText(outsideTemporary), "keep");
+    EXPECT_EQ(ReadText(outsideTarget), "keep");
+    EXPECT_FALSE(fs::is_symlink(path)) << "the link was replaced by the picture";
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_TRUE(EngineTesting::StrayTemporaries(folder).empty());
+}
+
+TEST_F(CarSaveTest, AFailedSaveKeepsNoneOfThePicturesItWrote) {
+    CustomVehicleVisuals* car = MakeCar();
+    const fs::path folder = CarCustomizationSaveManager::SnapshotFolder();
+    // Two anchors, the second without a camera: the first picture goes again.
+    CarCapture* capture = MakeCapture(16, 1, "front");
+    CarCapture::sCameraAnchor blind = capture->m_Anchors[0];
+    blind.Camera.reset();
+    blind.Filename = "side";
+    capture->m_Anchors.push_back(blind);
+    auto& saver = CarCustomizationSaveManager::Instance();
+    EXPECT_EQ(saver.TakeSaveSnapshot(capture, *car, "Pelmaro_half"), "");
+    EXPECT_FALSE(fs::exists(folder / "Pelmaro_half_front.png"));
+
+    // A snapshot whose car file then fails is discarded by the editor.
+    CarCapture* good = MakeCapture(16, 1, "front");
+    const std::string path = saver.TakeSaveSnapshot(good, *car, "Pelmaro_whole");
+    ASSERT_TRUE(fs::is_regular_file(path));
+    saver.DiscardLastSnapshot();
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(CarSaveTest, WhatAKilledSaveLeftIsSweptAtStartUp) {
+    const fs::path folder = CarCustomizationSaveManager::SnapshotFolder();
+    fs::create_directories(folder);
+    const fs::path carFiles = Tamsel::Racing::Utilities::FileSaveLoadHandler::DefaultDeviceSaveFilesPath();
+    std::ofstream(carFiles / "Pelmaro_20260101_120000_001.json") << "{}";
+    const fs::path legacy = folder / "Pelmaro_20260101_120000_001.png.tmp";
+    const fs::path stale =
+        EngineTesting::TemporaryNameFor(folder / "Pelmaro_20260101_120000_002.png", EngineTesting::kEndedProcessId);
+    const fs::path orphan = folder / "Pelmaro_20260101_120000_002_front.png";
+    const fs::path orphanPlain = folder / "Pelmaro_20260101_120000_003.png";
+    const fs::path saved = folder / "Pelmaro_20260101_120000_001_front.png";
+    const fs::path other = folder / "Picture.png";
+    for (const fs::path& file : {legacy, stale, orphan, orphanPlain, saved, other}) std::ofstream(file) << "x";
+    const fs::path linkedOrphan = folder / "Pelmaro_20260101_120000_004.png";
+    fs::create_symlink(other, linkedOrphan);
+
+    Engine::ScopedLogCapture log;
+    const auto removed = CarCustomizationSaveManager::RemoveUnfinishedSaves();
+    EXPECT_EQ(removed.size(), 4u);
+    for (const fs::path& gone : {legacy, stale, orphan, orphanPlain}) EXPECT_FALSE(fs::exists(gone)) << gone;
+    for (const fs::path& kept : {saved, other}) EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(linkedOrphan)) << "only regular files go";
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "its car was never saved"));
+
+    EXPECT_EQ(CarCustomizationSaveManager::SaveNameOfSnapshot("Pelmaro_20260101_120000_001_front.png"),
+              "Pelmaro_20260101_120000_001");
+    EXPECT_EQ(CarCustomizationSaveManager::SaveNameOfSnapshot("NONE_20260101_120000_001.png"),
+              "NONE_20260101_120000_001");
+    for (const char* name : {"Pelmaro_2026010_120000_001.png", "Pelmaro_20260101_120000_001x.png",
+                             "Pelmaro_20260101_120000_001.jpg", "20260101_120000_001.png"})
+        EXPECT_FALSE(CarCustomizationSaveManager::SaveNameOfSnapshot(name)) << name;
 }
 
 }  // namespace

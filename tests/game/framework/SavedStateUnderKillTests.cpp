@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/Object.h"
@@ -20,6 +21,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/saving/SignedSaveFile.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
+#include "game/framework/saving/SavedStatusRecord.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/FileSystemTestSupport.h"
 
@@ -140,6 +142,43 @@ TEST_F(SavedStateUnderKillTest, AKilledWriteLeavesNothingBehindAfterTheNextStart
     EXPECT_GT(killedMidWrite, 0) << "no kill landed while a temporary was on disk";
     for (const auto& entry : fs::recursive_directory_iterator(dataDir()))
         EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+}
+
+TEST_F(SavedStateUnderKillTest, AChangeThatAskedForDiskSurvivesAKillAFrameLater) {
+    // A run that wins a car (a status record) and ends a race (a plain record
+    // and a secure one), lives one more frame and is killed without a pause
+    // or a quit: the next start finds all three.
+    Start();
+    Manager().Save();
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        Tamsel::Racing::SavedStatusRecord::SaveText("CAR_Zoom.Status", R"({"m_Unlocked":true})");
+        Manager().Save("Track.Results", std::string_view(R"({"m_RaceTime":12.5})"));
+        Manager().Save("secret", std::string_view("won"), false);
+        Manager().SaveSoon();
+        Engine::Application::Tick(1.0f / 60.0f);
+        const char tick = 1;
+        if (::write(pipeEnds[1], &tick, 1) != 1) ::_exit(2);
+        for (;;) ::pause();
+    }
+    ::close(pipeEnds[1]);
+    char tick = 0;
+    ASSERT_EQ(::read(pipeEnds[0], &tick, 1), 1) << "the child ended early";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeEnds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ForgetTheRun();
+    Start();
+    EXPECT_EQ(Tamsel::Racing::SavedStatusRecord::LoadText("CAR_Zoom.Status"), R"({"m_Unlocked":true})");
+    EXPECT_EQ(Manager().Load("Track.Results", std::string_view()), R"({"m_RaceTime":12.5})");
+    EXPECT_EQ(Manager().Load("secret", std::string_view()), "won");
 }
 
 }  // namespace

@@ -262,6 +262,38 @@ TEST_F(SaveManagerTest, PauseAndQuitWriteTheWholeStore) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("plain"), 3);
 }
 
+TEST_F(SaveManagerTest, AnAskedSaveReachesDiskInTheFramesUpdateOnceAndNoFrameWritesUnasked) {
+    Manager().AddEncryptedKey("secure");
+    Manager().Save("secure", 1);
+    Manager().Save("plain", 3);
+    Frame();
+    EXPECT_FALSE(fs::exists(FilePath())) << "values alone wait for a pause or an ask";
+    EXPECT_FALSE(fs::exists(Engine::PlayerPrefs::FilePath()));
+
+    Manager().SaveSoon();
+    Manager().SaveSoon();
+    EXPECT_TRUE(Manager().IsSaveRequested());
+    Frame();
+    EXPECT_FALSE(Manager().IsSaveRequested());
+    ASSERT_TRUE(fs::exists(FilePath()));
+    ASSERT_TRUE(fs::exists(Engine::PlayerPrefs::FilePath()));
+    EXPECT_NE(Disk(Engine::PlayerPrefs::FilePath()).find("plain"), std::string::npos);
+
+    // Later frames without an ask write nothing.
+    fs::remove(FilePath());
+    fs::remove(Engine::PlayerPrefs::FilePath());
+    Frames(5);
+    EXPECT_FALSE(fs::exists(FilePath()));
+    EXPECT_FALSE(fs::exists(Engine::PlayerPrefs::FilePath()));
+
+    // What was on disk is what a process killed now would find.
+    Manager().Save("plain", 4);
+    Manager().SaveSoon();
+    Frame();
+    Engine::PlayerPrefs::Reset();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("plain", 0), 4);
+}
+
 TEST_F(SaveManagerTest, TamperedFileFallsBackToItsBackupAndIsKeptAside) {
     Manager().AddEncryptedKey("coins");
     Manager().Save("coins", 10);

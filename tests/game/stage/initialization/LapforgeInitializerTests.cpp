@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -30,6 +35,7 @@
 #include "game/telemetry/RacingTelemetryService.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/FileSystemTestSupport.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -215,6 +221,35 @@ TEST_F(LapforgeInitializerTest, MarketingCameraAloneSkipsTheOnboardingAndUnlocks
     ASSERT_FALSE(progression->RewardData()->OrderedRewardsProgression().empty());
     for (const auto& reward : progression->RewardData()->OrderedRewardsProgression())
         EXPECT_TRUE(reward->Unlocked()) << reward->ID();
+}
+
+TEST_F(LapforgeInitializerTest, TheStartSweepsWhatKilledWritesLeftInEveryFolderOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    using EngineTesting::kEndedProcessId;
+    using EngineTesting::TemporaryNameFor;
+    const fs::path deep = dataDir() / "a" / "b" / "c";
+    fs::create_directories(deep / "d");
+    fs::create_directories(dataDir() / "CustomCarSnapshots");
+    const std::vector<fs::path> stale = {
+        TemporaryNameFor(dataDir() / "ProductAnalyticsQueue.json", kEndedProcessId),
+        TemporaryNameFor(dataDir() / "GridScreenshots" / "x.png", kEndedProcessId),
+        TemporaryNameFor(deep / "any.bin", kEndedProcessId),
+        dataDir() / "CustomCarSnapshots" / "Pelmaro_20260101_120000_000.png.tmp",
+        dataDir() / "CustomCarSnapshots" / "Pelmaro_20260101_120000_000_front.png",
+    };
+    const std::vector<fs::path> kept = {
+        TemporaryNameFor(dataDir() / "live.json", static_cast<int>(::getpid())),
+        TemporaryNameFor(deep / "d" / "too-deep.json", kEndedProcessId),
+        dataDir() / "notes.tmp",
+    };
+    for (const auto& list : {stale, kept})
+        for (const fs::path& file : list) {
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << "partial";
+        }
+    Start();
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 class LocaleUpdateTest : public LapforgeInitializerTest {
