@@ -1,20 +1,28 @@
-// Every example command of the README runs as the README says: each
-// `scripts/run` line of a `sh` block is run with the built app in its place,
-// from the source folder, in a data folder of its own, and ends with exit
+// Every example command of the README and of the developer pages (docs/*.md)
+// runs as the page says: each `scripts/run` line of a `sh` block is run with
+// the built app in its place, from the source folder, and ends with exit
 // code 0 or the code its comment gives as "(exit N)"; an example that runs
 // until stopped ("(exit 130)") is sent SIGINT once start-up is complete.
+// An example runs in a fresh data folder of its own, unless it names one
+// with `--data-dir DIR`: the examples of one page that name the same DIR
+// share one fresh folder, in their order (a first command prepares the
+// profile a later one plays), so every example works on an empty profile.
 // Every other command in a `sh` block must be on the list of commands this
-// test does not run, so a new example cannot go untested.
+// test does not run, so a new example cannot go untested; and the README
+// links every page of docs/.
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +47,11 @@ constexpr NotRun kCommandsNotRun[] = {
     {"cmake ", "configures and builds the tree, which the build running this test has done"},
     {"cd build/test && ctest", "runs the tests, this one among them"},
     {"build/test/tests/", "a test program of the sanitizer build"},
+    {"build/rel/tests/", "a test program of a Release build"},
+    {"ctest ", "runs tests, this one among them"},
+    {"scripts/make-content", "writes or checks the generated content, which its own test checks"},
+    {"scripts/check-layers", "checks the layering, which its own test runs"},
+    {"RALLUX_", "a test program run with its environment, whose own test this is"},
     {"git clone https://github.com/nst/JSONTestSuite", "fetches the outside test data over the network"},
 };
 
@@ -63,7 +76,7 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-ReadmeCommands ReadReadmeCommands(const fs::path& readme) {
+ReadmeCommands ReadReadmeCommands(const fs::path& readme, const std::string& name) {
     ReadmeCommands found;
     std::ifstream in(readme);
     std::string line;
@@ -95,7 +108,7 @@ ReadmeCommands ReadReadmeCommands(const fs::path& readme) {
         }
         bool listed = false;
         for (const NotRun& notRun : kCommandsNotRun) listed = listed || command.rfind(notRun.prefix, 0) == 0;
-        if (!listed) found.unknown.push_back("README.md:" + std::to_string(number) + ": " + command);
+        if (!listed) found.unknown.push_back(name + ":" + std::to_string(number) + ": " + command);
     }
     return found;
 }
@@ -114,21 +127,46 @@ int ExpectedExitCode(const std::string& comment) {
     return std::regex_search(comment, match, kExit) ? std::stoi(match[1]) : 0;
 }
 
-TEST(ReadmeExamples, EveryExampleRunsAsTheReadmeSays) {
-    const fs::path readme = EngineTesting::SourceDir() / "README.md";
-    ASSERT_TRUE(fs::is_regular_file(readme)) << readme;
-    const ReadmeCommands commands = ReadReadmeCommands(readme);
+/// The README and the developer pages, by their names in the source folder.
+std::vector<std::string> Pages() {
+    std::vector<std::string> pages;
+    const fs::path docs = EngineTesting::SourceDir() / "docs";
+    if (fs::is_directory(docs))
+        for (const auto& entry : fs::directory_iterator(docs))
+            if (entry.path().extension() == ".md") pages.push_back("docs/" + entry.path().filename().string());
+    std::sort(pages.begin(), pages.end());
+    pages.insert(pages.begin(), "README.md");
+    return pages;
+}
+
+/// The value of `--data-dir` among the arguments, or nothing.
+std::optional<std::string> NamedDataFolder(const std::vector<std::string>& args) {
+    const auto option = std::find(args.begin(), args.end(), "--data-dir");
+    if (option == args.end() || option + 1 == args.end()) return std::nullopt;
+    return *(option + 1);
+}
+
+void RunExamples(const std::string& page) {
+    const fs::path file = EngineTesting::SourceDir() / page;
+    const ReadmeCommands commands = ReadReadmeCommands(file, page);
     for (const std::string& command : commands.unknown)
         ADD_FAILURE() << command << ": a command that this test neither runs (it runs " << kRunCommand
                       << " lines) nor lists among the commands it does not run (kCommandsNotRun)";
-    ASSERT_FALSE(commands.examples.empty()) << "no " << kRunCommand << " example found in " << readme;
 
+    // The data folders the page's examples name, each a fresh folder for this run.
+    std::vector<std::pair<std::string, std::unique_ptr<EngineTesting::TempDir>>> named;
     for (const ReadmeExample& example : commands.examples) {
-        SCOPED_TRACE("README.md:" + std::to_string(example.line) + ": " + example.command);
-        EngineTesting::TempDir data;
+        SCOPED_TRACE(page + ":" + std::to_string(example.line) + ": " + example.command);
+        EngineTesting::TempDir own;
         std::vector<std::string> args = ExampleArguments(example.command);
-        if (std::find(args.begin(), args.end(), "--data-dir") == args.end())
-            args.insert(args.begin(), {"--data-dir", data.path().string()});
+        if (const auto folder = NamedDataFolder(args)) {
+            auto shared = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == *folder; });
+            if (shared == named.end())
+                shared = named.insert(named.end(), {*folder, std::make_unique<EngineTesting::TempDir>()});
+            *(std::find(args.begin(), args.end(), "--data-dir") + 1) = shared->second->path().string();
+        } else {
+            args.insert(args.begin(), {"--data-dir", own.path().string()});
+        }
         const int expected = ExpectedExitCode(example.comment);
         AppTesting::AppProcess app(args, EngineTesting::SourceDir().string());
         ASSERT_TRUE(app.started());
@@ -141,6 +179,30 @@ TEST(ReadmeExamples, EveryExampleRunsAsTheReadmeSays) {
         ASSERT_TRUE(WIFEXITED(*status)) << app.out();
         EXPECT_EQ(WEXITSTATUS(*status), expected) << app.out();
     }
+}
+
+TEST(ReadmeExamples, EveryExampleRunsAsTheReadmeSays) {
+    const fs::path readme = EngineTesting::SourceDir() / "README.md";
+    ASSERT_TRUE(fs::is_regular_file(readme)) << readme;
+    ASSERT_FALSE(ReadReadmeCommands(readme, "README.md").examples.empty())
+        << "no " << kRunCommand << " example found in " << readme;
+    RunExamples("README.md");
+}
+
+TEST(ReadmeExamples, EveryExampleOfTheDeveloperPagesRunsAsItsPageSays) {
+    const std::vector<std::string> pages = Pages();
+    ASSERT_GT(pages.size(), 1u) << "no page in docs/";
+    for (std::size_t i = 1; i < pages.size(); ++i) RunExamples(pages[i]);
+}
+
+// A developer page no link leads to is a page nobody finds.
+TEST(ReadmeExamples, TheReadmeLinksEveryDeveloperPage) {
+    std::ifstream in(EngineTesting::SourceDir() / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> pages = Pages();
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        EXPECT_NE(readme.find("](" + pages[i] + ")"), std::string::npos)
+            << pages[i] << " is linked from no line of README.md";
 }
 
 }  // namespace
