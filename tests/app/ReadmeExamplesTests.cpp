@@ -3,16 +3,18 @@
 // the built app in its place, from the source folder, and ends with exit
 // code 0 or the code its comment gives as "(exit N)"; an example that runs
 // until stopped ("(exit 130)") is sent SIGINT once start-up is complete.
-// An example runs in a fresh data folder of its own, unless it names one
-// with `--data-dir DIR`: the examples of one page that name the same DIR
-// share one fresh folder, in their order (a first command prepares the
-// profile a later one plays), so every example works on an empty profile.
+// Each section of a page (its latest heading) is one test case. An example
+// runs in a fresh data folder of its own, unless it names one with
+// `--data-dir DIR`: the examples of one section that name the same DIR share
+// one fresh folder, in their order (a first command prepares the profile a
+// later one plays), so every example works on an empty profile.
 // Every other command in a `sh` block must be on the list of commands this
 // test does not run, so a new example cannot go untested; and the README
 // links every page of docs/.
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +62,7 @@ constexpr std::string_view kRunCommand = "scripts/run";
 struct ReadmeExample {
     int line = 0;         // where the command is
     int lastLine = 0;     // where its comment ends
+    std::string section;  // the latest heading above it
     std::string command;  // as written, without its comment
     std::string comment;  // its comment, continuation lines included
 };
@@ -76,10 +79,11 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-ReadmeCommands ReadReadmeCommands(const fs::path& readme, const std::string& name) {
+ReadmeCommands ReadPageCommands(const std::string& page) {
     ReadmeCommands found;
-    std::ifstream in(readme);
+    std::ifstream in(EngineTesting::SourceDir() / page);
     std::string line;
+    std::string section;
     bool inShell = false;
     int number = 0;
     while (std::getline(in, line)) {
@@ -88,7 +92,10 @@ ReadmeCommands ReadReadmeCommands(const fs::path& readme, const std::string& nam
             inShell = !inShell && line == "```sh";
             continue;
         }
-        if (!inShell) continue;
+        if (!inShell) {
+            if (line.rfind('#', 0) == 0) section = Trimmed(line.substr(line.find_first_not_of('#')));
+            continue;
+        }
         const std::string trimmed = Trimmed(line);
         if (trimmed.empty()) continue;
         if (trimmed[0] == '#') {
@@ -103,12 +110,12 @@ ReadmeCommands ReadReadmeCommands(const fs::path& readme, const std::string& nam
         const std::string command = Trimmed(trimmed.substr(0, hash));
         const std::string comment = hash == std::string::npos ? std::string() : trimmed.substr(hash + 2);
         if (command.rfind(kRunCommand, 0) == 0) {
-            found.examples.push_back({number, number, command, comment});
+            found.examples.push_back({number, number, section, command, comment});
             continue;
         }
         bool listed = false;
         for (const NotRun& notRun : kCommandsNotRun) listed = listed || command.rfind(notRun.prefix, 0) == 0;
-        if (!listed) found.unknown.push_back(name + ":" + std::to_string(number) + ": " + command);
+        if (!listed) found.unknown.push_back(page + ":" + std::to_string(number) + ": " + command);
     }
     return found;
 }
@@ -127,7 +134,7 @@ int ExpectedExitCode(const std::string& comment) {
     return std::regex_search(comment, match, kExit) ? std::stoi(match[1]) : 0;
 }
 
-/// The README and the developer pages, by their names in the source folder.
+/// The README and the developer pages, by their paths in the source folder.
 std::vector<std::string> Pages() {
     std::vector<std::string> pages;
     const fs::path docs = EngineTesting::SourceDir() / "docs";
@@ -139,31 +146,45 @@ std::vector<std::string> Pages() {
     return pages;
 }
 
-/// The value of `--data-dir` among the arguments, or nothing.
-std::optional<std::string> NamedDataFolder(const std::vector<std::string>& args) {
-    const auto option = std::find(args.begin(), args.end(), "--data-dir");
-    if (option == args.end() || option + 1 == args.end()) return std::nullopt;
-    return *(option + 1);
+/// One section of a page that holds examples.
+struct Section {
+    std::string page;
+    std::string heading;
+};
+
+std::vector<Section> SectionsWithExamples() {
+    std::vector<Section> sections;
+    for (const std::string& page : Pages())
+        for (const ReadmeExample& example : ReadPageCommands(page).examples)
+            if (sections.empty() || sections.back().page != page || sections.back().heading != example.section)
+                sections.push_back({page, example.section});
+    return sections;
 }
 
-void RunExamples(const std::string& page) {
-    const fs::path file = EngineTesting::SourceDir() / page;
-    const ReadmeCommands commands = ReadReadmeCommands(file, page);
-    for (const std::string& command : commands.unknown)
-        ADD_FAILURE() << command << ": a command that this test neither runs (it runs " << kRunCommand
-                      << " lines) nor lists among the commands it does not run (kCommandsNotRun)";
+std::string SectionName(const testing::TestParamInfo<Section>& info) {
+    std::string name;
+    for (const char c : info.param.page + "_" + info.param.heading)
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) name += c;
+    return name + "_" + std::to_string(info.index);
+}
 
-    // The data folders the page's examples name, each a fresh folder for this run.
+class ReadmeExamples : public testing::TestWithParam<Section> {};
+
+TEST_P(ReadmeExamples, EveryExampleOfTheSectionRunsAsItsPageSays) {
+    const Section& section = GetParam();
+    // The data folders the section's examples name, each a fresh folder for this run.
     std::vector<std::pair<std::string, std::unique_ptr<EngineTesting::TempDir>>> named;
-    for (const ReadmeExample& example : commands.examples) {
-        SCOPED_TRACE(page + ":" + std::to_string(example.line) + ": " + example.command);
+    for (const ReadmeExample& example : ReadPageCommands(section.page).examples) {
+        if (example.section != section.heading) continue;
+        SCOPED_TRACE(section.page + ":" + std::to_string(example.line) + ": " + example.command);
         EngineTesting::TempDir own;
         std::vector<std::string> args = ExampleArguments(example.command);
-        if (const auto folder = NamedDataFolder(args)) {
-            auto shared = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == *folder; });
+        if (const auto option = std::find(args.begin(), args.end(), "--data-dir");
+            option != args.end() && option + 1 != args.end()) {
+            auto shared = std::find_if(named.begin(), named.end(), [&](const auto& n) { return n.first == option[1]; });
             if (shared == named.end())
-                shared = named.insert(named.end(), {*folder, std::make_unique<EngineTesting::TempDir>()});
-            *(std::find(args.begin(), args.end(), "--data-dir") + 1) = shared->second->path().string();
+                shared = named.insert(named.end(), {option[1], std::make_unique<EngineTesting::TempDir>()});
+            option[1] = shared->second->path().string();
         } else {
             args.insert(args.begin(), {"--data-dir", own.path().string()});
         }
@@ -181,28 +202,51 @@ void RunExamples(const std::string& page) {
     }
 }
 
-TEST(ReadmeExamples, EveryExampleRunsAsTheReadmeSays) {
-    const fs::path readme = EngineTesting::SourceDir() / "README.md";
-    ASSERT_TRUE(fs::is_regular_file(readme)) << readme;
-    ASSERT_FALSE(ReadReadmeCommands(readme, "README.md").examples.empty())
-        << "no " << kRunCommand << " example found in " << readme;
-    RunExamples("README.md");
-}
+INSTANTIATE_TEST_SUITE_P(, ReadmeExamples, testing::ValuesIn(SectionsWithExamples()), SectionName);
 
-TEST(ReadmeExamples, EveryExampleOfTheDeveloperPagesRunsAsItsPageSays) {
+// A command in a `sh` block that this test neither runs nor knows would go
+// untested; a page without a link to it is a page nobody finds.
+TEST(ReadmeExamplesPages, EveryCommandIsRunOrListedAndTheReadmeLinksEveryPage) {
     const std::vector<std::string> pages = Pages();
     ASSERT_GT(pages.size(), 1u) << "no page in docs/";
-    for (std::size_t i = 1; i < pages.size(); ++i) RunExamples(pages[i]);
-}
-
-// A developer page no link leads to is a page nobody finds.
-TEST(ReadmeExamples, TheReadmeLinksEveryDeveloperPage) {
+    ASSERT_FALSE(ReadPageCommands("README.md").examples.empty()) << "no " << kRunCommand << " example in README.md";
+    for (const std::string& page : pages)
+        for (const std::string& command : ReadPageCommands(page).unknown)
+            ADD_FAILURE() << command << ": a command that this test neither runs (it runs " << kRunCommand
+                          << " lines) nor lists among the commands it does not run (kCommandsNotRun)";
     std::ifstream in(EngineTesting::SourceDir() / "README.md");
     const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<std::string> pages = Pages();
     for (std::size_t i = 1; i < pages.size(); ++i)
         EXPECT_NE(readme.find("](" + pages[i] + ")"), std::string::npos)
             << pages[i] << " is linked from no line of README.md";
+}
+
+// The stand-ins page names every file that holds a stand-in or a seam, and
+// every file it names still holds one: a part built without its mark taken
+// off the page, or a new mark not on it, fails here.
+TEST(ReadmeExamplesPages, TheStandInsPageNamesEveryMarkedFileAndNoOther) {
+    const fs::path source = EngineTesting::SourceDir();
+    std::ifstream in(source / "docs" / "stand-ins.md");
+    ASSERT_TRUE(in.is_open()) << "docs/stand-ins.md";
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex kNamed(R"(`((?:engine|framework|game|app)/[A-Za-z0-9_/]+\.(?:h|cpp))`)");
+    std::vector<std::string> named;
+    for (std::sregex_iterator it(page.begin(), page.end(), kNamed), end; it != end; ++it) named.push_back((*it)[1]);
+    std::vector<std::string> marked;
+    for (const char* root : {"engine", "framework", "game", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(source / root)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream file(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            if (text.find("// Stand-in:") != std::string::npos || text.find("// Seam:") != std::string::npos)
+                marked.push_back(fs::relative(entry.path(), source).generic_string());
+        }
+    for (const std::string& file : marked)
+        EXPECT_NE(std::find(named.begin(), named.end(), file), named.end()) << file << " is not on docs/stand-ins.md";
+    for (const std::string& file : named)
+        EXPECT_NE(std::find(marked.begin(), marked.end(), file), marked.end())
+            << "docs/stand-ins.md names " << file << ", which holds no stand-in or seam";
 }
 
 }  // namespace
