@@ -272,7 +272,8 @@ TEST_F(HeadlessRunnerTest, TheHelpEndsWithEachExitCode) {
         EXPECT_NE(codes.find("\n  " + std::to_string(static_cast<int>(code)) + " "), std::string::npos)
             << static_cast<int>(code) << "\n"
             << codes;
-    EXPECT_NE(codes.find("\n  " + std::to_string(SignalExitCode(SIGINT)) + " "), std::string::npos) << codes;
+    EXPECT_NE(codes.find("\n  " + std::to_string(Tamsel::Racing::SignalExitCode(SIGINT)) + " "), std::string::npos)
+        << codes;
 }
 
 TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {

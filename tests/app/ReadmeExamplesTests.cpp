@@ -20,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -151,6 +152,8 @@ struct Section {
     std::string page;
     std::string heading;
 };
+
+void PrintTo(const Section& section, std::ostream* out) { *out << section.page << ": " << section.heading; }
 
 std::vector<Section> SectionsWithExamples() {
     std::vector<Section> sections;
