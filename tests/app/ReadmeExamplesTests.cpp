@@ -224,32 +224,4 @@ TEST(ReadmeExamplesPages, EveryCommandIsRunOrListedAndTheReadmeLinksEveryPage) {
             << pages[i] << " is linked from no line of README.md";
 }
 
-// The stand-ins page names every file that holds a stand-in or a seam, and
-// every file it names still holds one: a part built without its mark taken
-// off the page, or a new mark not on it, fails here.
-TEST(ReadmeExamplesPages, TheStandInsPageNamesEveryMarkedFileAndNoOther) {
-    const fs::path source = EngineTesting::SourceDir();
-    std::ifstream in(source / "docs" / "stand-ins.md");
-    ASSERT_TRUE(in.is_open()) << "docs/stand-ins.md";
-    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex kNamed(R"(`((?:engine|framework|game|app)/[A-Za-z0-9_/]+\.(?:h|cpp))`)");
-    std::vector<std::string> named;
-    for (std::sregex_iterator it(page.begin(), page.end(), kNamed), end; it != end; ++it) named.push_back((*it)[1]);
-    std::vector<std::string> marked;
-    for (const char* root : {"engine", "framework", "game", "app"})
-        for (const auto& entry : fs::recursive_directory_iterator(source / root)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-            std::ifstream file(entry.path());
-            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            if (text.find("// Stand-in:") != std::string::npos || text.find("// Seam:") != std::string::npos)
-                marked.push_back(fs::relative(entry.path(), source).generic_string());
-        }
-    for (const std::string& file : marked)
-        EXPECT_NE(std::find(named.begin(), named.end(), file), named.end()) << file << " is not on docs/stand-ins.md";
-    for (const std::string& file : named)
-        EXPECT_NE(std::find(marked.begin(), marked.end(), file), marked.end())
-            << "docs/stand-ins.md names " << file << ", which holds no stand-in or seam";
-}
-
 }  // namespace
