@@ -573,9 +573,17 @@ RunnerStep RaceTrackStep(const std::string& value, int players, bool viaCarSelec
             return RunExitCode::BadInput;
         }
         // The racers are through the onboarding: no lesson or steering popup waits for a touch.
+        // The endless runner keeps its own lesson for its first run, as for a player who
+        // played the onboarding through: the skip would mark that done too.
         if (auto* ftux = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::FTUXController>();
-            ftux != nullptr && !ftux->IsFtuxCompleted())
+            ftux != nullptr && !ftux->IsFtuxCompleted()) {
+            using Tamsel::Racing::FTUXController;
+            auto* saves = Tamsel::Saving::SaveManager::Instance();
+            const bool endlessDone =
+                saves != nullptr && saves->Load(FTUXController::ENDLESS_RUNNER_FTUX_COMPLETE_SAVE_KEY, false);
             ftux->SkipFtux();
+            if (saves != nullptr) saves->Save(FTUXController::ENDLESS_RUNNER_FTUX_COMPLETE_SAVE_KEY, endlessDone);
+        }
         const char* what = viaCarSelection ? "car selection" : "the race";
         Engine::Debug::Log(std::string("rallux: --stage: opening ") + what + " on " + value);
         if (viaCarSelection) Tamsel::Racing::GameStatus::Instance()->SetSelectedStageId(state->stageId);

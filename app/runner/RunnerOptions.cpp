@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/runner/RunExitCode.h"
 #include "framework/core/naming/ContentNames.h"
 
 namespace Tamsel::Racing {
@@ -140,6 +141,7 @@ std::optional<ScreenSize> ParseScreenSize(std::string_view text, std::string& wh
 
 void RunnerOptions::Describe(CLI::App& cli) {
     cli.option_defaults()->always_capture_default();
+    cli.footer(EXIT_CODES_HELP);
     constexpr long long kNoLimit = std::numeric_limits<long long>::max();
     // The run.
     cli.add_option("--frames", frames, "Frames to run (0: until the game quits)")

@@ -358,9 +358,9 @@ struct Drive {
     }
 };
 
-/// The first launch skips the onboarding, which marks the endless runner's
-/// done too; a returning player who has not played it has no such mark, so
-/// it is taken out of the preferences again (as tests/app/endless-run.sh does).
+/// The first launch's onboarding skip leaves the endless runner's own
+/// onboarding to do; its mark is taken out of the preferences all the same,
+/// so that this road never starts past the onboarding it drives.
 void ForgetEndlessOnboarding(const std::filesystem::path& dataDir) {
     const auto file = dataDir / "prefs.json";
     const auto text = Engine::FileUtil::ReadAll(file);

@@ -258,6 +258,24 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
     EXPECT_TRUE(fs::is_directory(dataDir() / "a-folder"));
 }
 
+// The help ends with the exit codes, one line each, so that a script's
+// writer finds what each code means without the sources.
+TEST_F(HeadlessRunnerTest, TheHelpEndsWithEachExitCode) {
+    const RunResult result = Run({"--help"});
+    ASSERT_EQ(result.code, static_cast<int>(RunExitCode::Ok)) << result.log;
+    const std::size_t list = result.out.rfind("Exit codes:\n");
+    ASSERT_NE(list, std::string::npos) << result.out;
+    const std::string codes = result.out.substr(list);
+    EXPECT_EQ(codes.find("\n  -"), std::string::npos) << "no option follows the exit codes:\n" << codes;
+    for (const RunExitCode code : {RunExitCode::Ok, RunExitCode::BadInput, RunExitCode::StartUpFailed,
+                                   RunExitCode::UnknownScene, RunExitCode::DeadEnd, RunExitCode::BadCommandLine})
+        EXPECT_NE(codes.find("\n  " + std::to_string(static_cast<int>(code)) + " "), std::string::npos)
+            << static_cast<int>(code) << "\n"
+            << codes;
+    EXPECT_NE(codes.find("\n  " + std::to_string(Tamsel::Racing::SignalExitCode(SIGINT)) + " "), std::string::npos)
+        << codes;
+}
+
 TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
     const fs::path folder = dataDir() / "read-only";
     fs::create_directories(folder);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The endless run through the app, replayed from its shipped input twice with
 # one seed: a first launch races a track (the main menu then shows every
-# button; its mark of the endless onboarding is taken out again), then the
+# button; the endless runner's own onboarding is still to do), then the
 # second launch plays resources/Input/EndlessRun.json from
 # the main menu through the challenge zone and the endless car selection to
 # the run, its onboarding, its game over, the score screen and the red-wheel
@@ -17,16 +17,6 @@ rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
     first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 7 --unlock Quintrel
-    # The first launch's onboarding skip marks the endless onboarding done too;
-    # a returning player who has not played the endless runner has no such mark.
-    python3 - "$work/$run/prefs.json" <<'EOF' || { echo "the preferences of the $run launch cannot be read"; exit 1; }
-import json, sys
-with open(sys.argv[1]) as f:
-    prefs = json.load(f)
-prefs["values"].pop("ENDLESS_RUNNER_FTUX_COMPLETE", None)
-with open(sys.argv[1], "w") as f:
-    json.dump(prefs, f, indent=1)
-EOF
     "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --dpi "${REPLAY_DPI:-160}" --seed 7 --unlock Quintrel --input "$script" --frames "$frames" \
         --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
     grep -A1 '^rallux: the last endless run: ' "$work/$run.out" >"$work/$run.endless"
