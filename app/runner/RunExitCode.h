@@ -25,7 +25,7 @@ constexpr const char* EXIT_CODES_HELP =
     "  1    bad content (--check-content problems, a start scene that does not read cleanly), an unusable input or\n"
     "       track file, an output that could not be written or may not be replaced, or a data folder that cannot\n"
     "       be written\n"
-    "  2    start-up did not complete (no resources folder, or fewer than 17 frames)\n"
+    "  2    start-up did not complete (no resources folder, or fewer than 20 frames)\n"
     "  3    --scene, --stage or --device names no scene, view, track or device (the known ones are listed)\n"
     "  4    --crawl met a dead end (the crawl's map lists them)\n"
     "  64   an unknown option or a value out of range\n"

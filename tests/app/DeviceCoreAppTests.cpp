@@ -27,8 +27,8 @@ TEST_F(DeviceCoreAppTest, TheTabletRunsWithItsDisplayAndItsDevices) {
     std::ostringstream log;
     const std::vector<std::string> args = {
         "--data-dir", dataDir().string(), "--resources",   EngineTesting::ResourcesDir(),
-        "--device",   "android-tablet",   "--frames",      "17",
-        "--capture",  "17:tablet.png",    "--development", "--log-level",
+        "--device",   "android-tablet",   "--frames",      "20",
+        "--capture",  "20:tablet.png",    "--development", "--log-level",
         "log"};
     ASSERT_EQ(Tamsel::Racing::HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
 

@@ -306,7 +306,7 @@ TEST_F(HeadlessRunnerTest, AMissingResourcesFolderOrAnInputFolderIsSaidByItsOwnM
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
-    const RunResult result = Run({"--frames", "20", "--scene", "GAME_SCENE"});
+    const RunResult result = Run({"--frames", "23", "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
@@ -718,8 +718,8 @@ TEST_F(HeadlessRunnerTest, ADevelopmentRunShowsTheTelemetryConsoleWithTheEventsA
     document["ShowConsoleWindow"] = true;
     resources.Write("Configs/Telemetry.json", document.dump(2));
 
-    const RunResult shown = Run({"--resources", resources.root(), "--dev", "--frames", "17", "--screen", "1024x768",
-                                 "--capture", "17:console.png"});
+    const RunResult shown = Run({"--resources", resources.root(), "--dev", "--frames", "20", "--screen", "1024x768",
+                                 "--capture", "20:console.png"});
     ASSERT_EQ(shown.code, 0) << shown.out << shown.log;
     const PictureTesting::Picture console = PictureTesting::LoadPicture(dataDir() / "console.png", 1024, 768);
     ASSERT_FALSE(console.empty());
@@ -728,7 +728,7 @@ TEST_F(HeadlessRunnerTest, ADevelopmentRunShowsTheTelemetryConsoleWithTheEventsA
     EXPECT_GT(listed(console, white), 500) << "the events logged, white as their back ends let them through";
 
     // The shipped configuration keeps the console hidden, even in a development run.
-    const RunResult hidden = Run({"--dev", "--frames", "17", "--screen", "1024x768", "--capture", "17:hidden.png"});
+    const RunResult hidden = Run({"--dev", "--frames", "20", "--screen", "1024x768", "--capture", "20:hidden.png"});
     ASSERT_EQ(hidden.code, 0) << hidden.out << hidden.log;
     const PictureTesting::Picture plain = PictureTesting::LoadPicture(dataDir() / "hidden.png", 1024, 768);
     ASSERT_FALSE(plain.empty());
@@ -951,7 +951,7 @@ TEST_F(HeadlessRunnerTest, EveryDeviceProfileRunsThroughStartUpAtItsScreen) {
         SCOPED_TRACE(device);
         const auto profile = Engine::DeviceProfile::Load(device);
         ASSERT_TRUE(profile);
-        const RunResult result = Run({"--device", device, "--frames", "17", "--capture", "17:" + device + ".png"});
+        const RunResult result = Run({"--device", device, "--frames", "20", "--capture", "20:" + device + ".png"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         EXPECT_NE(result.out.find("start-up complete"), std::string::npos) << result.out;
         EXPECT_EQ(result.log.find("Exception"), std::string::npos) << "the Java side it scripts answers every call\n"
@@ -1120,7 +1120,7 @@ TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
     for (const Case c : {Case{"RigSample", 160}, Case{"RigSampleLeft", 80}}) {
         SCOPED_TRACE(c.scene);
         const std::string shot = std::string(c.scene) + ".png";
-        const RunResult result = Run({"--resources", resources.root(), "--scene", c.scene, "--frames", "18", "--screen",
+        const RunResult result = Run({"--resources", resources.root(), "--scene", c.scene, "--frames", "21", "--screen",
                                       "320x180", "--capture", "12:" + shot});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         const auto bytes = Engine::FileUtil::ReadAll(dataDir() / shot);
@@ -1145,7 +1145,7 @@ TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
 }
 
 TEST_F(HeadlessRunnerTest, ASceneDumpReadsBackThroughTheContentModel) {
-    const RunResult result = Run({"--frames", "17", "--dump-scene", "17:scenes.json"});
+    const RunResult result = Run({"--frames", "20", "--dump-scene", "20:scenes.json"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto text = Engine::FileUtil::ReadAll(dataDir() / "scenes.json");
     ASSERT_TRUE(text.has_value());
@@ -1178,7 +1178,7 @@ TEST_F(HeadlessRunnerTest, TaggedLogsShowInAReleaseBuildWithTheDevelopmentFlag) 
     for (const bool development : {false, true}) {
         SCOPED_TRACE(development ? "--dev" : "a release build");
         Engine::Application::setIsDevelopmentBuild(false);  // as a release build starts
-        std::vector<std::string> args = {"--frames", "19", "--scene", "GAME_SCENE", "--log-level", "log"};
+        std::vector<std::string> args = {"--frames", "22", "--scene", "GAME_SCENE", "--log-level", "log"};
         if (development) args.push_back("--dev");
         const RunResult result = Run(args);
         ASSERT_EQ(result.code, 0) << result.out << result.log;
