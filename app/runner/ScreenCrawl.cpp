@@ -160,7 +160,12 @@ std::string ScreenCrawl::Fingerprint() const {
 
 void ScreenCrawl::DeadEnd(const std::string& what) {
     const std::string where = m_Path.empty() ? std::string("before the first screen") : "on " + m_Path.back();
-    m_DeadEnds.push_back(m_Start + ": " + where + (m_Tapped.empty() ? "" : " (tap on " + m_Tapped + ")") + ": " + what);
+    // While the crawl goes back, what happens is the way back's doing, not the last tap's.
+    const bool goingBack = m_Then == Phase::AfterBackControl || m_Then == Phase::AfterBackKey;
+    const std::string how = goingBack          ? " (going back from " + m_Leaving + " by " + m_BackWith + ")"
+                            : m_Tapped.empty() ? std::string()
+                                               : " (tap on " + m_Tapped + ")";
+    m_DeadEnds.push_back(m_Start + ": " + where + how + ": " + what);
 }
 
 RunExitCode ScreenCrawl::AfterFrame(long frame) {
