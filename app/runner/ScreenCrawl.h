@@ -65,7 +65,7 @@ private:
         std::set<std::string> tapped;
         std::string back;  // how the crawl went back from it
     };
-    enum class Phase { Settling, AfterTap, AfterBackControl, AfterBackKey, Done };
+    enum class Phase { Settling, AfterTap, AwaitingBackControl, AfterBackControl, AfterBackKey, Done };
 
     RunExitCode AfterFrame(long frame);
     void OnSettled();
@@ -104,8 +104,9 @@ private:
     std::string m_BackWith;  // the back control tapped, or "the back key"
     long m_StableFrames = 0;
     long m_WaitedFrames = 0;
-    long m_IdleFrames = 0;  // frames in a row with the flow idle and the touches on
-    long m_Frame = 0;       // the frame last run
+    long m_IdleFrames = 0;       // frames in a row with the flow idle and the touches on
+    long m_Frame = 0;            // the frame last run
+    long m_BackControlWait = 0;  // frames waited for a back control to come in
     int m_Taps = 0;
     bool m_WantPicture = false;
 };
