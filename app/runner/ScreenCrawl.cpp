@@ -403,6 +403,7 @@ void ScreenCrawl::AfterBack(bool withKey) {
     }
     if (!view.empty() && view != m_Leaving && m_BackSteps < kMostBackSteps) {
         ++m_BackSteps;
+        m_PassedBack.insert(view);
         m_BackChain = m_BackChain.empty() ? step : m_BackChain + ", then " + step;
         GoBack(false);
         return;

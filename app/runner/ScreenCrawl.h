@@ -45,7 +45,12 @@ public:
     const std::vector<std::string>& DeadEnds() const { return m_DeadEnds; }
     int Taps() const { return m_Taps; }
     /// The views the crawl reached, and every view of the flow's graph.
-    std::vector<std::string> Reached() const { return m_Order; }
+    /// The views crawled, and those only passed through on a way back (a race's pause popup).
+    std::vector<std::string> Reached() const {
+        std::vector<std::string> views = m_Order;
+        views.insert(views.end(), m_PassedBack.begin(), m_PassedBack.end());
+        return views;
+    }
     const std::vector<std::string>& FlowViews() const { return m_FlowViews; }
 
 private:
@@ -97,9 +102,10 @@ private:
     std::string m_Before;            // the fingerprint before it
     std::uint64_t m_PictureBefore = 0;
     std::string m_LastFingerprint;
-    std::string m_Leaving;    // the view the crawl is going back from
-    std::string m_BackFrom;   // the crawled view the crawl set out to go back from
-    std::string m_BackChain;  // the views off the path that back went through
+    std::string m_Leaving;               // the view the crawl is going back from
+    std::string m_BackFrom;              // the crawled view the crawl set out to go back from
+    std::string m_BackChain;             // the views off the path that back went through
+    std::set<std::string> m_PassedBack;  // every view a way back went through off the path
     int m_BackSteps = 0;
     std::string m_BackWith;  // the back control tapped, or "the back key"
     long m_StableFrames = 0;
