@@ -26,9 +26,10 @@ namespace {
 constexpr long kSettleFrames = 20;  // frames the screen must stay the same to count as settled
 constexpr long kMostSettle = 600;   // frames after which a screen still busy (or its touches off) counts as settled
 constexpr long kMostIdle = 90;  // frames with the flow idle and the touches on after which a moving screen is settled
-constexpr long kMostStart = 3000;  // frames start-up may take to settle on the start view
-constexpr int kHeldFrames = 2;     // frames a tapping finger stays down between its press and its lift
-constexpr int kMostBackSteps = 3;  // views off the path back goes through before it counts as lost
+constexpr long kMostStart = 3000;           // frames start-up may take to settle on the start view
+constexpr int kHeldFrames = 2;              // frames a tapping finger stays down between its press and its lift
+constexpr int kMostBackSteps = 3;           // views off the path back goes through before it counts as lost
+constexpr long kMostBackControlWait = 240;  // frames a settled screen may take to bring in its back control
 
 // Flow messages that are dead ends whatever their level.
 constexpr std::string_view kFlowDeadEnds[] = {"isn't defined in the view", "left no view open", "isn't defined"};
@@ -160,7 +161,13 @@ std::string ScreenCrawl::Fingerprint() const {
 
 void ScreenCrawl::DeadEnd(const std::string& what) {
     const std::string where = m_Path.empty() ? std::string("before the first screen") : "on " + m_Path.back();
-    m_DeadEnds.push_back(m_Start + ": " + where + (m_Tapped.empty() ? "" : " (tap on " + m_Tapped + ")") + ": " + what);
+    // While the crawl goes back, what happens is the way back's doing, not the last tap's.
+    const bool goingBack =
+        m_Then == Phase::AwaitingBackControl || m_Then == Phase::AfterBackControl || m_Then == Phase::AfterBackKey;
+    const std::string how = goingBack          ? " (going back from " + m_Leaving + " by " + m_BackWith + ")"
+                            : m_Tapped.empty() ? std::string()
+                                               : " (tap on " + m_Tapped + ")";
+    m_DeadEnds.push_back(m_Start + ": " + where + how + ": " + what);
 }
 
 RunExitCode ScreenCrawl::AfterFrame(long frame) {
@@ -169,6 +176,15 @@ RunExitCode ScreenCrawl::AfterFrame(long frame) {
     for (const std::string& line : m_Log->Take())
         if (!m_Rules.IsExpectedLog(line)) DeadEnd(line);
     if (m_Input->Busy()) return RunExitCode::Ok;
+    // A screen may settle before its panels slide in (a builder whose
+    // interface follows its pieces): its back control gets a while to come.
+    if (m_Then == Phase::AwaitingBackControl) {
+        const std::vector<ScreenControl> controls = TopControls();
+        const bool found = std::any_of(controls.begin(), controls.end(),
+                                       [&](const ScreenControl& c) { return m_Rules.IsBackControl(c.path); });
+        if (found || ++m_BackControlWait >= kMostBackControlWait) GoBack(!found);
+        return RunExitCode::Ok;
+    }
     const std::string print = Fingerprint();
     // A view that is coming in (or waiting on something) holds the touches off.
     const bool touchesOff =
@@ -246,6 +262,8 @@ void ScreenCrawl::OnSettled() {
         case Phase::AfterBackControl:
         case Phase::AfterBackKey:
             AfterBack(m_Then == Phase::AfterBackKey);
+            return;
+        case Phase::AwaitingBackControl:
             return;
         case Phase::Done:
             return;
@@ -350,6 +368,12 @@ void ScreenCrawl::GoBack(bool withKey) {
                 return;
             }
     }
+    // No back control on the screen yet: wait for one before the back key.
+    if (!withKey && m_Then != Phase::AwaitingBackControl) {
+        m_BackControlWait = 0;
+        m_Then = Phase::AwaitingBackControl;
+        return;
+    }
     m_BackWith = "the back key";
     Engine::InputFrame frame;
     frame.back = true;
@@ -379,6 +403,7 @@ void ScreenCrawl::AfterBack(bool withKey) {
     }
     if (!view.empty() && view != m_Leaving && m_BackSteps < kMostBackSteps) {
         ++m_BackSteps;
+        m_PassedBack.insert(view);
         m_BackChain = m_BackChain.empty() ? step : m_BackChain + ", then " + step;
         GoBack(false);
         return;

@@ -45,7 +45,12 @@ public:
     const std::vector<std::string>& DeadEnds() const { return m_DeadEnds; }
     int Taps() const { return m_Taps; }
     /// The views the crawl reached, and every view of the flow's graph.
-    std::vector<std::string> Reached() const { return m_Order; }
+    /// The views crawled, and those only passed through on a way back (a race's pause popup).
+    std::vector<std::string> Reached() const {
+        std::vector<std::string> views = m_Order;
+        views.insert(views.end(), m_PassedBack.begin(), m_PassedBack.end());
+        return views;
+    }
     const std::vector<std::string>& FlowViews() const { return m_FlowViews; }
 
 private:
@@ -65,7 +70,7 @@ private:
         std::set<std::string> tapped;
         std::string back;  // how the crawl went back from it
     };
-    enum class Phase { Settling, AfterTap, AfterBackControl, AfterBackKey, Done };
+    enum class Phase { Settling, AfterTap, AwaitingBackControl, AfterBackControl, AfterBackKey, Done };
 
     RunExitCode AfterFrame(long frame);
     void OnSettled();
@@ -97,15 +102,17 @@ private:
     std::string m_Before;            // the fingerprint before it
     std::uint64_t m_PictureBefore = 0;
     std::string m_LastFingerprint;
-    std::string m_Leaving;    // the view the crawl is going back from
-    std::string m_BackFrom;   // the crawled view the crawl set out to go back from
-    std::string m_BackChain;  // the views off the path that back went through
+    std::string m_Leaving;               // the view the crawl is going back from
+    std::string m_BackFrom;              // the crawled view the crawl set out to go back from
+    std::string m_BackChain;             // the views off the path that back went through
+    std::set<std::string> m_PassedBack;  // every view a way back went through off the path
     int m_BackSteps = 0;
     std::string m_BackWith;  // the back control tapped, or "the back key"
     long m_StableFrames = 0;
     long m_WaitedFrames = 0;
-    long m_IdleFrames = 0;  // frames in a row with the flow idle and the touches on
-    long m_Frame = 0;       // the frame last run
+    long m_IdleFrames = 0;       // frames in a row with the flow idle and the touches on
+    long m_Frame = 0;            // the frame last run
+    long m_BackControlWait = 0;  // frames waited for a back control to come in
     int m_Taps = 0;
     bool m_WantPicture = false;
 };

@@ -87,6 +87,9 @@ void CarCustomizationUIManager::Initialize() {
 }
 
 void CarCustomizationUIManager::Dispose() {
+    // The screen is going: its podium car, a grid object, is cleaned up before the scene takes it.
+    _podiumCar.AbandonPendingLoad();
+    DestroyLoadedCar();
     SubscribeButtons(false);
     _initialized = false;
 }

@@ -19,6 +19,7 @@
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/text/VehiclesUtility.h"
 #include "game/framework/ui/EliteUIPanel.h"
+#include "game/grid/GridObject.h"
 #include "game/rendering/AssetLoader.h"
 #include "game/showroom/CarShowroomCarRotationController.h"
 #include "game/showroom/CarShowroomContext.h"
@@ -84,7 +85,8 @@ void CarShowroomUIManager::CleanUp() {
         podium->OnShowAnimDoneAction().Remove({this, &CarShowroomUIManager::OnShowPodiumDone});
         podium->OnHideAnimDoneAction().Remove({this, &CarShowroomUIManager::OnHidePodiumDone});
     }
-    m_LoadedVisual.reset();
+    // The screen is going: its car, a grid object, is cleaned up before the scene takes it.
+    DestroyLoadedVisual();
     m_VehicleAssetLoader.AbandonPendingLoad();
     m_SelectedVehicleDefinition.reset();
     m_CarShowroomContext.reset();
@@ -98,6 +100,7 @@ void CarShowroomUIManager::OnDestroy() { CleanUp(); }
 void CarShowroomUIManager::DestroyLoadedVisual() {
     if (VehicleVisual* visual = m_LoadedVisual.get()) {
         Engine::GameObject* node = visual->gameObject();
+        if (GridObject* car = node->GetComponent<GridObject>()) car->CleanUp();
         AssetLoaderExtension::DestroyAsset(this, node);
     }
     m_LoadedVisual.reset();

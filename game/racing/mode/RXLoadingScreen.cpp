@@ -88,6 +88,10 @@ bool RXLoadingScreen::UseAsFlowDefault() {
 // --- Showing ---------------------------------------------------------------------------
 
 void RXLoadingScreen::Show(Callback onShown, const ParameterDictionary& flowParameters) {
+    // A change asked for while the last one's hide still plays (a button of
+    // the new screen pressed while the cover lifts): the hide ends now, or
+    // its end would later stop this show before it reports the screen shown.
+    if (m_Hiding) EndHidingAtOnce();
     const auto custom = flowParameters.find(std::string(CUSTOM_LOADING_SCREEN));
     LoadingScreen* const* other =
         custom != flowParameters.end() ? std::any_cast<LoadingScreen*>(&custom->second) : nullptr;
@@ -165,10 +169,16 @@ void RXLoadingScreen::OnShown() {
 
 void RXLoadingScreen::OnHidingSequenceStarted() {
     AssetLoader::ResetAsyncPriority();
+    m_Hiding = true;
     const std::weak_ptr<bool> alive = m_Alive;
     Tamsel::Utilities::DelayCall::ByOneFrame([this, alive] {
-        if (!alive.expired()) PlayHideSequence();
+        if (!alive.expired() && m_Hiding) PlayHideSequence();
     });
+}
+
+void RXLoadingScreen::EndHidingAtOnce() {
+    StopDirectors();
+    OnHidden();
 }
 
 void RXLoadingScreen::PlayHideSequence() {
@@ -186,6 +196,7 @@ void RXLoadingScreen::OnHideDirectorStopped(Engine::Director* director) {
 }
 
 void RXLoadingScreen::OnHidden() {
+    m_Hiding = false;
     LoadingScreen::OnHidden();
     StopDirectors();
     m_DotsRotationTweener.Kill();

@@ -94,7 +94,9 @@ private:
     void StopDirectors();
     void OnShowDirectorStopped(Engine::Director* director);
     void OnHideDirectorStopped(Engine::Director* director);
+    void EndHidingAtOnce();
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // for the next-frame hide
+    bool m_Hiding = false;                                         // from the hide's start until the screen is hidden
 };
 
 /// The benchmark's cover: it makes itself the flow's loading screen and reports shown and
