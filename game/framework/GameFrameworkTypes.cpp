@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/FlowUiTypes.h"
+#include "framework/meta/ui/TUITypes.h"
 #include "game/framework/animation/AnimationStateTypes.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
 #include "game/framework/definitions/DefinitionTypes.h"
@@ -36,6 +37,8 @@ void RegisterGameFrameworkTypes() {
     // The packages below: the screen flow (over the content services, the
     // core framework and the engine), its animation layers with it.
     Tamsel::Flow::RegisterFlowUiTypes();
+    // The styled UI package (its module's settings are among the framework's).
+    Tamsel::UI::RegisterTUITypes();
 
     using Engine::TypeRegistry;
     TypeRegistry::Register<MachineContext, Engine::Behaviour>("Tamsel.Racing.MachineContext");
