@@ -989,8 +989,9 @@ TEST_F(HeadlessRunnerTest, TheTierCheckSceneShowsTheCarForTheDevicesTier) {
     ASSERT_NE(benchmark, std::string::npos);
     flow.erase(benchmark, flow.find('\n', benchmark) - benchmark);
     resources.Write("XML/Flow.xml", flow);
-    const RunResult result = Run({"--resources", resources.root(), "--scene", "TierInitialization", "--frames", "22",
-                                  "--screen", "320x180", "--capture", "22:tier.png"});
+    const RunResult result = Run({"--resources", resources.root(), "--scene", "TierInitialization", "--frames",
+                                  std::to_string(HeadlessRunner::START_UP_FRAMES + 5), "--screen", "320x180",
+                                  "--capture", std::to_string(HeadlessRunner::START_UP_FRAMES + 5) + ":tier.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "tier.png");
     ASSERT_TRUE(bytes.has_value());
@@ -1145,12 +1146,13 @@ TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
 }
 
 TEST_F(HeadlessRunnerTest, ASceneDumpReadsBackThroughTheContentModel) {
-    const RunResult result = Run({"--frames", "20", "--dump-scene", "20:scenes.json"});
+    const std::string last = std::to_string(HeadlessRunner::START_UP_FRAMES);
+    const RunResult result = Run({"--frames", last, "--dump-scene", last + ":scenes.json"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto text = Engine::FileUtil::ReadAll(dataDir() / "scenes.json");
     ASSERT_TRUE(text.has_value());
     const nlohmann::json dump = nlohmann::json::parse(*text);
-    EXPECT_EQ(dump.at("frame"), 17);
+    EXPECT_EQ(dump.at("frame"), HeadlessRunner::START_UP_FRAMES);
     const nlohmann::json* initialization = nullptr;
     for (const nlohmann::json& scene : dump.at("scenes"))
         if (scene.at("name") == "Initialization") initialization = &scene.at("document");
@@ -1376,8 +1378,10 @@ TEST_F(HeadlessRunnerTest, TheBloomSpillsPastTheGlowingObjectOnly) {
 // stands as it stood at the start, and the box the kinematic capsule drove
 // into has left the pixels it covered.
 TEST_F(HeadlessRunnerTest, ThePhysicsSampleKeepsItsStackAndPushesItsBox) {
-    const RunResult result = Run({"--scene", "PhysicsSample", "--frames", "150", "--screen", "320x180", "--capture",
-                                  "10:start.png", "--capture", "150:end.png"});
+    // Frames count from the end of start-up, when the scene starts.
+    auto at = [](long frame) { return std::to_string(HeadlessRunner::START_UP_FRAMES + frame); };
+    const RunResult result = Run({"--scene", "PhysicsSample", "--frames", at(130), "--screen", "320x180", "--capture",
+                                  at(2) + ":start.png", "--capture", at(130) + ":end.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     auto load = [this](const char* name) {
         auto image = std::make_unique<Engine::Texture2D>(1, 1);

@@ -57,14 +57,16 @@ TEST_F(SandboxJumpArenaPictureTest, TheTruckIsPulledOntoTheRampFliesAboveItsEndA
     // the sequence then plays at 0.8 for 1.5 s: take-off at its 0.1 s signal (about
     // frame 77), over the ramp's end near frame 90, landing at its 1.0 s signal
     // (about frame 144).
+    // Frames count from the end of start-up, when the scene starts.
+    auto at = [](long frame) { return std::to_string(HeadlessRunner::START_UP_FRAMES + frame); };
     std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(),
                                      "--data-dir",  dataDir().string(),
                                      "--scene",     "SandboxJumpArena",
-                                     "--frames",    "200",
+                                     "--frames",    at(183),
                                      "--screen",    "320x180",
-                                     "--capture",   "60:pulled.png",
-                                     "--capture",   "90:flying.png",
-                                     "--capture",   "200:landed.png"};
+                                     "--capture",   at(43) + ":pulled.png",
+                                     "--capture",   at(73) + ":flying.png",
+                                     "--capture",   at(183) + ":landed.png"};
     std::ostringstream out, log;
     ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
     EXPECT_EQ(log.str().find("[Error]"), std::string::npos) << log.str();

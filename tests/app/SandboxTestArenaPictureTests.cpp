@@ -21,13 +21,15 @@ using namespace PictureTesting;
 class SandboxTestArenaPictureTest : public EngineTesting::EngineTest {};
 
 TEST_F(SandboxTestArenaPictureTest, TheTowerShowsItsNearLevelNearAndItsFarLevelOnceTheCameraIsAway) {
+    // Frames count from the end of start-up, when the scene starts.
+    auto at = [](long frame) { return std::to_string(HeadlessRunner::START_UP_FRAMES + frame); };
     std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(),
                                      "--data-dir",  dataDir().string(),
                                      "--scene",     "SandboxTestArena",
-                                     "--frames",    "480",
+                                     "--frames",    at(460),
                                      "--screen",    "320x180",
-                                     "--capture",   "10:near.png",
-                                     "--capture",   "480:far.png"};
+                                     "--capture",   at(2) + ":near.png",
+                                     "--capture",   at(460) + ":far.png"};
     std::ostringstream out, log;
     ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
 

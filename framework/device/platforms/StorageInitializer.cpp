@@ -15,7 +15,16 @@ void StorageInitializer::InitializeModule() {
     std::shared_ptr<Hardware::IHardwareService> hardware;
     if (!Core::CoreServices::TryGet(hardware) || !hardware) Fail(std::string(NoHardwareReason));
     std::shared_ptr<Hardware::IStorage> storage;
-    if (hardware->TryGetDevice(storage, 0) && !storage->HasDiskSpace()) ShowInsufficientFreeSpaceDialog();
+    if (hardware->TryGetDevice(storage, 0)) {
+        // A storage of no size cannot measure its drive (the second platform's native side answers
+        // nothing): stopping every launch there would keep the game from ever starting.
+        if (storage->TotalSize() <= 0) {
+            Debugging::Detamsel::LogWarning("StorageInitializer",
+                                            "The storage device reports no size; its free space is not checked.");
+        } else if (!storage->HasDiskSpace()) {
+            ShowInsufficientFreeSpaceDialog();
+        }
+    }
     OnSuccess();
 }
 

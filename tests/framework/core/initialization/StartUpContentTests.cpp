@@ -59,7 +59,7 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
     ASSERT_TRUE(Engine::SceneManager::SceneExists(std::string(InitializationSceneLoader::SceneName)));
     Engine::ScopedLogCapture log;
     Engine::SceneManager::LoadScene(std::string(InitializationSceneLoader::SceneName));
-    Frames(17);
+    for (int i = 0; i < 60 && initialized == 0; ++i) Frame();  // a module a frame
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;

@@ -1,7 +1,7 @@
 // The start-up storage check: too little free space shows the operating
 // system's dialog that cannot be closed and fails with "Insufficient disk
-// space."; enough space, or no storage device, passes; no hardware registry
-// fails with its reason.
+// space."; enough space, no storage device, or a storage that cannot measure
+// its drive passes; no hardware registry fails with its reason.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,12 +30,13 @@ using Tamsel::Core::CoreServices;
 
 class FixedStorage : public Tamsel::Hardware::IStorage {
 public:
-    explicit FixedStorage(std::int64_t free) : m_Free(free) {}
+    explicit FixedStorage(std::int64_t free, std::int64_t total = 64'000'000'000) : m_Free(free), m_Total(total) {}
     std::int64_t AvailableFreeSpace() const override { return m_Free; }
-    std::int64_t TotalSize() const override { return 64'000'000'000; }
+    std::int64_t TotalSize() const override { return m_Total; }
 
 private:
     std::int64_t m_Free;
+    std::int64_t m_Total;
 };
 
 class StorageInitializerTest : public EngineTesting::EngineTest {
@@ -56,30 +57,36 @@ TEST_F(StorageInitializerTest, TooLittleFreeSpaceShowsTheDialogThatCannotBeClose
         const char* name;
         bool hardware;
         std::optional<std::int64_t> free;  // none: no storage device
+        std::int64_t total;                // 0: a storage that cannot measure its drive
         bool platform;
         Localisation localisation;
         bool succeeds;
-        const char* reason;  // logged on failure
+        const char* reason;  // logged on failure (on success: the warning logged)
         const char* shown;   // the dialog's log line; null: no dialog
     };
     const Case cases[] = {
-        {"one byte short", true, 49'999'999, true, Localisation::WithTexts, false, "Insufficient disk space.",
-         "\"Storage full\": \"Free some space.\" (buttons: none; it cannot be closed)"},
-        {"exactly enough", true, 50'000'000, true, Localisation::WithTexts, true, nullptr, nullptr},
-        {"no platform service", true, 0, false, Localisation::None, false, "Insufficient disk space.", nullptr},
-        {"no localisation", true, 0, true, Localisation::None, false, "Insufficient disk space.",
+        {"one byte short", true, 49'999'999, 64'000'000'000, true, Localisation::WithTexts, false,
+         "Insufficient disk space.", "\"Storage full\": \"Free some space.\" (buttons: none; it cannot be closed)"},
+        {"exactly enough", true, 50'000'000, 64'000'000'000, true, Localisation::WithTexts, true, nullptr, nullptr},
+        {"no platform service", true, 0, 64'000'000'000, false, Localisation::None, false, "Insufficient disk space.",
+         nullptr},
+        {"no localisation", true, 0, 64'000'000'000, true, Localisation::None, false, "Insufficient disk space.",
          "\"ERROR_STORAGE_01\": \"ERROR_STORAGE_02\""},
-        {"keys without texts", true, 0, true, Localisation::WithoutKeys, false, "Insufficient disk space.",
-         "\"\": \"\""},
-        {"no storage device", true, std::nullopt, true, Localisation::None, true, nullptr, nullptr},
-        {"no hardware registry", false, std::nullopt, true, Localisation::None, false, "No hardware service.", nullptr},
+        {"keys without texts", true, 0, 64'000'000'000, true, Localisation::WithoutKeys, false,
+         "Insufficient disk space.", "\"\": \"\""},
+        {"no storage device", true, std::nullopt, 0, true, Localisation::None, true, nullptr, nullptr},
+        {"a storage of no size", true, 0, 0, true, Localisation::None, true,
+         "StorageInitializer: The storage device reports no size; its free space is not checked.", nullptr},
+        {"no hardware registry", false, std::nullopt, 0, true, Localisation::None, false, "No hardware service.",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CoreServices::Clear();
         if (c.hardware) {
             auto hardware = std::make_shared<HardwareTesting::FixedHardwareService>();
-            if (c.free) hardware->AddDevice<Tamsel::Hardware::IStorage>(std::make_shared<FixedStorage>(*c.free));
+            if (c.free)
+                hardware->AddDevice<Tamsel::Hardware::IStorage>(std::make_shared<FixedStorage>(*c.free, c.total));
             CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
         }
         if (c.platform) CoreServices::Set<IPlatformService>(std::make_shared<DesktopPlatformService>());
@@ -99,7 +106,9 @@ TEST_F(StorageInitializerTest, TooLittleFreeSpaceShowsTheDialogThatCannotBeClose
         EXPECT_EQ(check->IsInitialized(), c.succeeds);
         EXPECT_EQ(failed, !c.succeeds);
         if (c.reason) {
-            EXPECT_TRUE(log->Contains(std::string("StorageInitializer: ") + c.reason));
+            EXPECT_TRUE(
+                log->Contains(c.succeeds ? std::string(c.reason) : std::string("StorageInitializer: ") + c.reason))
+                << c.reason;
         }
         if (c.shown) {
             EXPECT_TRUE(log->Contains(c.shown));

@@ -81,6 +81,10 @@ protected:
         const auto* top = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentView();
         return top ? top->Key() : std::string("(none)");
     }
+    /// Runs frames until the start-up has run every module (one a frame), at most a second's worth.
+    void RunStartUp() {
+        for (int i = 0; i < 60 && initialized == 0; ++i) Frame();
+    }
     void RunUntilIdle() {
         for (int i = 0; i < 60 && Flow().IsBusy(); ++i) Frame();
     }
@@ -95,7 +99,8 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     Engine::ScopedLogCapture log;
     const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     Boot(InitializationSceneLoader::SceneName);
-    Frames(18);
+    RunStartUp();
+    Frame();
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
@@ -104,12 +109,13 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "PermissionsInitializer", "HardwareInitializer", "InitializationInitializer",
-                         "SavingInitializer", "AuthenticationInitializer", "ConfigurationsInitializer",
-                         "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer", "TellwaveInitializer",
-                         "ABTestingInitializer", "TweenInitializer", "CamerasInitializer", "AudioInitializer",
-                         "VoiceoversInitializer", "FlowInitializer"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "PermissionsInitializer", "HardwareInitializer", "PlatformsInitializer", "StorageInitializer",
+                  "InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
+                  "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer",
+                  "TellwaveInitializer", "ABTestingInitializer", "TweenInitializer", "TUIModuleInitializer",
+                  "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -131,9 +137,9 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
 
 TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     Engine::Input::SetSource(Engine::ScriptedInputSource::FromText(
-        R"({"frames": [{"repeat": 18}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
+        R"({"frames": [{"repeat": 21}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
     Boot(InitializationSceneLoader::SceneName);
-    Frames(20);
+    Frames(23);  // the start-up (a module a frame), then the first back key
     RunUntilIdle();
     ASSERT_EQ(TopKey(), "DIALOG_PROMPT") << "the quit dialog opens over the splash";
     EXPECT_EQ(Flow().Stack().Count(), 2);
@@ -179,7 +185,8 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
 
 TEST_F(FlowStartUpTest, AScreenSceneStartedDirectlyOpensThroughTheFlow) {
     Boot("RXMainMenu");
-    Frames(20);
+    RunStartUp();
+    Frame();
     RunUntilIdle();
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "RX_MAIN_MENU");
