@@ -112,6 +112,14 @@ std::shared_ptr<AssetDownloadRequest> AssetDownloadRequest::GetFailingRequest() 
     return Failed() ? shared_from_this() : nullptr;
 }
 
+void AssetDownloadRequest::LoadAll() {
+    if (!m_HasStarted)
+        throw InvalidOperationException("The bundle requests have not started so there is no bundles to load");
+    if (m_IsDownloading)
+        throw InvalidOperationException(
+            "The bundle requests have not completed downloading so we are unable to load all");
+}
+
 void AssetDownloadRequest::CombineCallbacks(AssetDownloadRequest* combineInto, AssetDownloadRequest* combineFrom) {
     if (combineInto == nullptr)
         throw ArgumentException("You can't combine Asset Download Request delegates if combineInto target is null");

@@ -136,6 +136,9 @@ public:
     virtual std::shared_ptr<AssetDownloadRequest> Clone(const std::string& relativePath) const = 0;
     std::shared_ptr<AssetDownloadRequest> Clone() const { return Clone(m_RelativePath); }
     virtual std::shared_ptr<AssetDownloadRequest> GetFailingRequest();
+    /// The hook of the typed requests that load what they downloaded;
+    /// refuses (InvalidOperationException) before the start and while downloading.
+    virtual void LoadAll();
     /// Drops every handler of the four events.
     void Dispose() { OnDisposed(); }
 

@@ -59,9 +59,24 @@ std::shared_ptr<const AssetDownloaderConfiguration> AssetDownloaderConfiguration
     auto& current = Current();
     if (current) return current;
     RegisterType();
+    // A copy of the loaded asset, so that the host of the environment never
+    // changes the asset the content cache keeps.
     std::shared_ptr<AssetDownloaderConfiguration> loaded;
-    if (Engine::Resources::Exists(ResourcePath))
-        loaded = Engine::Content::LoadAsset<AssetDownloaderConfiguration>(ResourcePath);
+    if (Engine::Resources::Exists(ResourcePath)) {
+        if (const auto asset = Engine::Content::LoadAsset<AssetDownloaderConfiguration>(ResourcePath)) {
+            loaded = Engine::DataAsset::CreateInstance<AssetDownloaderConfiguration>();
+            loaded->_remoteHost = asset->_remoteHost;
+            loaded->_useSubDirectory = asset->_useSubDirectory;
+            loaded->_subDirectory = asset->_subDirectory;
+            loaded->_customContentDirectory = asset->_customContentDirectory;
+            loaded->_contentDirectory = asset->_contentDirectory;
+            loaded->_signedCookiePairs = asset->_signedCookiePairs;
+            loaded->_showButton = asset->_showButton;
+            loaded->_buttonAnchor = asset->_buttonAnchor;
+            loaded->_transferTimeoutSeconds = asset->_transferTimeoutSeconds;
+            loaded->_maxFileBytes = asset->_maxFileBytes;
+        }
+    }
     if (!loaded) {
         Detamsel::LogError(
             kLogTag, "The settings " + std::string(ResourcePath) + " are missing; no content server is configured.");

@@ -10,7 +10,9 @@
 #include "framework/device/downloads/DownloadServices.h"
 #include "framework/device/downloads/dlc/DlcConfigurations.h"
 #include "framework/device/downloads/fileio/AssetDirectory.h"
+#include "framework/device/downloads/settings/AssetDownloaderPlayerSettings.h"
 #include "tests/framework/device/downloads/DownloadsFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
@@ -38,6 +40,20 @@ TEST_F(ContentFoldersTest, ThePersistentCopyComesFirstThenTheShippedOne) {
     EXPECT_EQ(Files::GetAssetLocationOnDisk("absent.txt"), DownloadAssetLocation::None);
     EXPECT_EQ(Files::GetLocalPath("absent.txt"), "");
     EXPECT_FALSE(Files::Exists("absent.txt"));
+}
+
+TEST_F(ContentFoldersTest, TheShippedSettingsNameAHostThatNeverResolvesAndNoCookies) {
+    AssetDownloaderConfiguration::SetInstance(nullptr);
+    {
+        EngineTesting::ScopedEnvironment noHost({{AssetDownloaderConfiguration::HostVariable, nullptr}});
+        const auto shipped = AssetDownloaderConfiguration::Instance();
+        EXPECT_EQ(shipped->RemoteHost(), "content.rallux.invalid");
+        EXPECT_EQ(shipped->ContentDirectory(), "Content");
+        EXPECT_TRUE(shipped->SignedCookiePairs().empty());
+    }
+    AssetDownloaderConfiguration::SetInstance(nullptr);
+    EngineTesting::ScopedEnvironment host({{AssetDownloaderConfiguration::HostVariable, "127.0.0.1:8443"}});
+    EXPECT_EQ(AssetDownloaderConfiguration::Instance()->RemoteHost(), "127.0.0.1:8443");
 }
 
 TEST_F(ContentFoldersTest, ACustomContentDirectoryMovesBothFolders) {
@@ -159,6 +175,21 @@ TEST_F(ContentFoldersTest, FailureTextsAndLocalisedBundleNames) {
     EXPECT_EQ(AssetDownloader::GetLocalizedBundleName("intro", "fr-FR"), "intro_fr-fr");
     EXPECT_EQ(AssetDownloader::GetLocalizedBundleName("voices.engine3d", "en-US"), "voices_en-us.engine3d");
     EXPECT_EQ(AssetDownloader::GetLocalizedBundleName("intro"), "intro") << "no localisation service";
+}
+
+TEST_F(ContentFoldersTest, TheBundleLocationAndTheLocalFolderOfDevelopmentBuilds) {
+    using Tamsel::Downloads::Settings::AssetDownloaderPlayerSettings;
+    using Tamsel::Downloads::Settings::BundleLocation;
+    using Tamsel::Downloads::Settings::EditorUtils;
+    EXPECT_EQ(AssetDownloaderPlayerSettings::GetBundleLocation(), BundleLocation::Server);
+    EXPECT_EQ(EditorUtils::GetBundleUrl("zone.engine3d"), AssetLocator::GetRemoteUri("zone.engine3d"));
+
+    AssetDownloaderPlayerSettings::SetBundleLocation(BundleLocation::Config);
+    EXPECT_EQ(AssetDownloaderPlayerSettings::GetBundleLocation(), BundleLocation::Config);
+    // No "config.json": the file name alone.
+    EXPECT_EQ(EditorUtils::GetBundleUrl("Bundles/zone.engine3d"), "file://zone.engine3d");
+    Engine::Application::setIsDevelopmentBuild(false);
+    EXPECT_EQ(EditorUtils::GetBundleUrl("Bundles/zone.engine3d"), "") << "a release build never reads local folders";
 }
 
 }  // namespace

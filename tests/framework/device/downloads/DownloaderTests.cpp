@@ -121,6 +121,7 @@ TEST_F(DownloaderTest, YieldedRequestsWaitForTheResume) {
 
 TEST_F(DownloaderTest, ARoutineWaitsOnARequest) {
     auto request = std::make_shared<PlainRequest>("quick.txt");
+    EXPECT_THROW(request->LoadAll(), Tamsel::InvalidOperationException) << "not started";
     bool resumed = false;
     struct Waiter {
         static Engine::Routine Wait(std::shared_ptr<AssetDownloadRequest> request, bool* resumed) {
@@ -131,6 +132,7 @@ TEST_F(DownloaderTest, ARoutineWaitsOnARequest) {
     downloader->StartCoroutine(Waiter::Wait(request, &resumed));
     EXPECT_TRUE(FramesUntil([&] { return resumed; }));
     EXPECT_TRUE(request->IsComplete());
+    EXPECT_NO_THROW(request->LoadAll());
     // A finished request is not started again, and a wait on it ends at once.
     EXPECT_EQ(request->StartDownload(), request);
     EXPECT_TRUE(downloader->ActiveDownloadRequests().empty());

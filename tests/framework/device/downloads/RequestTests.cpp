@@ -317,6 +317,21 @@ TEST_F(RequestTest, PausingTheAppCancelsTheDownloadAndKeepsTheGoodCopy) {
     EXPECT_EQ(ReadFile(Persistent("paused.txt")), "good");
 }
 
+TEST_F(RequestTest, ALostConnectionFailsAndKeepsThePartialFileForAResume) {
+    WriteFile(Persistent("lost.bin"), "good");
+    ManifestManager::ServerManifest().Update("lost.bin", {Md5Of("other"), false}, false);
+    server->ServeSlowly(ServerPath("lost.bin"), PatternBytes(512 * 1024), 1024, std::chrono::milliseconds(5));
+    Reports reports;
+    auto request = Start("lost.bin", reports);
+    EXPECT_TRUE(FramesUntil(
+        [&] { return request->DownloadHandler() != nullptr && request->DownloadHandler()->BytesReceived() > 0; }));
+    Engine::InternetReachability::SetOverride(Engine::NetworkReachability::NotReachable);
+    EXPECT_TRUE(FramesUntil([&] { return reports.Completed(); }));
+    EXPECT_EQ(reports.events, (std::vector<std::string>{"failed:CannotConnectToInternet", "completed"}));
+    EXPECT_GT(fs::file_size(Working("lost.bin")), 0u);
+    EXPECT_EQ(ReadFile(Persistent("lost.bin")), "good");
+}
+
 TEST_F(RequestTest, TheServerQueries) {
     server->ServeBody(ServerPath("welcome.txt"), "x", "text/plain", {{"ETag", "\"9e8fbade0fc8caa0e4f34964d16571cb\""}});
     server->ServeBody(ServerPath("other.txt"), "x", "text/plain", {{"ETag", "\"abc\""}});
