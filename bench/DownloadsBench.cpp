@@ -47,7 +47,9 @@ void BM_LoopbackDownloadThroughChunkWrites(benchmark::State& state) {
     settings->m_DefaultTimeout = 600.0f;
     Engine::NetworkSettings::SetCurrent(settings);
     EngineTesting::TestHttpServer server;
-    server.ServeBody("/big.bin", std::string(kFileBytes, 'r'));
+    // Streamed from the route's one copy in 1 MiB pieces, so the growth
+    // measured is the client's.
+    server.ServeSlowly("/big.bin", std::string(kFileBytes, 'r'), 1024 * 1024, std::chrono::milliseconds(0));
     const fs::path folder = BenchFolder();
     long growth = 0;
     for (auto _ : state) {
