@@ -2,6 +2,9 @@
 // shipped and current copies, error statuses, resumes, time-outs on the
 // frame clock, the free-space check, hashes, unsafe paths and the app's
 // pause. Whatever goes wrong, the good local copy stays.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -261,6 +264,25 @@ TEST_F(RequestTest, TheFreeSpaceCheckUsesTheWholeLength) {
     Reports reports;
     Run("huge.bin", reports);
     EXPECT_EQ(reports.events, (std::vector<std::string>{"failed:DiskFull", "completed"}));
+}
+
+TEST_F(RequestTest, AWriteThatFailsIsDiskFullAndReplacesNothing) {
+    WriteFile(Persistent("full.bin"), "good");
+    ManifestManager::ServerManifest().Update("full.bin", {Md5Of("other"), false}, false);
+    server->ServeBody(ServerPath("full.bin"), PatternBytes(512 * 1024));
+    // Files of this process may grow to 64 KiB: the working file's writes fail.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Reports reports;
+    Run("full.bin", reports);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(reports.events, (std::vector<std::string>{"failed:DiskFull", "completed"}));
+    EXPECT_EQ(ReadFile(Persistent("full.bin")), "good");
 }
 
 TEST_F(RequestTest, ADownloadOfTheWrongHashNeverReplacesTheGoodCopy) {
