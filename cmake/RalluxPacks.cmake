@@ -33,5 +33,17 @@ endforeach()
 rallux_pack(SpriteMaterials "Bundles/${RALLUX_PACK_PLATFORM}/spritematerials.engine3d")
 rallux_pack(Test "Bundles/${RALLUX_PACK_PLATFORM}/testassets.engine3d")
 
+# The downloads' shipped content folder (resources/Downloads/Content): copied
+# as it is into the streaming assets' "Content" folder.
+file(GLOB_RECURSE shipped_content RELATIVE "${CMAKE_SOURCE_DIR}/resources/Downloads/Content" CONFIGURE_DEPENDS
+     "${CMAKE_SOURCE_DIR}/resources/Downloads/Content/*")
+foreach(shipped IN LISTS shipped_content)
+  set(from "${CMAKE_SOURCE_DIR}/resources/Downloads/Content/${shipped}")
+  set(to "${RALLUX_STREAMING_ASSETS_DIR}/Content/${shipped}")
+  add_custom_command(OUTPUT "${to}" COMMAND ${CMAKE_COMMAND} -E copy "${from}" "${to}" DEPENDS "${from}"
+    COMMENT "Shipping the content file ${shipped}" VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY RALLUX_PACK_FILES "${to}")
+endforeach()
+
 get_property(rallux_pack_files GLOBAL PROPERTY RALLUX_PACK_FILES)
 add_custom_target(rallux_packs ALL DEPENDS ${rallux_pack_files})

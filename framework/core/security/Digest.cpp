@@ -44,8 +44,99 @@ Digest::Md5Bytes Digest::Md5(std::string_view bytes) {
     return Compute<MD5_CTX, 16>(MD5_Init, MD5_Update, MD5_Final, bytes);
 }
 
+Digest::Sha512Bytes Digest::Sha512(std::string_view bytes) {
+    return Compute<SHA512_CTX, 64>(SHA512_Init, SHA512_Update, SHA512_Final, bytes);
+}
+
+struct Digest::Hasher::State {
+    Algorithm algorithm;
+    union {
+        MD5_CTX md5;
+        SHA_CTX sha1;
+        SHA256_CTX sha256;
+        SHA512_CTX sha512;
+    };
+};
+
+Digest::Hasher::Hasher(Algorithm algorithm) : m_State(std::make_unique<State>()) {
+    m_State->algorithm = algorithm;
+    int ok = 0;
+    switch (algorithm) {
+        case Algorithm::Md5:
+            ok = MD5_Init(&m_State->md5);
+            break;
+        case Algorithm::Sha1:
+            ok = SHA1_Init(&m_State->sha1);
+            break;
+        case Algorithm::Sha256:
+            ok = SHA256_Init(&m_State->sha256);
+            break;
+        case Algorithm::Sha512:
+            ok = SHA512_Init(&m_State->sha512);
+            break;
+    }
+    if (ok != 1) throw std::runtime_error("The message digest could not be started.");
+}
+
+Digest::Hasher::~Hasher() = default;
+
+void Digest::Hasher::Update(const void* bytes, std::size_t count) {
+    int ok = 0;
+    switch (m_State->algorithm) {
+        case Algorithm::Md5:
+            ok = MD5_Update(&m_State->md5, bytes, count);
+            break;
+        case Algorithm::Sha1:
+            ok = SHA1_Update(&m_State->sha1, bytes, count);
+            break;
+        case Algorithm::Sha256:
+            ok = SHA256_Update(&m_State->sha256, bytes, count);
+            break;
+        case Algorithm::Sha512:
+            ok = SHA512_Update(&m_State->sha512, bytes, count);
+            break;
+    }
+    if (ok != 1) throw std::runtime_error("The message digest could not be computed.");
+}
+
+std::vector<std::uint8_t> Digest::Hasher::Final() {
+    std::vector<std::uint8_t> digest;
+    int ok = 0;
+    switch (m_State->algorithm) {
+        case Algorithm::Md5:
+            digest.resize(MD5_DIGEST_LENGTH);
+            ok = MD5_Final(digest.data(), &m_State->md5);
+            break;
+        case Algorithm::Sha1:
+            digest.resize(SHA_DIGEST_LENGTH);
+            ok = SHA1_Final(digest.data(), &m_State->sha1);
+            break;
+        case Algorithm::Sha256:
+            digest.resize(SHA256_DIGEST_LENGTH);
+            ok = SHA256_Final(digest.data(), &m_State->sha256);
+            break;
+        case Algorithm::Sha512:
+            digest.resize(SHA512_DIGEST_LENGTH);
+            ok = SHA512_Final(digest.data(), &m_State->sha512);
+            break;
+    }
+    if (ok != 1) throw std::runtime_error("The message digest could not be computed.");
+    return digest;
+}
+
 std::string Digest::ToHexUpper(const std::uint8_t* bytes, std::size_t count) {
     static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        text.push_back(HEX[bytes[i] >> 4]);
+        text.push_back(HEX[bytes[i] & 15]);
+    }
+    return text;
+}
+
+std::string Digest::ToHexLower(const std::uint8_t* bytes, std::size_t count) {
+    static constexpr char HEX[] = "0123456789abcdef";
     std::string text;
     text.reserve(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
