@@ -1,7 +1,9 @@
 // Races one after another in one process on one data folder, as a player
 // who races all afternoon: every race ends with its results, whatever the
-// races before it left behind. RALLUX_SOAK_RACES sets how many (a few by
-// default; the long soak is run by hand with a Release build).
+// races before it left behind. RALLUX_SOAK_RACES sets how many: three by
+// default in a Release build (the sanitizer build, about 80 s a race, leaves
+// them to the Release check); the long soak is run by hand with a Release
+// build.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,11 @@ int SoakRaces() {
         const int races = std::atoi(text);
         if (races > 0) return races;
     }
-    return 2;  // two races: the second on the folder the first left behind
+#ifdef NDEBUG
+    return 3;
+#else
+    return 0;
+#endif
 }
 
 std::uintmax_t FolderBytes(const std::filesystem::path& folder) {
@@ -48,12 +54,15 @@ class RaceSoakTest : public EngineTesting::EngineTest {};
 
 TEST_F(RaceSoakTest, EveryRaceInOneProcessEndsWithItsResults) {
     const int races = SoakRaces();
+    if (races == 0) GTEST_SKIP() << "the races run in the Release check (RALLUX_SOAK_RACES runs them here)";
     std::vector<int> unfinished;
     long firstRaceKilobytes = 0;
     for (int seed = 1; seed <= races; ++seed) {
-        const std::vector<std::string> args = {
-            "--resources", EngineTesting::ResourcesDir(), "--data-dir", dataDir().string(), "--stage", "ClosedCircuit",
-            "--seed",      std::to_string(seed),          "--frames",   "9000"};
+        const std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(),
+                                               "--data-dir",  dataDir().string(),
+                                               "--stage",     "ClosedCircuit",
+                                               "--seed",      std::to_string(seed),
+                                               "--frames",    "9000"};
         std::ostringstream out, log;
         const int code = HeadlessRunner::Main(args, {&out, &log, false});
         ASSERT_EQ(code, 0) << "race " << seed << "\n" << out.str() << log.str();
