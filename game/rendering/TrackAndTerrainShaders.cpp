@@ -69,12 +69,14 @@ Color LiquidFragment(const Engine::FragmentInput& input) {
 
 Color TerrainAndTrackShaders::StageLightAt(const Engine::Vector3& worldNormal) {
     Color light = Engine::RenderSettings::AmbientFor(worldNormal.y);
+    bool shone = false;
     for (const Engine::Light* l : Engine::Light::GetLights(Engine::LightType::Directional, 0)) {
         if (!l->isActiveAndEnabled() || l->transform() == nullptr) continue;
+        shone = true;
         const float d = Engine::Vector3::Dot(worldNormal, -l->transform()->forward());
         if (d > 0.0f) light += l->color * (l->intensity * d);
     }
-    return light;
+    return shone ? light : Color::white;
 }
 
 int TerrainAndTrackShaders::LiquidSlotAt(const Engine::Vector3& worldPosition) {

@@ -43,7 +43,8 @@ public:
     static void Register();
 
     /// The light on a face of layer 0 with this normal: the ambient light plus every directional light
-    /// that shines on the layer and faces it, as the renderer lights the three shaders.
+    /// that shines on the layer and faces it, as the renderer lights the three shaders (white, their own
+    /// colour, when no directional light shines on the layer).
     static Engine::Color StageLightAt(const Engine::Vector3& worldNormal);
     /// The liquid slot of the tile under a world position on the published grid: its column plus 20 per
     /// row, as the tiles write them (-1 left of or below the grid, or with no grid published).

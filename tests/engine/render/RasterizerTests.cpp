@@ -224,6 +224,10 @@ TEST_F(RasterTest, LitFacesShadeByTheNormalOfTheSideSeen) {
     camera->Render();
     EXPECT_TRUE(SameColor(PixelAt(*target, 14, 48), Color32(51, 51, 51, 255)));
     EXPECT_TRUE(SameColor(PixelAt(*target, 14, 14), Color32(51, 51, 51, 255)));
+    // No directional light at all: lit materials show their own colour.
+    light->setEnabled(false);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 14, 48), kWhite));
 }
 
 TEST_F(RasterTest, LineRenderersDrawABandFacingTheCamera) {
