@@ -1,6 +1,7 @@
 // A light: its kind, colour, intensity, range and shadow settings. Active,
-// enabled directional lights give lit shaders a simple diffuse term in the
-// software renderer; other kinds are kept as state.
+// enabled directional lights give lit shaders a diffuse term per face in the
+// software renderer (for the layers in their culling mask); other kinds are
+// kept as state.
 #pragma once
 
 #include <vector>

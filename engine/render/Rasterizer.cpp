@@ -186,6 +186,27 @@ struct ScreenVertex {
     float a[kAttributes];  // attributes divided by w
 };
 
+// The light on a face: the ambient colour for its normal plus each directional
+// light it faces. The normal is the face's own (from its world corners), turned
+// to the side the camera sees, so two-sided surfaces are lit on both sides.
+Color FaceLight(const ClipVertex& c0, const ClipVertex& c1, const ClipVertex& c2, bool seenFromFront,
+                const RasterLighting& lighting) {
+    const Vector3 p0(c0.a[6], c0.a[7], c0.a[8]);
+    const Vector3 p1(c1.a[6], c1.a[7], c1.a[8]);
+    const Vector3 p2(c2.a[6], c2.a[7], c2.a[8]);
+    // Front faces run clockwise on screen, where this cross product points at the camera.
+    Vector3 normal = Vector3::Cross(p1 - p0, p2 - p0);
+    const float length = normal.magnitude();
+    normal = length > 1e-12f ? normal / length : Vector3::up;
+    if (!seenFromFront) normal = -normal;
+    Color light = RenderSettings::AmbientFor(normal.y);
+    for (const auto& l : lighting.lights) {
+        const float d = Vector3::Dot(normal, l.toLight);
+        if (d > 0.0f) light += l.color * d;
+    }
+    return light;
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer(RenderTexture& target, int x, int y, int width, int height) : m_Target(target) {
@@ -282,7 +303,7 @@ void Rasterizer::Draw(const DrawCall& call) {
     const auto& normals = mesh.normals();
     const auto& colors = mesh.colors();
     const auto& uvs = mesh.uv();
-    const bool useNormals = (lit || fragmentHook) && normals.size() == vertices.size();
+    const bool useNormals = fragmentHook && normals.size() == vertices.size();
     const Matrix4x4 normalMatrix = useNormals ? call.model.inverse().transpose() : Matrix4x4::identity;
     std::vector<ClipVertex> transformed(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -297,16 +318,6 @@ void Rasterizer::Draw(const DrawCall& call) {
         Color c = colors.size() == vertices.size() ? colors[i] : Color::white;
         Vector3 n = Vector3::up;
         if (useNormals) n = normalMatrix.MultiplyVector(normals[i]).normalized();
-        if (lit && useNormals) {
-            Color light = RenderSettings::AmbientFor(n.y);
-            for (const auto& l : call.lighting->lights) {
-                const float d = Vector3::Dot(n, l.toLight);
-                if (d > 0.0f) light += l.color * d;
-            }
-            c.r *= light.r;
-            c.g *= light.g;
-            c.b *= light.b;
-        }
         const Vector2 uv = uvs.size() == vertices.size() ? uvs[i] : Vector2(0.0f, 0.0f);
         cv.a[0] = c.r;
         cv.a[1] = c.g;
@@ -349,6 +360,8 @@ void Rasterizer::Draw(const DrawCall& call) {
         bool front = area < 0.0f;  // clockwise on screen
         if (call.invertCulling) front = !front;
         if ((cull == CullMode::Back && !front) || (cull == CullMode::Front && front)) return;
+        // Lit faces are shaded flat, by the normal of the side the camera sees.
+        const Color faceLight = lit ? FaceLight(c0, c1, c2, front, *call.lighting) : Color::white;
         if (area < 0.0f) {
             std::swap(s[1], s[2]);
             area = -area;
@@ -462,6 +475,11 @@ void Rasterizer::Draw(const DrawCall& call) {
                             input.worldPosition = {q[6] * pw, q[7] * pw, q[8] * pw};
                             input.worldNormal = Vector3(q[9] * pw, q[10] * pw, q[11] * pw).normalized();
                             color = ps.program->fragment(input);
+                        }
+                        if (lit) {
+                            color.r *= faceLight.r;
+                            color.g *= faceLight.g;
+                            color.b *= faceLight.b;
                         }
                         if (ps.alphaTest && color.a < ps.cutoff) keep = false;
                         if (ps.fill && u > ps.fillEnd) keep = false;

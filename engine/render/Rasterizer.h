@@ -4,7 +4,8 @@
 // a render texture with depth testing (when the target has a depth buffer).
 // A pixel's colour is the main colour x the vertex colour x the main texture
 // (tiling and offset applied, sampled with the texture's filter and wrap
-// modes) x an optional ambient-plus-directional light term; transparent queues
+// modes) x, for lit shaders, an ambient-plus-directional light term taken per
+// face from the normal of the side the camera sees; transparent queues
 // blend over what is there, alpha-test queues discard below "_Cutoff".
 // Front faces are the ones whose corners run clockwise on screen.
 #pragma once

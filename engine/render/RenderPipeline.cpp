@@ -139,7 +139,9 @@ void DrawScene(Camera& camera, const std::vector<CameraRenderHook*>& backgrounds
                 if (r && !visible.contains(r.get())) hidden.insert(r.get());
     }
 
-    // Directional lights per layer, built when a lit draw needs them.
+    // Directional lights per layer, built when a lit draw needs them. A layer
+    // no directional light shines on draws its lit materials in their own
+    // colours (a scene without a sun is not left in the ambient half-light).
     std::array<RasterLighting, 32> lighting;
     std::array<bool, 32> lightingBuilt{};
     auto lightsFor = [&](int layer) -> const RasterLighting* {
@@ -150,7 +152,7 @@ void DrawScene(Camera& camera, const std::vector<CameraRenderHook*>& backgrounds
                     lighting[l].lights.push_back({-light->transform()->forward(), light->color * light->intensity});
             lightingBuilt[l] = true;
         }
-        return &lighting[l];
+        return lighting[l].lights.empty() ? nullptr : &lighting[l];
     };
 
     std::vector<DrawItem> items;

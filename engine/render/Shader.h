@@ -52,7 +52,7 @@ struct FragmentInput {
     const Material* material = nullptr;
     Vector2 uv;         // main texture coordinates, tiling applied
     Color vertexColor;  // interpolated vertex colour
-    Color baseColor;    // main colour x vertex colour x main texture x lighting
+    Color baseColor;    // main colour x vertex colour x main texture (a lit shader's face light is applied after)
     Vector3 worldPosition;
     Vector3 worldNormal;
     int pass = -1;  // a blit's pass index (-1: every pass); -1 for drawn geometry

@@ -74,7 +74,7 @@ void OverlapCamera::RegisterShaders() {
     };
     Engine::Shader::Register(std::move(overlap));
 
-    // A decoration: unlit, grey while it is about to be deleted.
+    // A decoration: lit, grey while it is about to be deleted.
     const ShaderProperty color{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""};
     const ShaderProperty mainTex{"_MainTex", ShaderPropertyType::Texture, {}, "white"};
     Engine::Shader::Description decoration;
@@ -84,6 +84,7 @@ void OverlapCamera::RegisterShaders() {
     decoration.properties.push_back(mainTex);
     decoration.tags = {
         {"RenderType", "Opaque"}, {"Queue", "Geometry"}, {std::string(OVERLAP_TAG), std::string(OVERLAP_DECORATION)}};
+    decoration.lit = true;
     decoration.program.fragment = [](const Engine::FragmentInput& input) {
         if (input.material == nullptr || input.material->GetFloat(GRAY_SCALE_PROPERTY) < 0.5f) return input.baseColor;
         const Engine::Color c = input.baseColor;
@@ -92,9 +93,10 @@ void OverlapCamera::RegisterShaders() {
     };
     Engine::Shader::Register(std::move(decoration));
 
-    // A track piece: unlit.
+    // A track piece: lit.
     Engine::Shader::Description track;
     track.name = std::string(TRACK_SHADER_NAME);
+    track.lit = true;
     track.properties = {color, mainTex};
     track.tags = {
         {"RenderType", "Opaque"}, {"Queue", "Geometry"}, {std::string(OVERLAP_TAG), std::string(OVERLAP_TRACK)}};

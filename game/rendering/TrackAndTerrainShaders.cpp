@@ -26,11 +26,6 @@ using Engine::Color;
 using Engine::ShaderProperty;
 using Engine::ShaderPropertyType;
 
-Color Lit(Color c, const Engine::Vector3& normal) {
-    const Color light = TerrainAndTrackShaders::StageLightAt(normal);
-    return Color(c.r * light.r, c.g * light.g, c.b * light.b, c.a);
-}
-
 Color MainColor(const Engine::Material& material) {
     return material.HasColor("_Color") ? material.GetColor("_Color") : Color::white;
 }
@@ -49,7 +44,7 @@ Color TrackFragment(const Engine::FragmentInput& input) {
         const float band = std::clamp(std::round(input.vertexColor.g * 255.0f), 0.0f, bands - 1.0f);
         c = ramp->GetPixelBilinear(red, (band + 0.5f) / bands);
     }
-    return Lit(c * MainColor(material), input.worldNormal);
+    return c * MainColor(material);
 }
 
 Color LiquidFragment(const Engine::FragmentInput& input) {
@@ -67,20 +62,21 @@ Color LiquidFragment(const Engine::FragmentInput& input) {
         }
         c *= texture->GetPixelBilinear(Engine::Mathf::Repeat(u, 1.0f), Engine::Mathf::Repeat(v, 1.0f));
     }
-    return Lit(c, input.worldNormal);
+    return c;
 }
 
 }  // namespace
 
 Color TerrainAndTrackShaders::StageLightAt(const Engine::Vector3& worldNormal) {
     Color light = Engine::RenderSettings::AmbientFor(worldNormal.y);
-    for (const Engine::Light* l : Engine::Light::ActiveLights()) {
-        if (l->type != Engine::LightType::Directional || !l->isActiveAndEnabled() || l->transform() == nullptr)
-            continue;
+    bool shone = false;
+    for (const Engine::Light* l : Engine::Light::GetLights(Engine::LightType::Directional, 0)) {
+        if (!l->isActiveAndEnabled() || l->transform() == nullptr) continue;
+        shone = true;
         const float d = Engine::Vector3::Dot(worldNormal, -l->transform()->forward());
         if (d > 0.0f) light += l->color * (l->intensity * d);
     }
-    return light;
+    return shone ? light : Color::white;
 }
 
 int TerrainAndTrackShaders::LiquidSlotAt(const Engine::Vector3& worldPosition) {
@@ -107,6 +103,7 @@ void TerrainAndTrackShaders::Register() {
     track.tags = opaque;
     track.tags.emplace(OVERLAP_TAG, OVERLAP_TRACK);
     track.cull = Engine::CullMode::Off;
+    track.lit = true;
     track.program.fragment = TrackFragment;
     Engine::Shader::Register(std::move(track));
 
@@ -121,6 +118,7 @@ void TerrainAndTrackShaders::Register() {
     liquid.name = std::string(TERRAIN_LIQUID_SHADER);
     liquid.properties = {color, mainTex};
     liquid.tags = opaque;
+    liquid.lit = true;
     liquid.program.fragment = LiquidFragment;
     Engine::Shader::Register(std::move(liquid));
 }

@@ -2,13 +2,14 @@
 // - the grayscale track shader: a track mesh's vertex red is the piece's
 //   colour value and its green the offset band; the colour is read from the
 //   track colour ramp at (red, band) (without a ramp the grey of the red
-//   value), tinted by the main colour and lit by the scene's directional
-//   (stage) lights and ambient light;
+//   value), tinted by the main colour;
 // - the terrain surface: a lit colour or texture per terrain type;
 // - the shared liquid material: each tile finds its slot from the world
 //   position under the pixel and the grid published by the grid, and reads
 //   its texture offset from the material's "_OffsetU" and "_OffsetV" tables
 //   at that slot (one slot per tile, 20 per grid row).
+// All three are lit: the renderer shades each face by the scene's directional
+// (stage) lights and ambient light.
 #pragma once
 
 #include <string_view>
@@ -41,7 +42,9 @@ public:
     /// Registers the three shaders (once is enough; again replaces them).
     static void Register();
 
-    /// The ambient light for the normal plus every active directional light facing it.
+    /// The light on a face of layer 0 with this normal: the ambient light plus every directional light
+    /// that shines on the layer and faces it, as the renderer lights the three shaders (white, their own
+    /// colour, when no directional light shines on the layer).
     static Engine::Color StageLightAt(const Engine::Vector3& worldNormal);
     /// The liquid slot of the tile under a world position on the published grid: its column plus 20 per
     /// row, as the tiles write them (-1 left of or below the grid, or with no grid published).

@@ -327,12 +327,17 @@ int CountPixelsIn(const Engine::Texture2D& image, Predicate accepts, int x0, int
 bool Near(Engine::Color32 c, int r, int g, int b, int tolerance = 10) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
-// The builder's grid and the race's ground between the roads.
-bool Terrain(Engine::Color32 c) { return Near(c, 124, 129, 146); }
-// The straights' and the road's orange.
-bool Road(Engine::Color32 c) { return c.r > 200 && c.g >= 120 && c.g <= 200 && c.b < 110; }
-// The cars' red and green bodies.
-bool CarBody(Engine::Color32 c) { return (c.r > 190 && c.g < 80 && c.b < 80) || (c.g > 140 && c.r < 90 && c.b < 100); }
+// The builder's grid and the race's ground between the roads: their grey-blue in sun or shade.
+bool Terrain(Engine::Color32 c) {
+    const float k = float(c.r * 124 + c.g * 129 + c.b * 146) / float(124 * 124 + 129 * 129 + 146 * 146);
+    return k >= 0.3f && k <= 1.6f && Near(c, int(124 * k), int(129 * k), int(146 * k), 8);
+}
+// The straights' and the road's orange, in sun or shade.
+bool Road(Engine::Color32 c) { return c.r > 150 && c.g >= 0.45f * c.r && c.g <= 0.9f * c.r && c.b < 0.55f * c.r; }
+// The cars' red and green bodies, in sun or shade.
+bool CarBody(Engine::Color32 c) {
+    return (c.r > 80 && c.g < 0.4f * c.r && c.b < 0.4f * c.r) || (c.g > 80 && c.r < 0.45f * c.g && c.b < 0.6f * c.g);
+}
 bool Sky(Engine::Color32 c) { return Near(c, 140, 199, 242); }
 // Interface text: white letters.
 bool Text(Engine::Color32 c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; }

@@ -1,20 +1,28 @@
 // The gallery: every scene of the app's catalogue as a person sees it. Each
-// run starts in the scene as `rallux --scene NAME` does (through start-up, at
-// the default screen) and, at a frame past start-up, the picture must be
+// run starts in the scene as `rallux --scene NAME --screen 1280x720` does
+// (through start-up) and, at a frame past start-up, the picture must be
 // opaque and show more than one colour, and where the scene holds text, the
 // text must cover a plausible area of the screen and stand out from what lies
 // behind it (its pixels are the ones that change when the texts are hidden,
 // and change in brightness by at least a quarter of the way from black to
 // white: dark text on a dark panel changes pixels, but no one reads it), and
-// no text may show a raw localisation key. A scene added under Scenes/ joins
-// the gallery by itself. With RALLUX_GALLERY_DIR set, the pictures are also
-// written there as PNG files, one a scene.
+// no text may show a raw localisation key. From the scene itself: every shown
+// text's glyphs stand at least 12 pixels tall on screen, no two texts cover
+// each other, and every control a finger can tap carries a label or an icon.
+// A scene added under Scenes/ joins the gallery by itself. The pictures are
+// written, one a scene, with a contact sheet of them all, into the folder
+// RALLUX_GALLERY_DIR names, else "gallery" beside the test (in the build
+// tree); RALLUX_GALLERY_SCENES (names with commas) takes only those scenes.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,18 +32,32 @@
 
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/SceneCatalog.h"
+#include "app/runner/ScreenControls.h"
+#include "app/runner/ScreenShot.h"
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/MeshText.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasMeshText.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
@@ -53,8 +75,8 @@ using Tamsel::Racing::RunnerStep;
 constexpr long kPictureFrame = 45;
 /// Pixels of other colours than the commonest that make a picture more than one colour.
 constexpr std::size_t kLeastDetailPixels = 300;
-/// Text pixels a scene's texts must cover at least.
-constexpr std::size_t kLeastTextPixels = 300;
+/// Text pixels a scene's texts must cover at least (at 1280x720).
+constexpr std::size_t kLeastTextPixels = 150;
 /// How far a text pixel's grey value (0 black, 1 white) must lie from the
 /// same pixel without the text. The texts of the legible scenes have
 /// thousands of pixels past 0.4; black text on a dialog's dark panel has
@@ -84,18 +106,73 @@ bool LooksLikeKey(std::string_view text) {
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
-/// Whether a camera that draws the renderer's layer sees any of its box: a
-/// text slid off the screen with its panel is not on screen.
-bool OnScreen(const Engine::Renderer& renderer) {
+/// The first camera on the screen that draws the renderer's layer and sees
+/// any of its box (a text slid off the screen with its panel is not on screen).
+const Engine::Camera* CameraShowing(const Engine::Renderer& renderer) {
     const int layerBit = 1 << renderer.gameObject()->layer();
     for (const Engine::Camera* camera : Engine::Camera::allCameras()) {
-        if (!camera->isActiveAndEnabled() || (camera->cullingMask & layerBit) == 0) continue;
+        if (!camera->isActiveAndEnabled() || camera->targetTexture != nullptr || (camera->cullingMask & layerBit) == 0)
+            continue;
         if (Engine::GeometryUtility::TestPlanesAABB(Engine::GeometryUtility::CalculateFrustumPlanes(*camera),
                                                     renderer.bounds()))
-            return true;
+            return camera;
     }
-    return false;
+    return nullptr;
 }
+
+/// A rectangle of the screen, in pixels from the bottom left.
+struct ScreenBox {
+    float x0 = std::numeric_limits<float>::max(), y0 = std::numeric_limits<float>::max();
+    float x1 = std::numeric_limits<float>::lowest(), y1 = std::numeric_limits<float>::lowest();
+
+    void Add(Engine::Vector2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    void Add(const ScreenBox& b) {
+        if (b.Empty()) return;
+        Add(Engine::Vector2(b.x0, b.y0));
+        Add(Engine::Vector2(b.x1, b.y1));
+    }
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    float Width() const { return Empty() ? 0.0f : x1 - x0; }
+    float Height() const { return Empty() ? 0.0f : y1 - y0; }
+    float Area() const { return Width() * Height(); }
+    bool Contains(Engine::Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    ScreenBox Clipped(float width, float height) const {
+        ScreenBox c = *this;
+        c.x0 = std::max(c.x0, 0.0f), c.y0 = std::max(c.y0, 0.0f);
+        c.x1 = std::min(c.x1, width), c.y1 = std::min(c.y1, height);
+        return c;
+    }
+    static ScreenBox Overlap(const ScreenBox& a, const ScreenBox& b) {
+        ScreenBox c;
+        c.x0 = std::max(a.x0, b.x0), c.y0 = std::max(a.y0, b.y0);
+        c.x1 = std::min(a.x1, b.x1), c.y1 = std::min(a.y1, b.y1);
+        return c;
+    }
+};
+
+/// The screen boxes of a text mesh's glyphs, four corners a glyph.
+std::vector<ScreenBox> GlyphBoxes(const Engine::Mesh& mesh, const Engine::Matrix4x4& model,
+                                  const std::function<Engine::Vector2(Engine::Vector3)>& toScreen) {
+    std::vector<ScreenBox> boxes;
+    const auto& vertices = mesh.vertices();
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        ScreenBox box;
+        for (std::size_t k = i; k < i + 4; ++k) box.Add(toScreen(model.MultiplyPoint3x4(vertices[k])));
+        if (!box.Empty()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+/// One text on screen: what it says, where it stands and how tall its glyphs are.
+struct ShownText {
+    std::string text;
+    std::string path;
+    Engine::GameObject* object = nullptr;
+    ScreenBox box;             // around its glyphs, inside the screen
+    float glyphHeight = 0.0f;  // of its tallest glyph, in pixels
+};
 
 /// The texts on screen: the renderers of the 3D texts and the canvas texts
 /// that show a text, and the shown texts that are raw keys.
@@ -103,17 +180,40 @@ struct ShownTexts {
     std::vector<Engine::Renderer*> renderers;
     std::vector<Engine::Behaviour*> graphics;
     std::vector<std::string> rawKeys;
+    std::vector<ShownText> shown;
 
     bool empty() const { return renderers.empty() && graphics.empty(); }
 
     static ShownTexts Find() {
         ShownTexts texts;
+        const float width = static_cast<float>(Engine::Screen::width());
+        const float height = static_cast<float>(Engine::Screen::height());
+        auto add = [&](const std::string& text, Engine::GameObject* object, const std::vector<ScreenBox>& glyphs) {
+            ShownText shown{text, Tamsel::Racing::ScreenControls::PathOf(*object), object, {}, 0.0f};
+            for (const ScreenBox& glyph : glyphs) {
+                const ScreenBox inside = glyph.Clipped(width, height);
+                if (inside.Empty()) continue;
+                shown.box.Add(inside);
+                shown.glyphHeight = std::max(shown.glyphHeight, glyph.Height());
+            }
+            if (!shown.box.Empty()) texts.shown.push_back(std::move(shown));
+        };
         auto addRenderer = [&](auto* text) {
             if (text->text().empty()) return;
-            if (auto* renderer = text->template GetComponent<Engine::Renderer>();
-                renderer != nullptr && renderer->enabled() && OnScreen(*renderer)) {
-                texts.renderers.push_back(renderer);
-                if (LooksLikeKey(text->text())) texts.rawKeys.push_back(text->text());
+            auto* renderer = text->template GetComponent<Engine::Renderer>();
+            if (renderer == nullptr || !renderer->enabled()) return;
+            const Engine::Camera* camera = CameraShowing(*renderer);
+            if (camera == nullptr) return;
+            texts.renderers.push_back(renderer);
+            if (LooksLikeKey(text->text())) texts.rawKeys.push_back(text->text());
+            if (const std::shared_ptr<Engine::Mesh> mesh = renderer->MeshForCamera(*camera)) {
+                const Engine::Matrix4x4 model = renderer->DrawsInWorldSpace()
+                                                    ? Engine::Matrix4x4::identity
+                                                    : renderer->transform()->localToWorldMatrix();
+                add(text->text(), renderer->gameObject(), GlyphBoxes(*mesh, model, [camera](Engine::Vector3 p) {
+                        const Engine::Vector3 screen = camera->WorldToScreenPoint(p);
+                        return Engine::Vector2(screen.x, screen.y);
+                    }));
             }
         };
         for (auto* text : Engine::FindObjectsOfType<Engine::TextMesh>()) addRenderer(text);
@@ -122,6 +222,15 @@ struct ShownTexts {
             if (!graphic->isActiveAndEnabled() || graphic->text().empty()) return;
             texts.graphics.push_back(graphic);
             if (LooksLikeKey(graphic->text())) texts.rawKeys.push_back(graphic->text());
+            const auto* canvasRenderer = graphic->template GetComponent<Engine::CanvasRenderer>();
+            const Engine::Canvas* canvas = graphic->canvas();
+            if (canvasRenderer == nullptr || !canvasRenderer->mesh() || canvas == nullptr) return;
+            const Engine::Camera* camera = canvas->RenderCamera();
+            add(graphic->text(), graphic->gameObject(),
+                GlyphBoxes(*canvasRenderer->mesh(), graphic->transform()->localToWorldMatrix(),
+                           [camera](Engine::Vector3 p) {
+                               return Engine::RectTransformUtility::WorldToScreenPoint(camera, p);
+                           }));
         };
         for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) addGraphic(text);
         for (auto* text : Engine::FindObjectsOfType<Engine::CanvasMeshText>()) addGraphic(text);
@@ -131,6 +240,133 @@ struct ShownTexts {
     void SetShown(bool shown) const {
         for (Engine::Renderer* renderer : renderers) renderer->setEnabled(shown);
         for (Engine::Behaviour* graphic : graphics) graphic->setEnabled(shown);
+    }
+};
+
+/// The least height, in pixels at 1280x720, of a shown text's tallest glyph;
+/// a text of small letters alone (no capital, digit or ascender) stands as
+/// tall as its x-height, about three quarters of that.
+constexpr float kLeastGlyphHeight = 12.0f;
+constexpr float kLeastSmallLetterHeight = 9.0f;
+
+/// The height a text's tallest glyph must reach: none for a text of marks
+/// alone ("--", "^"), whose glyphs say nothing of its size.
+std::optional<float> LeastGlyphHeight(std::string_view text) {
+    bool letters = false, tall = false;
+    for (const char c : text) {
+        const bool upper = c >= 'A' && c <= 'Z', digit = c >= '0' && c <= '9', lower = c >= 'a' && c <= 'z';
+        const bool other = static_cast<unsigned char>(c) >= 0x80;  // beyond ASCII: taken as tall
+        letters = letters || upper || digit || lower || other;
+        tall = tall || upper || digit || other || std::string_view("bdfhijklt").find(c) != std::string_view::npos;
+    }
+    if (!letters) return std::nullopt;
+    return tall ? kLeastGlyphHeight : kLeastSmallLetterHeight;
+}
+/// Two texts cover each other when the box they share is more than this share of the smaller one.
+constexpr float kMostSharedBox = 0.2f;
+
+/// Whether one object is the other or lies below it.
+bool IsWithin(const Engine::GameObject* object, const Engine::GameObject* root) {
+    for (const Engine::Transform* t = object != nullptr ? object->transform() : nullptr; t != nullptr; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+/// Whether a sprite shows a picture: more than one colour where it is opaque
+/// (a placeholder's flat square or a plain face is one colour).
+bool ShowsAPicture(const Engine::Sprite* sprite) {
+    if (sprite == nullptr || !sprite->texture()) return false;
+    const Engine::Texture2D& texture = *sprite->texture();
+    const Engine::Rect rect = sprite->textureRect();
+    std::set<std::uint32_t> colours;
+    const int step = std::max(1, static_cast<int>(std::max(rect.width, rect.height)) / 48);
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); y += step)
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); x += step) {
+            const Engine::Color32 c(texture.GetPixel(x, y));
+            if (c.a < 128) continue;
+            colours.insert((std::uint32_t(c.r >> 4) << 8) | (std::uint32_t(c.g >> 4) << 4) | (c.b >> 4));
+            if (colours.size() > 1) return true;
+        }
+    return false;
+}
+
+/// Whether a control is a tap-anywhere area (a screen-wide catcher that goes
+/// on, skips or closes), which needs no label: its collider or rectangle
+/// covers more than half the screen.
+bool TapsAnywhere(const Engine::GameObject& control) {
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    ScreenBox box;
+    if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(control.transform())) {
+        const Engine::Graphic* graphic = control.GetComponent<Engine::Graphic>();
+        const Engine::Canvas* canvas = graphic != nullptr ? graphic->canvas() : nullptr;
+        const Engine::Camera* camera = canvas != nullptr ? canvas->RenderCamera() : nullptr;
+        for (const Engine::Vector3& corner : rect->GetWorldCorners())
+            box.Add(Engine::RectTransformUtility::WorldToScreenPoint(camera, corner));
+    } else if (const auto* collider = control.GetComponent<Engine::Collider>()) {
+        const Engine::Bounds bounds = collider->bounds();
+        for (const Engine::Camera* camera : Engine::Camera::allCameras()) {
+            if (!camera->isActiveAndEnabled() || camera->targetTexture != nullptr ||
+                (camera->cullingMask & (1 << control.layer())) == 0)
+                continue;
+            for (int i = 0; i < 8; ++i) {
+                const Engine::Vector3 corner(i & 1 ? bounds.max().x : bounds.min().x,
+                                             i & 2 ? bounds.max().y : bounds.min().y,
+                                             i & 4 ? bounds.max().z : bounds.min().z);
+                const Engine::Vector3 screen = camera->WorldToScreenPoint(corner);
+                box.Add(Engine::Vector2(screen.x, screen.y));
+            }
+            break;
+        }
+    }
+    return box.Clipped(width, height).Area() > 0.5f * width * height;
+}
+
+/// What a scene says about itself: texts too small, texts covering each
+/// other, controls with neither label nor icon.
+struct SceneFaults {
+    std::vector<std::string> smallTexts;
+    std::vector<std::string> coveringTexts;
+    std::vector<std::string> bareControls;
+
+    static SceneFaults Find(const ShownTexts& texts) {
+        SceneFaults faults;
+        const auto& shown = texts.shown;
+        for (const ShownText& text : shown)
+            if (const std::optional<float> least = LeastGlyphHeight(text.text); least && text.glyphHeight < *least)
+                faults.smallTexts.push_back("\"" + text.text + "\" (" + text.path + ") " +
+                                            std::to_string(static_cast<int>(std::lround(text.glyphHeight))) + " px");
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const ShownText& a = shown[i];
+                const ShownText& b = shown[j];
+                const float shared = ScreenBox::Overlap(a.box, b.box).Area();
+                if (shared <= kMostSharedBox * std::min(a.box.Area(), b.box.Area())) continue;
+                // A text's own shadow or outline: the same words, nearly in the same place.
+                const float dx = std::abs(a.box.x0 - b.box.x0), dy = std::abs(a.box.y0 - b.box.y0);
+                if (a.text == b.text && dx < 0.25f * a.box.Height() + 2 && dy < 0.25f * a.box.Height() + 2) continue;
+                faults.coveringTexts.push_back("\"" + a.text + "\" (" + a.path + ") and \"" + b.text + "\" (" + b.path +
+                                               ")");
+            }
+        // The pictures drawn: shown sprites and canvas images.
+        std::vector<std::pair<const Engine::GameObject*, const Engine::Sprite*>> pictures;
+        for (auto* sprite : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
+            if (sprite->enabled() && sprite->gameObject()->activeInHierarchy())
+                pictures.emplace_back(sprite->gameObject(), sprite->sprite().get());
+        for (auto* image : Engine::FindObjectsOfType<Engine::Image>())
+            if (image->isActiveAndEnabled()) pictures.emplace_back(image->gameObject(), image->sprite().get());
+        for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
+            const Engine::GameObject* object = control.object.get();
+            if (object == nullptr || TapsAnywhere(*object)) continue;
+            const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
+                return IsWithin(text.object, object) || text.box.Contains(control.point);
+            });
+            const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const auto& picture) {
+                return IsWithin(picture.first, object) && ShowsAPicture(picture.second);
+            });
+            if (!labelled && !icon) faults.bareControls.push_back(control.path);
+        }
+        return faults;
     }
 };
 
@@ -172,12 +408,91 @@ SceneLook Look(const Picture& shown, const Picture& withoutText, bool holdsText)
     return look;
 }
 
+constexpr const char* kSmall = "texts under 12 px";
+constexpr const char* kCovering = "texts covering each other";
+constexpr const char* kBare = "controls with neither label nor icon";
+
+/// Scenes with faults of a kind that are known and not mended yet: what they
+/// show is printed, not failed. A scene mended leaves this table.
+const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
+    // The car cards and slots without their car's picture, the tray's cells and
+    // tabs, the challenge zone's panels and icon-only buttons with placeholder
+    // icons; the stadium close-up's time over its laps; the text sample's small print.
+    static const std::map<std::string, std::set<std::string>, std::less<>> known = {
+        {"ButtonSample", {kBare}},
+        {"CarCustomization", {kBare}},
+        {"CarCustomizationSavePopup", {kBare}},
+        {"CarSelection", {kBare}},
+        {"CarSelectionMultiplayer", {kBare}},
+        {"CarSelectionSample", {kBare}},
+        {"CarShowroom", {kBare}},
+        {"ChallengeZone", {kBare}},
+        {"CommunityCarSelection", {kBare}},
+        {"CommunityCarSelectionMultiplayer", {kBare}},
+        {"CommunityStadium", {kBare}},
+        {"DestroyerCarSelection", {kBare}},
+        {"EffectsSample", {kBare}},
+        {"EndlessRunnerCarSelection", {kBare}},
+        {"EndlessRunnerHighScorePayoff", {kBare}},
+        {"EndlessRunnerPausePopup", {kBare}},
+        {"EndlessWorldSample", {kBare}},
+        {"MonsterTruckStadium", {kBare}},
+        {"NewContentPopup", {kBare}},
+        {"RXBenchmarkScene", {kBare}},
+        {"RXBuilderScene", {kBare}},
+        {"RXPuzzleScene", {kBare}},
+        {"RaceChallengeCarSelection", {kBare}},
+        {"RaceControlsMenuPopup", {kBare}},
+        {"SandboxJumpArena", {kBare}},
+        {"ScrollListSample", {kBare}},
+        {"Stadium", {kBare}},
+        {"StadiumCloseUpPopup", {kCovering}},
+        {"TextSample", {kSmall}},
+        {"TierInitialization", {kBare}},
+        {"TraySample", {kBare}},
+        {"WidgetSample", {kBare}},
+    };
+    return known;
+}
+
+/// Fails on a scene's faults of one kind, unless they are known.
+void Expect(const std::string& scene, const std::string& kind, const std::vector<std::string>& faults) {
+    if (faults.empty()) return;
+    std::string list;
+    for (const std::string& fault : faults) list += "\n    " + fault;
+    const auto known = KnownFaults().find(scene);
+    if (known != KnownFaults().end() && known->second.contains(kind)) {
+        std::cout << "[ gallery  ] " << scene << ": known " << kind << ":" << list << "\n";
+        return;
+    }
+    ADD_FAILURE() << kind << ":" << list;
+}
+
+/// The scenes RALLUX_GALLERY_SCENES names (all when it is not set).
+std::vector<std::string> ScenesAsked(const std::vector<std::string>& scenes) {
+    const char* asked = std::getenv("RALLUX_GALLERY_SCENES");
+    if (asked == nullptr || *asked == '\0') return scenes;
+    std::set<std::string, std::less<>> names;
+    std::stringstream list(asked);
+    for (std::string name; std::getline(list, name, ',');)
+        if (!name.empty()) names.insert(name);
+    std::vector<std::string> out;
+    for (const std::string& scene : scenes)
+        if (names.contains(scene)) out.push_back(scene);
+    return out;
+}
+
 class SceneGallery : public EngineTesting::EngineTest {};
 
 TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
-    const std::vector<std::string> scenes = Tamsel::Racing::SceneCatalog::Read().Scenes();
+    const std::vector<std::string> scenes = ScenesAsked(Tamsel::Racing::SceneCatalog::Read().Scenes());
     ASSERT_FALSE(scenes.empty());
-    const char* galleryDir = std::getenv("RALLUX_GALLERY_DIR");
+    const char* dirVariable = std::getenv("RALLUX_GALLERY_DIR");
+    const fs::path galleryDir =
+        dirVariable != nullptr && *dirVariable != '\0' ? fs::path(dirVariable) : fs::current_path() / "gallery";
+    std::error_code made;
+    fs::create_directories(galleryDir, made);
+    Tamsel::Racing::ContactSheet sheet(320, 6);
     const bool development = Engine::Application::isDevelopmentBuild();
 
     for (const std::string& scene : scenes) {
@@ -187,20 +502,24 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         RunnerOptions options;
         options.scene = scene;
         options.frames = kPictureFrame;
+        options.screen = {1280, 720};
         options.dataDir = (dataDir() / scene).string();
         options.resourcesDir = EngineTesting::ResourcesDir();
         std::ostringstream out;
         std::ostringstream log;
         HeadlessRunner runner(options, {&out, &log, false});
         SceneLook look;
+        SceneFaults faults;
         Picture shown;
         std::vector<std::string> rawKeys;
         RunnerStep step;
         step.afterFrame = [&](long frame) {
             if (frame != kPictureFrame) return RunExitCode::Ok;
             shown = TakePicture();
+            sheet.Add(Tamsel::Racing::ScreenShot::Capture());
             const ShownTexts texts = ShownTexts::Find();
             rawKeys = texts.rawKeys;
+            faults = SceneFaults::Find(texts);
             Picture withoutText;
             if (!texts.empty()) {
                 texts.SetShown(false);
@@ -214,11 +533,9 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         const RunExitCode code = runner.Run();
         EXPECT_EQ(code, RunExitCode::Ok) << out.str() << log.str();
         ASSERT_TRUE(look.taken) << out.str() << log.str();
-        if (galleryDir != nullptr && *galleryDir != '\0') {
-            EXPECT_TRUE(Engine::FileUtil::WriteAllAtomic(
-                fs::path(galleryDir) / (scene + ".png"),
-                std::string_view(reinterpret_cast<const char*>(shown.png.data()), shown.png.size())));
-        }
+        EXPECT_TRUE(Engine::FileUtil::WriteAllAtomic(
+            galleryDir / (scene + ".png"),
+            std::string_view(reinterpret_cast<const char*>(shown.png.data()), shown.png.size())));
 
         std::cout << "[ gallery  ] " << scene << ": " << look.detailPixels << " pixels of detail, "
                   << (look.holdsText ? std::to_string(look.textPixels) + " of text (" +
@@ -234,8 +551,13 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
                 << kLeastTextContrast;
         }
         for (const std::string& key : rawKeys) ADD_FAILURE() << "a text shows its raw key " << key;
+        Expect(scene, kSmall, faults.smallTexts);
+        Expect(scene, kCovering, faults.coveringTexts);
+        Expect(scene, kBare, faults.bareControls);
     }
     Engine::Application::setIsDevelopmentBuild(development);
+    std::string error;
+    EXPECT_TRUE(sheet.Write(galleryDir / "contact-sheet.png", error)) << error;
 }
 
 }  // namespace

@@ -181,6 +181,55 @@ TEST_F(RasterTest, LitShadersTakeAmbientAndDirectionalLight) {
     EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), Color32(179, 179, 179, 255)));  // 0.2 + 0.5
 }
 
+// Lit faces are shaded by their own normal (from their corners, whatever the
+// mesh's normals say), turned to the side the camera sees.
+TEST_F(RasterTest, LitFacesShadeByTheNormalOfTheSideSeen) {
+    RenderSettings::ambientMode = AmbientMode::Flat;
+    RenderSettings::setAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
+    GameObject* sun = GameObject::Create("Sun");
+    Light* light = sun->AddComponent<Light>();
+    light->type = LightType::Directional;
+    light->intensity = 0.5f;
+    sun->transform()->setForward({0, 0, 1});
+    auto withoutNormals = [](std::shared_ptr<Mesh> mesh) {
+        mesh->setNormals({});
+        return mesh;
+    };
+    Shader::Description twoSided;
+    twoSided.name = "Test/Lit Two-Sided";
+    twoSided.properties = {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""}};
+    twoSided.lit = true;
+    twoSided.cull = CullMode::Off;
+    Shader::Register(std::move(twoSided));
+
+    // Facing the camera, with no normals: ambient and the whole light.
+    AddDrawable("Facing", withoutNormals(MakeQuad(-1, 0.1f, -0.1f, 1)), MakeMaterial(Color::white, "Standard"));
+    // Turned 60 degrees away, with normals that still point at the camera: half the light.
+    auto normals = MakeQuad(-0.4f, -0.4f, 0.4f, 0.4f);
+    MeshRenderer* turned = AddDrawable("Turned", normals, MakeMaterial(Color::white, "Standard"));
+    turned->transform()->setPosition({0.5f, 0.55f, 0});
+    turned->transform()->setEulerAngles({0, 60, 0});
+    normals->setNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    // Seen from behind (its corners run anticlockwise), drawn on both sides: lit as the side seen.
+    auto back = MakeQuad(-1, -1, -0.1f, -0.1f);
+    back->setTriangles({0, 2, 1, 0, 3, 2});
+    AddDrawable("Back", back, MakeMaterial(Color::white, "Test/Lit Two-Sided"));
+    Camera* camera = MakeCamera(true, target);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 14, 48), Color32(179, 179, 179, 255)));  // 0.2 + 0.5
+    EXPECT_TRUE(SameColor(PixelAt(*target, 48, 49), Color32(115, 115, 115, 255)));  // 0.2 + 0.5 cos 60
+    EXPECT_TRUE(SameColor(PixelAt(*target, 14, 14), Color32(179, 179, 179, 255)));
+    // The light behind them: ambient alone.
+    sun->transform()->setForward({0, 0, -1});
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 14, 48), Color32(51, 51, 51, 255)));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 14, 14), Color32(51, 51, 51, 255)));
+    // No directional light at all: lit materials show their own colour.
+    light->setEnabled(false);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 14, 48), kWhite));
+}
+
 TEST_F(RasterTest, LineRenderersDrawABandFacingTheCamera) {
     GameObject* go = GameObject::Create("Line");
     auto* line = go->AddComponent<LineRenderer>();
