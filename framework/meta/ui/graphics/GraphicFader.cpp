@@ -40,8 +40,8 @@ void GraphicFader::CrossFadeAlpha(float targetAlpha, float duration, Tw::Ease ea
     const float start = GetAlpha();
     const auto* id = static_cast<const Engine::Object*>(this);
     Tw::Tweens::Kill(id);
-    auto tween = Tw::Tweens::To<float>([start] { return start; }, [this](float alpha) { SetAlpha(alpha); },
-                                       targetAlpha, duration);
+    auto tween = Tw::Tweens::To<float>([start] { return start; }, [this](float alpha) { SetAlpha(alpha); }, targetAlpha,
+                                       duration);
     tween.SetEase(easeType).SetTarget(id);
     if (onComplete) tween.OnComplete(std::move(onComplete));
 }

@@ -40,7 +40,8 @@ void AspectRatioTransform::Transformable::Apply(float ratio) const {
         } else if (_splitAxes) {
             transform->setLocalScale(Engine::Vector3::Lerp(_scaleMin, _scaleMax, ratio));
         }
-        if (_reposition) transform->setLocalPosition(Engine::Vector3::Lerp(_localPositionMin, _localPositionMax, ratio));
+        if (_reposition)
+            transform->setLocalPosition(Engine::Vector3::Lerp(_localPositionMin, _localPositionMax, ratio));
         if (_rotate) transform->setLocalEulerAngles(Engine::Vector3::Lerp(_localRotationMin, _localRotationMax, ratio));
     }
 }

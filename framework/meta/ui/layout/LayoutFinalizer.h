@@ -31,8 +31,7 @@ public:
     /// Switches the behaviours of type T on `root` (when `includeSelf`) and
     /// below it (when `includeChildren`, inactive ones too) on or off.
     template <typename T>
-    static void SetBehavioursEnabled(Engine::GameObject* root, bool isEnabled, bool includeChildren,
-                                     bool includeSelf) {
+    static void SetBehavioursEnabled(Engine::GameObject* root, bool isEnabled, bool includeChildren, bool includeSelf) {
         if (root == nullptr) return;
         std::vector<T*> found;
         if (includeChildren) {

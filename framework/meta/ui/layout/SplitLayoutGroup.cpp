@@ -36,8 +36,7 @@ int SplitLayoutGroup::GetActiveChildrenCount(const std::vector<Engine::Ref<Engin
 }
 
 void SplitLayoutGroup::SetColumns(Engine::RectTransform* parent, Engine::RectTransform* left,
-                                  Engine::RectTransform* right,
-                                  const std::vector<Engine::RectTransform*>& leftChildren,
+                                  Engine::RectTransform* right, const std::vector<Engine::RectTransform*>& leftChildren,
                                   const std::vector<Engine::RectTransform*>& rightChildren) {
     _parentRectTransform = parent;
     _leftTransform = left;
@@ -102,8 +101,8 @@ void SplitLayoutGroup::UpdateTransformSizes() {
         return;
     }
     if (activeLeft == 0)
-        _widthRatio = rightCount > 0 ? static_cast<float>(activeRight) / static_cast<float>(rightCount * rightCount)
-                                     : 0.0f;
+        _widthRatio =
+            rightCount > 0 ? static_cast<float>(activeRight) / static_cast<float>(rightCount * rightCount) : 0.0f;
     else if (activeRight == 0)
         _widthRatio = static_cast<float>(activeLeft) / static_cast<float>(leftCount * leftCount);
     RecalculateContainerSize();

@@ -33,9 +33,8 @@ public:
 
     /// The characters that must not begin a line, in this order.
     static constexpr std::array<char32_t, 19> s_avoidAtStartOfLine{
-        U'\uFF0C', U',',      U'\u3002', U'\uFF01', U'\uFF1F', U'\uFF1A', U';',
-        U'\u300D', U'\u300F', U'\uFF3D', U'\uFF5D', U'\uFF1E', U'\u300B', U'\u3009',
-        U'\uFF0D', U'\u22EF', U'\uFF09', U'\uFF08', U'\u3001'};
+        U'\uFF0C', U',',      U'\u3002', U'\uFF01', U'\uFF1F', U'\uFF1A', U';',      U'\u300D', U'\u300F', U'\uFF3D',
+        U'\uFF5D', U'\uFF1E', U'\u300B', U'\u3009', U'\uFF0D', U'\u22EF', U'\uFF09', U'\uFF08', U'\u3001'};
 
     static bool AvoidsStartOfLine(char32_t c);
 
