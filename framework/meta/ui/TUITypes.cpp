@@ -33,6 +33,7 @@
 #include "framework/meta/ui/styles/TUIStyle.h"
 #include "framework/meta/ui/styles/TUIStyleResource.h"
 #include "framework/meta/ui/styles/TextFieldStyler.h"
+#include "framework/meta/ui/texts/LocalizedTextContent.h"
 #include "framework/meta/ui/texts/TUICurvedText.h"
 #include "framework/meta/ui/texts/TUIText.h"
 #include "framework/meta/ui/texts/TUITextContent.h"
@@ -72,6 +73,7 @@ void RegisterTUITypes() {
     TypeRegistry::Register<TUIText, Engine::Text>("Tamsel.UI.TUIText");
     TypeRegistry::Register<TUICurvedText, TUIText>("Tamsel.UI.TUICurvedText");
     TypeRegistry::Register<TUITextContent, Engine::UIBehaviour>("Tamsel.UI.TUITextContent");
+    TypeRegistry::Register<LocalizedTextContent, Engine::Behaviour>("Tamsel.UI.LocalizedTextContent");
     TypeRegistry::Register<TUIImage, Engine::Image>("Tamsel.UI.TUIImage");
     TypeRegistry::Register<TUIImagePool, Patterns::Pooling::SceneNodePool>("Tamsel.UI.TUIImagePool");
     TypeRegistry::Register<TUITextPool, Patterns::Pooling::SceneNodePool>("Tamsel.UI.TUITextPool");

@@ -40,6 +40,12 @@ bool TUIText::IsLanguageThatDoesntUseSpaces(std::string_view localeId) {
            kLanguagesThatDontUseSpaces.end();
 }
 
+bool TUIText::DoesntUseSpaces(const Localization::Locale& locale) {
+    if (IsLanguageThatDoesntUseSpaces(locale.ID)) return true;
+    const auto tag = locale.Language.GetTag();
+    return tag && *tag == "zh";
+}
+
 std::string TUIText::GetLocalizedText(std::string_view key, std::string_view defaultValue) {
     auto service = Service();
     return service ? service->GetText(key, defaultValue) : std::string(defaultValue);
@@ -50,7 +56,7 @@ void TUIText::SetValue(std::string value) {
         if (_isUppercase) value = Extensions::Unicode::ToUpperInvariant(value);
         auto service = Service();
         const auto locale = service ? service->Locale() : std::nullopt;
-        if (locale && IsLanguageThatDoesntUseSpaces(locale->ID)) {
+        if (locale && DoesntUseSpaces(*locale)) {
             ReplaceAll(value, s_zeroWidthSpace, {});
             _requiresReformating = true;
         } else {

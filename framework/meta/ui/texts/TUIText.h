@@ -4,7 +4,8 @@
 // Korean in the normal style (bold and italic come back in other
 // languages), upper-cases on request, and handles zero-width spaces, the
 // word-break hints of the localised strings: they become ordinary spaces in
-// languages that use spaces, and are dropped in "zh" and "zh-Hant", where
+// languages that use spaces, and are dropped in Chinese ("zh", "zh-Hant",
+// and "zh-Hans", whose texts carry the same hints), where
 // the text is re-broken at the next late update so that no line starts with
 // closing punctuation (TextLineBreakFormatter).
 //
@@ -46,6 +47,9 @@ public:
     static bool IsCjkLanguage(std::string_view languageTag);
     /// Whether the locale id writes without spaces ("zh", "zh-Hant").
     static bool IsLanguageThatDoesntUseSpaces(std::string_view localeId);
+    /// Whether the locale writes without spaces: one of those ids, or any
+    /// other Chinese locale ("zh-Hans" too, whose texts carry the same hints).
+    static bool DoesntUseSpaces(const Localization::Locale& locale);
 
     const std::string& LocalizationKey() const { return _localizationKey; }
     bool IsLocalized() const { return !_localizationKey.empty(); }

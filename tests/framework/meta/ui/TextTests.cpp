@@ -125,6 +125,10 @@ TEST_F(TUITextTest, ZeroWidthSpacesBecomeSpacesOrVanishByLocale) {
     EXPECT_TRUE(chinese->RequiresReformating()) << "re-broken at the next late update";
     Frame();
     EXPECT_FALSE(chinese->RequiresReformating());
+
+    UseLocale("zh-Hans");
+    chinese->SetValue(value + "C");
+    EXPECT_EQ(chinese->Value(), "ABC") << "Simplified Chinese writes without spaces too";
 }
 
 TEST_F(TUITextTest, KeysFollowTheLocaleAndAnEchoedKeyShowsTheAuthoredText) {
