@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -17,13 +18,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/core/Exceptions.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/meta/ui/layout/AspectRatioTransform.h"
 #include "framework/meta/ui/layout/CanvasElementEvents.h"
 #include "framework/meta/ui/layout/GridLayoutGroupScaler.h"
 #include "framework/meta/ui/layout/LayoutFinalizer.h"
 #include "framework/meta/ui/layout/OrientationSpecificScaler.h"
 #include "framework/meta/ui/layout/SafeAreaPadding.h"
+#include "framework/meta/ui/layout/ScreenUtility.h"
 #include "framework/meta/ui/layout/SplitLayoutGroup.h"
+#include "framework/meta/ui/layout/TamselUICanvasSetup.h"
 #include "tests/framework/meta/ui/TUITestSupport.h"
 #include "tests/support/HardwareTesting.h"
 
@@ -270,6 +274,37 @@ TEST_F(TUILayoutTest, SafeAreaPaddingAnchorsToTheSafeArea) {
     EXPECT_EQ(rect->anchorMin, (Vector2{0.0f, 0.0f}));
     EXPECT_EQ(rect->anchorMax, (Vector2{1.0f, 1.0f})) << "a desktop screen is safe all over";
     Tamsel::UI::SafeAreaPadding::ApplySafeArea(nullptr);
+}
+
+TEST_F(TUILayoutTest, TheGuiCameraGivesTheScreenItsSizeAndItsCanvases) {
+    Engine::Screen::SetResolution(1600, 900);
+    auto* cameras = Tamsel::Cameras::CameraManager::Instance();
+    ASSERT_NE(cameras, nullptr);
+    const Engine::Camera* gui = cameras->GUICamera();
+    ASSERT_NE(gui, nullptr);
+    Tamsel::UI::ScreenUtility::Reset();
+    EXPECT_FLOAT_EQ(Tamsel::UI::ScreenUtility::ScreenHeight(), 2.0f * gui->orthographicSize);
+    EXPECT_FLOAT_EQ(Tamsel::UI::ScreenUtility::ScreenWidth(), 2.0f * gui->orthographicSize * gui->aspect());
+    const float halfWidth = Tamsel::UI::ScreenUtility::HalfScreenWidth();
+    EXPECT_TRUE(Tamsel::UI::ScreenUtility::IsPointOnScreen({halfWidth, 0.0f}));
+    EXPECT_FALSE(Tamsel::UI::ScreenUtility::IsPointOnScreen({halfWidth + 1.0f, 0.0f}));
+    EXPECT_TRUE(Tamsel::UI::ScreenUtility::IsPointOnScreen({halfWidth + 1.0f, 0.0f}, 2.0f)) << "the edge buffer";
+
+    GameObject* object = GameObject::Create("Canvas");
+    object->SetActive(false);
+    object->AddComponent<RectTransform>();
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    object->AddComponent<Tamsel::UI::TamselUICanvasSetup>();
+    object->SetActive(true);
+    EXPECT_EQ(canvas->renderMode, Engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->worldCamera.get(), cameras->MainCamera()) << "the main camera unless set";
+
+    GameObject* fittedObject = GameObject::Create("Fitted");
+    auto* fitted = fittedObject->AddComponent<AspectRatioTransform>();
+    fitted->Transformers().emplace_back(Vector2{4.0f, 3.0f}, Vector2{16.0f, 9.0f});
+    fitted->Rescale();
+    EXPECT_EQ(fitted->PreviousAspectRatio(), AspectRatioTransform::AspectValue(gui->aspect()));
+    Tamsel::UI::ScreenUtility::Reset();
 }
 
 }  // namespace
