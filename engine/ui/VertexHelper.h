@@ -45,6 +45,10 @@ public:
     }
 
     const std::vector<Vector3>& positions() const { return m_Positions; }
+    /// Moves one vertex (an index outside the vertices changes nothing).
+    void SetPosition(int index, Vector3 position) {
+        if (index >= 0 && index < currentVertCount()) m_Positions[static_cast<std::size_t>(index)] = position;
+    }
     const std::vector<Color>& colors() const { return m_Colors; }
     const std::vector<Vector2>& uvs() const { return m_UVs; }
     const std::vector<int>& indices() const { return m_Indices; }

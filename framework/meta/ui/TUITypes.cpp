@@ -10,8 +10,22 @@
 #include "framework/meta/ui/canvas/TUICanvas.h"
 #include "framework/meta/ui/canvas/TUITouchBlocker.h"
 #include "framework/meta/ui/elements/UIElementBehaviour.h"
+#include "framework/meta/ui/graphics/GraphicFader.h"
+#include "framework/meta/ui/graphics/SpriteSwapper.h"
+#include "framework/meta/ui/graphics/TUIImage.h"
+#include "framework/meta/ui/graphics/TUIImagePool.h"
+#include "framework/meta/ui/graphics/TUITextPool.h"
+#include "framework/meta/ui/graphics/TamselGamesImage.h"
 #include "framework/meta/ui/input/TUIEventSystem.h"
 #include "framework/meta/ui/input/TUIEventSystemController.h"
+#include "framework/meta/ui/layout/AspectRatioTransform.h"
+#include "framework/meta/ui/layout/CanvasElementEvents.h"
+#include "framework/meta/ui/layout/GridLayoutGroupScaler.h"
+#include "framework/meta/ui/layout/LayoutFinalizer.h"
+#include "framework/meta/ui/layout/OrientationSpecificScaler.h"
+#include "framework/meta/ui/layout/SafeAreaPadding.h"
+#include "framework/meta/ui/layout/SplitLayoutGroup.h"
+#include "framework/meta/ui/layout/TamselUICanvasSetup.h"
 #include "framework/meta/ui/startup/TUIModuleInitializer.h"
 #include "framework/meta/ui/startup/TamselUIConfiguration.h"
 #include "framework/meta/ui/styles/ButtonStyler.h"
@@ -19,6 +33,10 @@
 #include "framework/meta/ui/styles/TUIStyle.h"
 #include "framework/meta/ui/styles/TUIStyleResource.h"
 #include "framework/meta/ui/styles/TextFieldStyler.h"
+#include "framework/meta/ui/texts/LocalizedTextContent.h"
+#include "framework/meta/ui/texts/TUICurvedText.h"
+#include "framework/meta/ui/texts/TUIText.h"
+#include "framework/meta/ui/texts/TUITextContent.h"
 #include "framework/meta/ui/transitions/MoveTransitionAsset.h"
 #include "framework/meta/ui/transitions/PulseTransitionAsset.h"
 #include "framework/meta/ui/transitions/ScaleTransitionAsset.h"
@@ -51,6 +69,25 @@ void RegisterTUITypes() {
     TypeRegistry::Register<TUICanvas, Engine::Behaviour>("Tamsel.UI.TUICanvas");
     TypeRegistry::Register<TUITouchBlocker, Input::TouchBlocker>("Tamsel.UI.TUITouchBlocker");
     TypeRegistry::Register<TUIView, Flow::View>("Tamsel.UI.TUIView");
+
+    TypeRegistry::Register<TUIText, Engine::Text>("Tamsel.UI.TUIText");
+    TypeRegistry::Register<TUICurvedText, TUIText>("Tamsel.UI.TUICurvedText");
+    TypeRegistry::Register<TUITextContent, Engine::UIBehaviour>("Tamsel.UI.TUITextContent");
+    TypeRegistry::Register<LocalizedTextContent, Engine::Behaviour>("Tamsel.UI.LocalizedTextContent");
+    TypeRegistry::Register<TUIImage, Engine::Image>("Tamsel.UI.TUIImage");
+    TypeRegistry::Register<TUIImagePool, Patterns::Pooling::SceneNodePool>("Tamsel.UI.TUIImagePool");
+    TypeRegistry::Register<TUITextPool, Patterns::Pooling::SceneNodePool>("Tamsel.UI.TUITextPool");
+    TypeRegistry::Register<GraphicFader, Engine::Behaviour>("Tamsel.UI.GraphicFader");
+    TypeRegistry::Register<SpriteSwapper, Engine::Behaviour>("Tamsel.UI.SpriteSwapper");
+    TypeRegistry::Register<TamselGamesImage, Engine::Behaviour>("Tamsel.UI.TamselGamesImage");
+    TypeRegistry::Register<AspectRatioTransform, Engine::Behaviour>("Tamsel.UI.AspectRatioTransform");
+    TypeRegistry::Register<OrientationSpecificScaler, Engine::Behaviour>("Tamsel.UI.OrientationSpecificScaler");
+    TypeRegistry::Register<SafeAreaPadding, Engine::Behaviour>("Tamsel.UI.SafeAreaPadding");
+    TypeRegistry::Register<GridLayoutGroupScaler, Engine::UIBehaviour>("Tamsel.UI.GridLayoutGroupScaler");
+    TypeRegistry::Register<SplitLayoutGroup, Engine::HorizontalLayoutGroup>("Tamsel.UI.SplitLayoutGroup");
+    TypeRegistry::Register<CanvasElementEvents, Engine::UIBehaviour>("Tamsel.UI.CanvasElementEvents");
+    TypeRegistry::Register<LayoutFinalizer, Engine::UIBehaviour>("Tamsel.UI.LayoutFinalizer");
+    TypeRegistry::Register<TamselUICanvasSetup, Engine::Behaviour>("Tamsel.UI.TamselUICanvasSetup");
 
     TypeRegistry::Register<TamselUIConfiguration, Engine::DataAsset>("Tamsel.UI.TamselUIConfiguration");
     TypeRegistry::Register<TUIModuleSettings, Initialization::ModuleSettings>("Tamsel.UI.TUIModuleSettings");
