@@ -18,10 +18,10 @@ copy="$work/resources"
 cp -R "$resources" "$copy" || exit 1
 
 rm "$copy/Voiceovers/CHALLENGE_ACCEPTED.json" \
-    "$copy/Audio/SFX/RXNA_MT_Buzzer.json" \
+    "$copy/Audio/SFX/RXNA_MT_Buzzer.ogg" \
     "$copy/GameScene/Prefabs/Vehicles/Pelmaro.json" \
     "$copy/CarProgression/DataAssets/Vehicles/QuintrelCrossbones.json" \
-    "$copy/Audio/VO/ja/ONBOARDING_VANTORIA_INTRO_1.json" \
+    "$copy/Audio/VO/ja/ONBOARDING_VANTORIA_INTRO_1.wav" \
     "$copy/Scenes/DeleteTrackPopup.json" || exit 1
 python3 - "$copy" <<'EOF' || exit 1
 import json, pathlib, sys
