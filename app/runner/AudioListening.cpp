@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioManager.h"
@@ -15,6 +16,8 @@
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/racing/states/RacingModePauseState.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -35,8 +38,8 @@ struct Listening {
 
 // The music track the audio manager plays, "" for none.
 std::string PlayingMusic() {
-    if (Audio::AudioManager::IsInstanceNull()) return {};
-    const Audio::AudioManager* audio = Audio::AudioManager::Instance();
+    if (::Tamsel::Audio::AudioManager::IsInstanceNull()) return {};
+    const ::Tamsel::Audio::AudioManager* audio = ::Tamsel::Audio::AudioManager::Instance();
     const Engine::AudioSource* source = audio->PlayingMusicAudioSource();
     if (source == nullptr || !source->isPlaying() || source->clip() == nullptr) return {};
     return source->clip()->name();
@@ -52,6 +55,13 @@ float PlayerOneSpeedRatio(bool& racing) {
     return car->CurrentVelocity() / car->GetRawMaxVelocity();
 }
 
+// The game's global pause, or a race's pause state.
+bool GamePaused() {
+    if (!Pausing::PauseManager::IsInstanceNull() && Pausing::PauseManager::Instance().IsPaused()) return true;
+    const auto* race = Engine::FindObjectOfType<RacingModeContext>();
+    return race != nullptr && dynamic_cast<const RacingModePauseState*>(race->CurrentState()) != nullptr;
+}
+
 }  // namespace
 
 RunnerStep AudioListeningStep(std::ostream& out) {
@@ -59,8 +69,8 @@ RunnerStep AudioListeningStep(std::ostream& out) {
     state->out = &out;
     RunnerStep step;
     step.beforeFrames = [state] {
-        using Audio::Voiceovers::ManagedVoiceover;
-        Audio::Voiceovers::VoiceoverManager::VoiceoverStarted().Add(
+        using ::Tamsel::Audio::Voiceovers::ManagedVoiceover;
+        ::Tamsel::Audio::Voiceovers::VoiceoverManager::VoiceoverStarted().Add(
             {state.get(), [raw = state.get()](ManagedVoiceover* line) {
                  if (line == nullptr || line->Resource() == nullptr) return;
                  const auto clip = line->Resource()->AudioClip();
@@ -73,7 +83,7 @@ RunnerStep AudioListeningStep(std::ostream& out) {
     };
     step.beforeFrame = [state](long frame) { state->frame = frame; };
     step.afterFrame = [state](long frame) {
-        const bool paused = !Pausing::PauseManager::IsInstanceNull() && Pausing::PauseManager::Instance().IsPaused();
+        const bool paused = GamePaused();
         if (paused && state->pausedFrom == 0) state->pausedFrom = frame;
         if (!paused && state->pausedFrom != 0) {
             *state->out << "rallux: audio: paused in frames " << state->pausedFrom << " to " << frame - 1 << "\n";
@@ -93,7 +103,7 @@ RunnerStep AudioListeningStep(std::ostream& out) {
         return RunExitCode::Ok;
     };
     step.afterRun = [state] {
-        Audio::Voiceovers::VoiceoverManager::VoiceoverStarted().RemoveTarget(state.get());
+        ::Tamsel::Audio::Voiceovers::VoiceoverManager::VoiceoverStarted().RemoveTarget(state.get());
         if (state->pausedFrom != 0)
             *state->out << "rallux: audio: paused in frames " << state->pausedFrom << " to " << state->frame << "\n";
         if (state->speedsFrom != 0)
@@ -118,8 +128,8 @@ RunnerStep MuteStep(const std::string& kinds) {
     };
     // Every frame: the manager's sources come and go with the scenes.
     step.beforeFrame = [=](long) {
-        if (Audio::AudioManager::IsInstanceNull()) return;
-        Audio::AudioManager* audio = Audio::AudioManager::Instance();
+        if (::Tamsel::Audio::AudioManager::IsInstanceNull()) return;
+        ::Tamsel::Audio::AudioManager* audio = ::Tamsel::Audio::AudioManager::Instance();
         if (music) audio->MuteMusic(true);
         if (effects) audio->MuteSFX(true);
         if (voiceovers) audio->EnableVO(false);

@@ -7,9 +7,10 @@ them sample by sample:
 - a race's engine sound rises and falls with player one's speed as the summary reports it (the music
   switched off, so that the engine and the race's effects are what is heard): the engine's pitch is
   higher while the car is fast than while it stands at the start, and it follows the speed;
-- a voice-over line the log says started is audible for its length and ducks the music: a run with the
+- a voice-over line the log says started is audible for its length over the music: a run with the
   voice-overs switched off is otherwise the same, so the difference of the two mixes is the line alone;
-  it is heard through the line's length and not after, and the music under it is quieter than before;
+  it is heard through the line's length and not after, and the music goes on under it (the voice-over
+  manager does not duck the music; only the timed effects marked so do);
 - the endless run and the monster-truck stadium (its crowd loop) are audible while they play;
 - a paused race's mix holds still: with the music off, the engines and effects pause with the game
   (the frames the summary says it was paused in are silent after the pause popup's tap) and come back
@@ -220,8 +221,10 @@ def check_voiceover(app, resources, work):
             fail("the voice-over '%s' is not heard through its length (%.4f)" % (clip, during))
         if after > 0.1 * during:
             fail("the voice-over '%s' is heard after its length (%.4f)" % (clip, after))
-        if music_before >= FLOOR and music_during > 0.85 * music_before:
-            fail("the voice-over '%s' does not duck the music (%.4f before, %.4f under it)" %
+        # The voice-over manager plays its lines over the music as it stands (only timed effects marked
+        # so duck it): the music goes on under the line, neither stopped nor cut.
+        if music_before >= FLOOR and music_during < 0.5 * music_before:
+            fail("the music stops under the voice-over '%s' (%.4f before, %.4f under it)" %
                  (clip, music_before, music_during))
         heard += 1
     if heard == 0:
@@ -251,8 +254,10 @@ def check_pause(app, resources, work):
     if not spans:
         fail("the race was never paused:\n" + run.out)
     first, last = spans[0]
+    # Until the play button's tap: the race's state comes back a moment after its sound does.
+    held_to = min(last, moment(script, "resume") - 1)
     before = run.rms(first - 60, first - 1)
-    held = run.rms(first + 20, last)
+    held = run.rms(first + 20, held_to)
     after = run.rms(last + 60, last + 120)
     print("pause: frames %d to %d; the mix %.4f before, %.4f paused, %.4f after" % (first, last, before, held, after))
     if before < FLOOR or after < FLOOR:
