@@ -599,6 +599,8 @@ def scene():
             {"type": "Tamsel.Cameras.ManagedCamera", "fields": {"CameraName": "GameplayCamera"}},
             # The touches on the arena: the touch-navigation surface in front of it and the world objects.
             {"type": "Tamsel.Cameras.CameraSetup", "fields": {"AddToTouchManager": True}},
+            # The stadium's ears: the camera hears the crowd, the trucks and the music.
+            {"type": "AudioListener", "fields": {}},
             {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}}], children=[
             node("TouchSurface", position=(0, 0, 1), components=[
                 {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}]),
