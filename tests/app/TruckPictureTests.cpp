@@ -259,7 +259,8 @@ TEST_F(TruckPictureTest, TheLevelsBlocksAndCratesAreDrawnWhereTheirCollidersAre)
     // What the trucks drive on and hit is what the pictures show: a look raised off its collider hides
     // the markers on the floor under the drawn top and leaves crates floating.
     RXN::RegisterStadiumModeTypes();
-    for (const char* key : {"MTStadium-Ftux", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
+    for (const char* key :
+         {"MTStadium-Ftux", "MTStadium-Stunts", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
         SCOPED_TRACE(key);
         Engine::GameObject* level =
             Engine::Instantiate(Engine::Content::LoadTemplate(std::string("Templates/Stadium/Levels/") + key));
