@@ -155,10 +155,16 @@ private:
 
 class TruckPictureTest : public EngineTesting::EngineTest {
 protected:
+    void TearDown() override {
+        RXN::MTLevelListDataAsset::SetDebugLevel({});
+        EngineTest::TearDown();
+    }
     /// Runs the stadium until the drive is done (its steps start once the
     /// mode plays with the truck); false, with a failure, when the
-    /// run failed or the drive did not finish.
+    /// run failed or the drive did not finish. Past the onboarding the
+    /// drives play the first numbered level, the arena they were laid out on.
     bool Run(Drive& drive, bool onboarding = false) {
+        if (!onboarding) RXN::MTLevelListDataAsset::SetDebugLevel("MTStadium-Lvl1");
         RunnerOptions options;
         options.dataDir = dataDir().string();
         options.resourcesDir = EngineTesting::ResourcesDir();
