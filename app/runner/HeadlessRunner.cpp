@@ -38,7 +38,6 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
-#include "engine/content/EnumNames.h"
 #include "engine/content/SceneDump.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -997,6 +996,10 @@ static void PrintLastStadiumVisit(std::ostream& out) {
     out << "rallux: the last stadium level '" << visit.LevelName << "' won with " << visit.Score << " of "
         << visit.Target << " points in frame " << visit.WinFrame
         << (visit.Completed ? ", completed" : ", not completed") << "\n";
+    // What the truck did there: its boosts and jumps, the statuses it took and the world objects it broke.
+    out << "rallux: on it the truck boosted " << visit.Boosts << " times, jumped " << visit.Jumps
+        << " times, took the statuses [" << visit.Statuses << "] and broke " << visit.BrokenWorldObjects
+        << " world objects\n";
 }
 
 void HeadlessRunner::PrintSummary() const {

@@ -7,7 +7,9 @@
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium/sandbox/states/MachineState.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectContext.h"
 #include "game/stadium_mode/FtuxMTStadiumLevel.h"
 
 namespace RXN {
@@ -53,6 +55,19 @@ Engine::Transform* MTStadiumLevel::GetRandomSpawnAnchor() const {
         if (Engine::Transform* transform = anchor.get()) anchors.push_back(transform);
     if (anchors.empty()) return nullptr;
     return anchors[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(anchors.size())))];
+}
+
+int MTStadiumLevel::BrokenWorldObjects() const {
+    int broken = 0;
+    for (const auto& entry : m_WorldObjects) {
+        const KOVA::WorldObjects::WorldObject* object = entry.get();
+        const KOVA::WorldObjects::WorldObjectContext* machine = object != nullptr ? object->Context() : nullptr;
+        const auto* state = machine != nullptr
+                                ? dynamic_cast<const KOVA::StateMachine::MachineState*>(machine->CurrentState())
+                                : nullptr;
+        if (state != nullptr && state->MachineStateID() == "BROKEN") ++broken;
+    }
+    return broken;
 }
 
 }  // namespace RXN

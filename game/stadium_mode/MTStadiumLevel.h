@@ -29,6 +29,8 @@ public:
     void SetNavMeshData(std::shared_ptr<Engine::NavMeshData> data) { m_NavMeshData = std::move(data); }
     const std::vector<Engine::Ref<KOVA::WorldObjects::WorldObject>>& WorldObjects() const { return m_WorldObjects; }
     void AddWorldObject(KOVA::WorldObjects::WorldObject* worldObject) { m_WorldObjects.emplace_back(worldObject); }
+    /// How many of the level's world objects stand in their machine's "BROKEN" state (the crates broken).
+    int BrokenWorldObjects() const;
     const std::vector<Engine::Ref<Engine::Transform>>& SpawnAnchors() const { return m_SpawnAnchors; }
     void AddSpawnAnchor(Engine::Transform* anchor) { m_SpawnAnchors.emplace_back(anchor); }
     /// The handle of the navigation data while it is in the world.

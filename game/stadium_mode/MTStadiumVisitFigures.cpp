@@ -31,6 +31,15 @@ void MTStadiumVisitFigures::RecordWin(std::string levelName, float score, float 
     figures.WinFrame = frame;
 }
 
+void MTStadiumVisitFigures::RecordStunts(int boosts, int jumps, std::string statuses) {
+    MTStadiumVisitFigures& figures = Record();
+    figures.Boosts = boosts;
+    figures.Jumps = jumps;
+    figures.Statuses = std::move(statuses);
+}
+
+void MTStadiumVisitFigures::RecordBroken(int brokenWorldObjects) { Record().BrokenWorldObjects = brokenWorldObjects; }
+
 void MTStadiumVisitFigures::RecordCompletion() { Record().Completed = true; }
 
 }  // namespace RXN

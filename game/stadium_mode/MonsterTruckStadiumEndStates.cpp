@@ -32,6 +32,7 @@
 #include "game/stadium/sandbox/characters/eCharacterStateID.h"
 #include "game/stadium/sandbox/characters/states/CharacterDeactivatedState.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium_mode/MTStadiumLevel.h"
 #include "game/stadium_mode/MTStadiumLevelLoader.h"
 #include "game/stadium_mode/MTStadiumVisitFigures.h"
 #include "game/stadium_mode/MonsterTruckStadiumContext.h"
@@ -186,6 +187,11 @@ void MonsterTruckStadiumOutroState::DescribeFields(Engine::FieldTable<MonsterTru
 
 void MonsterTruckStadiumOutroState::StartState() {
     MonsterTruckStadiumState::StartState();
+    // The level still stands: the crates the truck broke, the winning one's break included.
+    if (const MonsterTruckStadiumContext* context = StadiumContext())
+        if (const MTStadiumLevelLoader* loader = context->LevelLoader();
+            loader != nullptr && loader->Level() != nullptr)
+            MTStadiumVisitFigures::RecordBroken(loader->Level()->BrokenWorldObjects());
     SetNodeActive(m_OutroElements.get(), true);
     Character* truck = CurrentCharacter();
     if (MonsterTruckStadiumContext* context = StadiumContext())

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
@@ -26,8 +27,10 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/racing/hud/RacingCountdown.h"
 #include "game/stadium/effects/MonsterTruckLightingService.h"
+#include "game/stadium/sandbox/characters/CarStatusController.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/LocalTransformController.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/characters/VehicleSpotlightController.h"
@@ -61,6 +64,18 @@ void SetSpotlight(Character* truck, bool on) {
     if (truck == nullptr) return;
     if (auto* spotlight = truck->GetCharacterController<KOVA::Characters::VehicleSpotlightController>())
         spotlight->SetSpotlightActive(on);
+}
+
+// The car statuses of a set (one bit per status), by name in their order, space-separated.
+std::string StatusNames(unsigned statuses) {
+    using eCarStatus = KOVA::Characters::CarStatusController::eCarStatus;
+    std::string names;
+    for (const eCarStatus status : Engine::EnumValues<eCarStatus>()) {
+        const int bit = static_cast<int>(status);
+        if (bit < 0 || bit >= 32 || (statuses & (1u << bit)) == 0) continue;
+        names += (names.empty() ? "" : " ") + Engine::EnumToString(status);
+    }
+    return names;
 }
 
 }  // namespace
@@ -396,6 +411,8 @@ void MonsterTruckStadiumPlayState::Initialize(Tamsel::Racing::MachineContext* co
 
 void MonsterTruckStadiumPlayState::StartState() {
     MonsterTruckStadiumState::StartState();
+    m_WasBoosting = m_WasJumping = false;
+    m_LastStatus = 0;
     GameEventDispatcher::AddEventHandler<MTStadiumScoreEvent>({this, &MonsterTruckStadiumPlayState::OnScoreEvent});
     MonsterTruckStadiumContext* context = StadiumContext();
     if (context != nullptr) context->TriggerScorePanel(true, false, -1.0f);
@@ -431,6 +448,26 @@ void MonsterTruckStadiumPlayState::UpdateState(float deltaTime) {
     MonsterTruckStadiumState::UpdateState(deltaTime);
     m_CrowdTimer.Update();
     m_InactivityTimer.Update();
+    WatchTheTruck();
+}
+
+void MonsterTruckStadiumPlayState::WatchTheTruck() {
+    using KOVA::Characters::CarStatusController;
+    Character* truck = CurrentCharacter();
+    if (truck == nullptr) return;
+    const bool boosting = truck->CurrentStateID() == eCharacterStateID::BOOST;
+    if (boosting && !m_WasBoosting) ++m_Boosts;
+    m_WasBoosting = boosting;
+    const auto* characters = KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>();
+    const Engine::Transform* anchor = characters != nullptr ? characters->CharactersAnchor() : nullptr;
+    const bool jumping = anchor != nullptr && truck->transform()->parent() != anchor;
+    if (jumping && !m_WasJumping) ++m_Jumps;
+    m_WasJumping = jumping;
+    const auto* status = truck->GetCharacterController<CarStatusController>();
+    const int current = status != nullptr ? static_cast<int>(status->CurrentCarStatus()) : 0;
+    if (current != m_LastStatus && current > static_cast<int>(CarStatusController::eCarStatus::CLEAN))
+        m_StatusesTaken |= 1u << current;
+    m_LastStatus = current;
 }
 
 void MonsterTruckStadiumPlayState::HookTouches(bool hook) {
@@ -489,12 +526,15 @@ void MonsterTruckStadiumPlayState::OnScoreEvent(MTStadiumScoreEvent& scoreEvent)
     if (m_Score >= context->MaxScore()) {
         MTStadiumVisitFigures::RecordWin(context->LevelName(), m_Score, context->MaxScore(),
                                          Engine::Time::frameCount());
+        MTStadiumVisitFigures::RecordStunts(m_Boosts, m_Jumps, StatusNames(m_StatusesTaken));
         EndState();
     }
 }
 
 void MonsterTruckStadiumPlayState::OnRestart() {
     m_Score = 0.0f;
+    m_Boosts = m_Jumps = 0;
+    m_StatusesTaken = 0;
     if (MonsterTruckStadiumContext* context = StadiumContext()) context->UpdateScoreUI(0.0f, 0.5f);
 }
 

@@ -162,6 +162,11 @@ public:
     void SetPauseButtonsActive(bool active);
 
     float Score() const { return m_Score; }
+    /// What the truck did on the level since PLAY began: boosts started, jumps taken and the statuses it took
+    /// (one bit per car status).
+    int Boosts() const { return m_Boosts; }
+    int Jumps() const { return m_Jumps; }
+    unsigned StatusesTaken() const { return m_StatusesTaken; }
     const Tamsel::Utilities::Timer& CrowdTimer() const { return m_CrowdTimer; }
     const Tamsel::Utilities::Timer& InactivityTimer() const { return m_InactivityTimer; }
 
@@ -176,6 +181,9 @@ private:
     void HookTouches(bool hook);
     void StopTimers();
     void Unhook();
+    /// Counts what the current truck starts this frame: a boost, a jump (it rides a ramp's anchor, away from
+    /// the characters' anchor) or a car status.
+    void WatchTheTruck();
 
     Engine::Ref<Tamsel::UI::UIButton> m_PauseButton;
     Engine::Ref<Engine::Transform> m_PauseButtonRightScreenAnchor;
@@ -187,6 +195,12 @@ private:
     Tamsel::Utilities::Timer m_CrowdTimer;
     float m_Score = 0.0f;
     float m_PlayStartTime = 0.0f;
+    int m_Boosts = 0;
+    int m_Jumps = 0;
+    unsigned m_StatusesTaken = 0;
+    bool m_WasBoosting = false;
+    bool m_WasJumping = false;
+    int m_LastStatus = 0;
 };
 
 class MonsterTruckStadiumPauseState : public MonsterTruckStadiumState, public Tamsel::Racing::IPauseState {

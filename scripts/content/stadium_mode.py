@@ -11,7 +11,7 @@ template (the engine's navigation tests check that it still matches). Colliders 
 layers make the walkable ground (the floor, ramp and platform on Terrain, which taps aim at; the obstacles on
 Default); visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes the
 bake."""
-from . import stadium_props
+from . import stadium_props, stadium_stunts
 from .button_atlas import write_atlas
 from .helpers import RESOURCES, Output, catalog_entry, node
 
@@ -29,7 +29,8 @@ WORLD_OBJECT_LAYER = 23  # CollisionDetectionKOVA: the trucks' collision sweep f
 TERRAIN_LAYER = 21  # Terrain: the ground a tap sends the truck to (obstacles stay on Default)
 
 FTUX = "MTStadium-Ftux"
-FIXED = ["MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
+STUNTS = "MTStadium-Stunts"  # the first fixed level: the tar patch, the boost pad and the jump in one lane
+FIXED = [STUNTS, "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
 RANDOM = ["MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
 DEFAULT_WIN_SCORE_MULTIPLIER = 0.6
 CUSTOM_MULTIPLIERS = [("MTStadium-Lvl10", 0.7)]
@@ -53,6 +54,16 @@ LEVEL_LAYOUTS = {
         "ramp": ((10, 0.87, 0), (4, 0.2, 8), -14, (10, 0.97, 6.9), (8, 1.94, 6.2)),
         "spawns": [(-8, 0, -14), (8, 0, -10)],
         "crates": [("Crate1", (-6, 0, -8)), ("Crate2", (4, 0, 8)), ("Crate3", (12, 0, -6))],
+    },
+    # The stunt lane (stadium_stunts.py): the truck spawns in the south-west corner at its foot, the jump throws it
+    # west from the east side onto the first crate, and the others stand in the west, away from the ramp.
+    STUNTS: {
+        "half": 22,
+        "blocks": [("Obstacle1", (14, 1, -14), (2, 2, 4), 0), ("Obstacle2", (8, 1, 18), (4, 2, 2), 0)],
+        "ramp": None,
+        "spawns": [(-20, 0, -20)],
+        "crates": [("Crate1", stadium_stunts.LANDING_CRATE), ("Crate2", (-12, 0, 13)), ("Crate3", (-12, 0, 2)),
+                   ("Crate4", (-17, 0, -10))],
     },
     "MTStadium-Lvl2": {
         "half": 16,
@@ -100,6 +111,14 @@ def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL, layer=None)
 
 
 CRATE_SCORE = 5  # each crate's share of its level's target
+CRATE_SFX = "RXN.SFXBehaviour"
+CRATE_PARTICLES = "KOVA.WorldObjects.WorldObjectParticleBehaviour"
+CRATE_SHAKE = "RXN.StadiumScreenShakeBehaviour"
+SET_ACTIVE = "KOVA.WorldObjects.SetActiveBehaviour"
+CRATE_BREAK_SFX = "RXNA_Race_KD_TTT_DoorBreak"
+CRATE_BREAK_PARTICLE = "SparkleParticle"  # a pool of the stadium's particle handler (white: no colour a test looks for)
+# A broken crate's planks lying where it stood: (position, yaw).
+PLANKS = [((-0.3, 0, 0.2), 20), ((0.35, 0, -0.1), -35), ((0, 0.12, 0.4), 80), ((0.1, 0, -0.5), 5)]
 
 
 def state(name, kind, next_state=None, **fields):
@@ -144,7 +163,8 @@ def materials():
             SCREEN_FADE_MATERIAL: unlit("Unlit/Transparent", (0, 0, 0, 0)),
             FLAG_MATERIAL: unlit("Unlit/Color", (0.15, 0.85, 0.3, 1)),
             COMPLETED_COUNTER_MATERIAL: unlit("Unlit/Color", (1, 0.85, 0.2, 1)),
-            BANNER_MATERIAL: unlit("Unlit/Color", (0.85, 0.1, 0.45, 1))}
+            BANNER_MATERIAL: unlit("Unlit/Color", (0.85, 0.1, 0.45, 1)),
+            **stadium_stunts.materials()}
 
 
 def sequences():
@@ -319,7 +339,10 @@ def crate(name, position, tapped=False):
     hit = ref(base + "/States/Idle", "KOVA.WorldObjects.WorldObjectTriggerBehaviour")
     score = ref(base + "/States/Idle", "RXN.StadiumScoreBehaviour")
     navigate = ref(base + "/States/Idle", "KOVA.WorldObjects.NavigateToBehaviour")
-    behaviours = [hit, score] + ([navigate] if tapped else [])
+    idle_path = base + "/States/Idle"
+    # The hit also plays the crash: its sound, a pooled burst where the crate stood and a light shake.
+    crash = [ref(idle_path, kind) for kind in (CRATE_SFX, CRATE_PARTICLES, CRATE_SHAKE)]
+    behaviours = [hit, score] + crash + ([navigate] if tapped else [])
     idle_extra = [{"type": "KOVA.WorldObjects.NavigateToBehaviour"}] if tapped else []
     object_fields = {
         "m_WorldObjectTags": ["MT_STADIUM_WO"],
@@ -345,6 +368,12 @@ def crate(name, position, tapped=False):
             node("Visual", scale=(1.2, 1.2, 1.2), layer=VISUAL_LAYER, components=[
                 {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
                 {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CRATE_MATERIAL}]}}]),
+            node("Planks", active=False, children=[
+                node("Plank%d" % index, position=position, scale=(1.1, 0.12, 0.3), rotation=[0, degrees, 0],
+                     layer=VISUAL_LAYER, components=[
+                         {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+                         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CRATE_MATERIAL}]}}])
+                for index, (position, degrees) in enumerate(PLANKS)]),
             node("Shadow", position=(0, 0.01, 0)),
             node("States", children=[
                 node("Idle", components=[
@@ -354,10 +383,24 @@ def crate(name, position, tapped=False):
                     # A hit scores the crate and breaks it.
                     {"type": "KOVA.WorldObjects.WorldObjectTriggerBehaviour", "fields": {
                         "m_TriggerOnCollision": True, "m_EndStateOnTrigger": True,
-                        "m_BehaviorsToTrigger": [score]}},
-                    {"type": "RXN.StadiumScoreBehaviour", "fields": {"m_Score": CRATE_SCORE}}] + idle_extra),
+                        "m_BehaviorsToTrigger": [score] + crash}},
+                    {"type": "RXN.StadiumScoreBehaviour", "fields": {"m_Score": CRATE_SCORE}},
+                    {"type": CRATE_SFX, "fields": {"m_RandomSFXs": [CRATE_BREAK_SFX]}},
+                    {"type": CRATE_PARTICLES, "fields": {
+                        "_usePooledParticles": True, "_particleName": CRATE_BREAK_PARTICLE,
+                        "_particleLayer": VISUAL_LAYER, "_anchor": ref(base, "Transform")}},
+                    {"type": CRATE_SHAKE, "fields": {"m_ShakeStrength": "LOW"}}] + idle_extra),
+                # Broken: the crate's look gives way to its planks and the truck drives through where it stood.
                 node("Broken", components=[
-                    {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {"m_MachineStateID": "BROKEN"}}])])])
+                    {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {
+                        "m_MachineStateID": "BROKEN",
+                        "m_WorldObjectBehaviors": [ref(base + "/States/Broken", SET_ACTIVE),
+                                                   ref(base + "/States/Broken/ShowPlanks", SET_ACTIVE)]}},
+                    {"type": SET_ACTIVE, "fields": {
+                        "m_ActiveTrue": False, "m_TriggerOnActivate": True, "m_ToSet": [ref(base + "/Visual")],
+                        "m_CollidersToSet": [ref(base, "BoxCollider")]}}], children=[
+                    node("ShowPlanks", components=[{"type": SET_ACTIVE, "fields": {
+                        "m_ActiveTrue": True, "m_TriggerOnActivate": True, "m_ToSet": [ref(base + "/Planks")]}}])])])])
     return doc
 
 
@@ -409,12 +452,18 @@ def level(key, layout):
         crates.append(tracing_arrows())
     children += [node("SpawnAnchors", children=spawns), node("WorldObjects", children=crates)]
     level_type = "RXN.FtuxMTStadiumLevel" if key == FTUX else "RXN.MTStadiumLevel"
+    world_objects = ["WorldObjects/" + doc["name"] for doc in crates]
+    if key == STUNTS:
+        stunts, stunt_objects = stadium_stunts.stunts()
+        children.append(stunts)
+        world_objects = stunt_objects + world_objects
     fields = {
         "m_NavMeshData": {"resource": NAVIGATION + key},
-        "m_WorldObjects": [ref("WorldObjects/" + doc["name"], "KOVA.WorldObjects.WorldObject") for doc in crates],
+        "m_WorldObjects": [ref(path, "KOVA.WorldObjects.WorldObject") for path in world_objects],
         "m_SpawnAnchors": [ref("SpawnAnchors/" + spawn["name"], "Transform") for spawn in spawns],
     }
-    stadium_props.add_to_level(key, half, children, fields)
+    if key != STUNTS:  # the stunt lane keeps the arena's head clear of the props
+        stadium_props.add_to_level(key, half, children, fields)
     if key == FTUX:
         fields["BreakableWO"] = ref("WorldObjects/Crate1", "KOVA.WorldObjects.WorldObject")
         fields["CamZoneTap"] = ref("CamZoneTap")
@@ -516,6 +565,81 @@ def score_counter():
         ])
 
 
+LASER_MATERIAL = "Materials/Sandbox/Laser"
+LASER_BEAMS = 8
+# The light show's colours: the arena's own white first (the default), then the show's.
+LIGHT_SHOW = [[1, 1, 1, 1], [1.0, 0.55, 0.2, 1], [0.3, 0.5, 1.0, 1], [0.9, 0.25, 0.9, 1]]
+SHAKES = [("LOW", 0.3, 0.1), ("MEDIUM", 0.7, 0.2), ("HIGH", 1.5, 0.3)]  # strength, amplitude, sustain
+PARTICLE_POOLS = [("SparkleParticle", "Templates/Effects/SparkleParticle", 4, False),
+                  ("ExplosionParticle", "Templates/Effects/ExplosionParticle", 2, False),
+                  ("FireworksProps", "Templates/Effects/FireworksProps", 2, True)]
+
+
+def laser_machine(base, position):
+    """A ring of beams above the far stand, aimed down at the arena; its one state fires its sequences."""
+    path = base + "LaserMachine"
+    show = path + "/States/Show"
+    beams = [node("Beam%d" % index, layer=VISUAL_LAYER, components=[{"type": "LineRenderer", "fields": {
+        "sharedMaterials": [{"resource": LASER_MATERIAL}], "startWidth": 0.12, "endWidth": 0.25}}])
+        for index in range(LASER_BEAMS)]
+    return node("LaserMachine", components=[
+        {"type": "KOVA.WorldObjects.WorldObject", "fields": {
+            "m_WorldObjectTags": ["MT_STADIUM_WO"], "m_Context": ref(path, "KOVA.WorldObjects.WorldObjectContext")}},
+        {"type": "KOVA.WorldObjects.WorldObjectContext", "fields": {
+            "m_States": [ref(show, "KOVA.WorldObjects.WorldObjectState")],
+            "m_InitialState": ref(show, "KOVA.WorldObjects.WorldObjectState")}}], children=[
+        node("Ring", position=position, children=[node("Radius", position=(0, 3, 0))] + beams),
+        node("FocalPoint", position=(0, 0, 2)),
+        node("States", children=[node("Show", components=[
+            {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {
+                "m_MachineStateID": "SHOW",
+                "m_WorldObjectBehaviors": [ref(show, "KOVA.WorldObjects.LaserMachineBehaviour")]}},
+            {"type": "KOVA.WorldObjects.LaserMachineBehaviour", "fields": {
+                "m_LineRenderers": [ref(path + "/Ring/Beam%d" % index, "LineRenderer") for index in range(LASER_BEAMS)],
+                "m_LaserSequences": [
+                    {"m_RotationSequence": "Full_Rotation", "m_BloomSequence": "OpenClose",
+                     "m_FocalPointSequence": "None", "m_Rotate": False, "m_Duration": 6.0},
+                    {"m_RotationSequence": "Oscillate", "m_BloomSequence": "None",
+                     "m_FocalPointSequence": "VerticalFan", "m_Rotate": False, "m_Duration": 6.0}],
+                "m_FocalPointAnchor": ref(path + "/FocalPoint", "Transform"),
+                "m_FocalPointAnimationHeight": 2.0, "m_TargetBloomAmount": 2.5,
+                "m_LineRenderersParent": ref(path + "/Ring", "Transform"),
+                "m_LineRendererRadiusAnchor": ref(path + "/Ring/Radius", "Transform"),
+                "m_TriggerOnActivate": True}}])])])
+
+
+def crowd():
+    """The stands behind the arena, left out on low-memory devices."""
+    return node("Crowd", children=[
+        quad("Stand%d" % index, position, (12, 3, 2), FLOOR_MATERIAL, layer=VISUAL_LAYER)
+        for index, position in enumerate([(-14, 0, 24), (0, 0, 25), (14, 0, 24)])])
+
+
+def effect_services():
+    """The shake, particle, low-end hiding and light-show services of the stadium."""
+    laser_states = [VIEW + "/IntroLasers/LaserMachine/States/Show", VIEW + "/GameplayLasers/LaserMachine/States/Show"]
+    return [
+        node("TierHandler", components=[{"type": "KOVA.Services.SandboxTierHandler", "fields": {
+            "_lowEndToHide": [ref(VIEW + "/Crowd")]}}]),
+        node("CameraShake", components=[{"type": "KOVA.Services.StadiumCameraShakeService", "fields": {
+            "m_ShakeStrengthList": [{"m_ShakeStrength": strength, "m_ImpulseStrength": {
+                "m_ImpulseChannel": 1, "m_AmplitudeGain": amplitude, "m_FrequencyGain": 1.0,
+                "m_TimeEnvelope": {"m_AttackTime": 0.0, "m_SustainTime": sustain, "m_DecayTime": 0.5}}}
+                for strength, amplitude, sustain in SHAKES]}}]),
+        node("VFXHandler", components=[{"type": "KOVA.Services.SandboxVFXHandler", "fields": {
+            "m_ParticlePools": [dict({"ParticleName": name, "EffectTemplate": {"resource": template},
+                                      "PoolSize": size}, **({"CanSteal": True} if steal else {}))
+                                for name, template, size, steal in PARTICLE_POOLS]}}]),
+        node("Lighting", components=[{"type": "KOVA.Services.MonsterTruckLightingService", "fields": {
+            "_directionalLight": ref(VIEW + "/Sun", "Light"),
+            "_colorSequence": LIGHT_SHOW, "_colorShowDuration": 5.0, "_randomizeColorSequence": False,
+            "_introSequenceSpeedMultiplier": 2.0, "_introSequenceLaserAlpha": 1.0,
+            "_laserMachineBehaviours": [ref(path, "KOVA.WorldObjects.LaserMachineBehaviour") for path in laser_states],
+            "_introLaserParent": ref(VIEW + "/IntroLasers", "Transform"),
+            "_gameplayLaserParent": ref(VIEW + "/GameplayLasers", "Transform")}}]),
+    ]
+
+
 def scene():
     """The stadium scene: the view at its root, the services, the mode, the counter and the cameras."""
     context = ref(VIEW + "/Mode", "RXN.MonsterTruckStadiumContext")
@@ -527,6 +651,10 @@ def scene():
         ref(services + "TouchNavigationService", "KOVA.Services.TouchNavigationService"),
         ref(services + "SandboxCameraService", "KOVA.SandboxCameraService"),
         ref(services + "TimescaleService", "KOVA.Services.TimescaleService"),
+        ref(services + "TierHandler", "KOVA.Services.SandboxTierHandler"),
+        ref(services + "CameraShake", "KOVA.Services.StadiumCameraShakeService"),
+        ref(services + "VFXHandler", "KOVA.Services.SandboxVFXHandler"),
+        ref(services + "Lighting", "KOVA.Services.MonsterTruckLightingService"),
     ]
     camera = VIEW + "/GameplayCamera"
     root = node(VIEW, components=[{"type": "RXN.MonsterTruckStadiumSceneView", "fields": {
@@ -534,6 +662,8 @@ def scene():
         "m_StageServicesHandler": ref(VIEW + "/GameServices", "RXN.MonsterTruckStadiumServicesHandler"),
         "m_MonsterTruckStadiumContext": context,
         "m_DefaultCharacter": 9,
+        # Bloom where the device's tier allows the stadium's.
+        "m_BloomPostProcess": ref(VIEW + "/GameplayCamera", "Tamsel.PostProcessing.Bloom.BloomPostProcess"),
     }}], children=[
         node("Services", components=[{"type": "KOVA.SandboxServicesHandler",
                                       "fields": {"m_SerializedServices": sandbox_services}}], children=[
@@ -550,7 +680,7 @@ def scene():
                 "m_AudioListenerHandler": ref(camera, "Tamsel.Racing.AudioListenerHandler")}}]),
             # The time scale that SLOW_DOWN and the levels' slow-motion zones set.
             node("TimescaleService", components=[{"type": "KOVA.Services.TimescaleService"}]),
-        ]),
+        ] + effect_services()),
         node("GameServices", components=[
             {"type": "RXN.MonsterTruckStadiumServicesHandler", "fields": {
                 "m_SerializedServiceList": ref(VIEW + "/GameServices", "Tamsel.Racing.SerializedRacingServiceList")}},
@@ -601,7 +731,9 @@ def scene():
             {"type": "Tamsel.Cameras.CameraSetup", "fields": {"AddToTouchManager": True}},
             # The stadium's ears: the camera hears the crowd, the trucks and the music.
             {"type": "AudioListener", "fields": {}},
-            {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}}], children=[
+            {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}},
+            {"type": "Tamsel.PostProcessing.Bloom.BloomPostProcess", "fields": {"_intensity": 0.6, "_threshold": 0.95}}],
+            children=[
             node("TouchSurface", position=(0, 0, 1), components=[
                 {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}]),
             quad("CameraOverlay", (0, 0, 0.5), (4, 4, 0.001), OVERLAY_MATERIAL, layer=VISUAL_LAYER, centred=True)]),
@@ -614,6 +746,9 @@ def scene():
             node("VirtualCameras")]),
         node("Sun", rotation=[50, -30, 0], components=[{"type": "Light", "fields": {"type": "Directional",
                                                                                    "intensity": 1}}]),
+        node("IntroLasers", active=False, children=[laser_machine(VIEW + "/IntroLasers/", (0, 12, 20))]),
+        node("GameplayLasers", children=[laser_machine(VIEW + "/GameplayLasers/", (0, 12, 20))]),
+        crowd(),
     ])
     camera_node = next(child for child in root["children"] if child["name"] == "GameplayCamera")
     camera_node["tag"] = "MainCamera"  # the camera the screen is drawn with

@@ -3,8 +3,10 @@
 // onboarding is done): the main menu's challenge button, the challenge
 // zone's monster-truck button (the car selection showing only trucks), a
 // truck's card and the race button, then the stadium: the day's onboarding
-// answered by a tap on its crate, the first fixed level played by taps on
-// the ground at its crates until the target, the slow-down, the outro
+// answered by a tap on its crate, the first fixed level (the stunt lane)
+// played by a tap on its boost pad (the truck crosses the tar patch, boosts
+// and jumps onto a crate) and taps on the ground at its other crates until
+// the target, the slow-down, the outro
 // skipped with its two presses and the payoff with one red wheel; the
 // completion and the onboarding's day are saved.
 //
@@ -48,6 +50,8 @@
 #include "game/mainmenu/RXMainMenuView.h"
 #include "game/mainmenu/RXUIManager.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
+#include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/states/MachineState.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
@@ -74,7 +78,7 @@ using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
 constexpr const char* kScript = "resources/Input/StadiumVisit.json";
-constexpr const char* kLevel = "MTStadium-Lvl1";
+constexpr const char* kLevel = "MTStadium-Stunts";
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 constexpr long kFrameLimit = 60 * 180;
@@ -127,6 +131,23 @@ bool Broken(const KOVA::WorldObjects::WorldObject* crate) {
     return state != nullptr && state->MachineStateID() == "BROKEN";
 }
 
+/// The truck the player drives, or null.
+const KOVA::Characters::Character* Truck() {
+    const auto* characters = KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>();
+    return characters != nullptr ? characters->CurrentCharacter() : nullptr;
+}
+
+/// The truck rides a jump ramp's anchor (away from the characters' anchor it drives under).
+bool Jumping() {
+    const auto* characters = KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>();
+    const KOVA::Characters::Character* truck = Truck();
+    return truck != nullptr && characters->CharactersAnchor() != nullptr &&
+           truck->transform()->parent() != characters->CharactersAnchor();
+}
+
+constexpr float kHigh = 2.0f;  // metres over the floor: the truck near the top of the jump's arc
+constexpr long kLanding = 90;  // frames from there past the landing
+
 /// A truck's card on screen other than the one shown, else that one's.
 const Engine::Transform* TruckCard(GameEnums::eVehicleID shown) {
     const Engine::Camera* gui = ScreenFingers::GuiCamera();
@@ -146,6 +167,7 @@ const Engine::Transform* TruckCard(GameEnums::eVehicleID shown) {
 
 /// The frames the checks and pictures are taken at.
 struct Moments {
+    long jump = 0;    // the truck high over the stunt lane's jump, its tar trail behind it
     long play = 0;    // PLAY on the level, the counter partly filled after the first crate
     long outro = 0;   // the outro's first frame
     long payoff = 0;  // the payoff open
@@ -203,6 +225,8 @@ struct Drive {
     std::size_t crate = 0;            // the crate tapped last
     long crateTapped = 0;
     int crateTaps = 0;
+    bool stuntTapped = false;  // the ramp's run is over
+    int rampTaps = 0;
     int rounds = 0;  // passes over the crates
     int skipPresses = 0;
     std::string monsterTrucksOnly;  // the car selection's parameter, as read
@@ -225,6 +249,8 @@ struct Drive {
     RunExitCode AfterFrame(long frame) {
         if (const std::string state = ModeState(); !state.empty() && (states.empty() || states.back() != state))
             states.push_back(state);
+        if (moments.jump == 0 && ModeState() == "PLAY" && Jumping() && Truck()->transform()->position().y > kHigh)
+            moments.jump = frame;
         if (ModeState() == "SLOW_DOWN") slowDown.Watch(frame);
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
@@ -349,6 +375,31 @@ struct Drive {
     }
 
     /// Taps the ground at each crate in turn until PLAY ends.
+    /// The level's first world object is the stunt lane's ramp: tapped once, it sends the truck over the boost
+    /// pad to the jump and the landing on the first crate. The other stunt pieces are never tapped.
+    bool Passed(const std::vector<Engine::Ref<KOVA::WorldObjects::WorldObject>>& objects, std::size_t index) const {
+        const KOVA::WorldObjects::WorldObject* object = objects[index].get();
+        if (Broken(object)) return true;
+        const bool stunt = object != nullptr && object->gameObject()->name().rfind("Crate", 0) != 0;
+        return stunt && (index != 0 || stuntTapped);
+    }
+
+    static int Jumps() {
+        const ::RXN::MonsterTruckStadiumSceneView* view = Stadium();
+        const ::RXN::MonsterTruckStadiumContext* context = view != nullptr ? view->Context() : nullptr;
+        const auto* play = context != nullptr
+                               ? dynamic_cast<const ::RXN::MonsterTruckStadiumPlayState*>(context->GetState("PLAY"))
+                               : nullptr;
+        return play != nullptr ? play->Jumps() : 0;
+    }
+
+    static const KOVA::WorldObjects::WorldObject* FirstCrate(
+        const std::vector<Engine::Ref<KOVA::WorldObjects::WorldObject>>& objects) {
+        for (const auto& object : objects)
+            if (object && object->gameObject()->name().rfind("Crate", 0) == 0) return object.get();
+        return nullptr;
+    }
+
     RunExitCode Crates(long frame) {
         if (ModeState() != "PLAY") {
             if (ModeState() == "SLOW_DOWN" || ModeState() == "OUTRO" || ModeState() == "GAME_OVER")
@@ -362,14 +413,30 @@ struct Drive {
         if (crateTapped != 0 && crate < crates.size()) {
             const bool hit = Broken(crates[crate].get());
             if (hit && moments.play == 0) moments.play = frame + 40;  // the counter's fill tween done
-            if (!hit && frame - crateTapped < kCrateWait) return RunExitCode::Ok;
+            if (crate == 0 && !stuntTapped) {
+                // The ramp: its run is over once the truck has landed on the first crate and broken it. The pad on
+                // the way boosts the truck past the ramp's reach, so the ramp is tapped again from there.
+                const bool landed = Broken(FirstCrate(crates));
+                if (!landed && frame - crateTapped < kCrateWait) return RunExitCode::Ok;
+                if (!landed && Jumps() == 0 && ++rampTaps < 2) {
+                    crateTapped = frame + 1;
+                    next = frame +
+                           recording.Play(frame, ScreenFingers::TapFingers(ScreenFingers::PixelOf(
+                                                     camera, crates[0]->transform()->position()))) +
+                           5;
+                    return RunExitCode::Ok;
+                }
+                stuntTapped = true;
+            } else if (!hit && frame - crateTapped < kCrateWait) {
+                return RunExitCode::Ok;
+            }
             ++crate;
         }
-        while (crate < crates.size() && Broken(crates[crate].get())) ++crate;
+        while (crate < crates.size() && Passed(crates, crate)) ++crate;
         if (crate >= crates.size()) {
             if (++rounds > 3) return RunExitCode::Ok;  // every crate tried: the level cannot be won so
             crate = 0;                                 // a crate missed is tried again
-            while (crate < crates.size() && Broken(crates[crate].get())) ++crate;
+            while (crate < crates.size() && Passed(crates, crate)) ++crate;
             if (crate >= crates.size()) return RunExitCode::Ok;
         }
         const Engine::Vector3 at = crates[crate]->transform()->position();
@@ -386,8 +453,9 @@ nlohmann::json ScriptOf(const Drive& drive) {
     script["about"] =
         "One stadium visit on a second launch at 320x180 with seed 3 (tests/app/StadiumVisitTests.cpp records "
         "it): the challenge zone's monster-truck button, a truck and the race button, the onboarding's crate "
-        "tapped, the first level's crates tapped to the target, the outro skipped, the payoff.";
-    script["moments"] = {{"play", drive.moments.play},
+        "tapped, the stunt level's boost pad and then its crates tapped to the target, the outro skipped, the payoff.";
+    script["moments"] = {{"jump", drive.moments.jump},
+                         {"play", drive.moments.play},
                          {"outro", drive.moments.outro},
                          {"payoff", drive.moments.payoff},
                          {"end", drive.moments.end}};
@@ -431,7 +499,14 @@ TEST_F(StadiumVisitTest, AVisitFromTheChallengeZoneWinsTheFirstLevelAndPaysOneRe
     EXPECT_GE(figures.Score, figures.Target);
     EXPECT_GT(figures.Target, 0.0f);
     EXPECT_TRUE(figures.Completed);
-    EXPECT_NE(summary.find("rallux: the last stadium level 'MTStadium-Lvl1' won with "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("rallux: the last stadium level 'MTStadium-Stunts' won with "), std::string::npos)
+        << summary;
+    // The stunt lane: the tar patch marks the truck, the pad boosts it, the ramp throws it onto the first crate.
+    EXPECT_GE(figures.Boosts, 1) << summary;
+    EXPECT_GE(figures.Jumps, 1) << summary;
+    EXPECT_EQ(figures.Statuses, "TAR") << summary;
+    EXPECT_NE(summary.find("took the statuses [TAR]"), std::string::npos) << summary;
+    EXPECT_GE(figures.BrokenWorldObjects, 3) << "the crates that reached the target";
     EXPECT_EQ(drive->completedLevel, kLevel);
     EXPECT_NE(drive->onboardingDay, "") << "the onboarding's day";
 
@@ -467,12 +542,16 @@ std::pair<int, int> Rows(const PictureTesting::Picture& picture, Test test, std:
     return {first, last};
 }
 
-/// The columns (left to right) a colour covers in the picture: first and last, or -1, -1.
+/// The rows under the frame-rate overlay along the top of the picture (its dark box shares the counter frame's
+/// colour over the sky), where the arena is seen.
+int ArenaRows(const PictureTesting::Picture& picture) { return picture.height * 4 / 5; }
+
+/// The columns (left to right) a colour covers in the arena's rows of the picture: first and last, or -1, -1.
 template <typename Test>
 std::pair<int, int> Columns(const PictureTesting::Picture& picture, Test test) {
     int first = -1, last = -1;
     for (int x = 0; x < picture.width; ++x)
-        for (int y = 0; y < picture.height; ++y)
+        for (int y = 0; y < ArenaRows(picture); ++y)
             if (test(picture.At(x, y))) {
                 if (first < 0) first = x;
                 last = x;
@@ -484,6 +563,31 @@ std::pair<int, int> Columns(const PictureTesting::Picture& picture, Test test) {
 }  // namespace StadiumVisit
 
 namespace StadiumVisit {
+
+/// The truck at the jump's capture: its height over the floor and where the camera shows it; then the particles
+/// alive up to the landing.
+struct JumpAtCapture {
+    bool jumping = false;
+    float height = 0.0f;
+    int particles = 0;
+    Engine::Vector2 pixel;
+
+    void Watch() {
+        const KOVA::Characters::Character* truck = Truck();
+        const Engine::Camera* camera = GameplayCamera();
+        if (truck == nullptr || camera == nullptr) return;
+        jumping = Jumping();
+        height = truck->transform()->position().y;
+        pixel = ScreenFingers::PixelOf(camera, truck->transform()->position());
+    }
+    /// The most particles alive in one frame from the top of the arc to the landing's smoke.
+    void CountParticles() {
+        int alive = 0;
+        for (const Engine::ParticleSystem* system : Engine::FindObjectsOfType<Engine::ParticleSystem>())
+            alive += system->particleCount();
+        particles = std::max(particles, alive);
+    }
+};
 
 /// The counter as the capture during PLAY shows it: the score's share and the rows it should fill to.
 struct CounterAtCapture {
@@ -538,15 +642,31 @@ TEST_F(StadiumVisitTest, TheScriptReplaysTheVisitAndThePictureShowsTheCounterPar
     options.inputFile = (EngineTesting::SourceDir() / kScript).string();
     options.frames = moments.at("end").get<long>();
     const long playFrame = moments.at("play").get<long>();
+    const long jumpFrame = moments.at("jump").get<long>();
+    options.captures.push_back({jumpFrame, "jump.png"});
     options.captures.push_back({playFrame, "play.png"});
     auto counter = std::make_shared<CounterAtCapture>();
+    auto jump = std::make_shared<JumpAtCapture>();
     RunnerStep step;
-    step.afterFrame = [counter, playFrame](long frame) { return counter->AfterFrame(frame, playFrame); };
+    step.afterFrame = [counter, jump, playFrame, jumpFrame](long frame) {
+        if (frame == jumpFrame) jump->Watch();
+        if (frame >= jumpFrame && frame < jumpFrame + kLanding) jump->CountParticles();
+        return counter->AfterFrame(frame, playFrame);
+    };
     std::string summary;
     ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(step)}, summary), 0) << summary;
     EXPECT_NE(summary.find("rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("rallux: the last stadium level 'MTStadium-Lvl1' won with "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("rallux: the last stadium level 'MTStadium-Stunts' won with "), std::string::npos)
+        << summary;
     EXPECT_NE(summary.find(", completed\n"), std::string::npos) << summary;
+
+    // Mid-jump: the truck high over the lane in the picture; its landing raises the ramp's smoke.
+    EXPECT_TRUE(jump->jumping) << "the capture is taken over the jump";
+    EXPECT_GT(jump->height, kHigh) << "the truck is in the air";
+    EXPECT_GT(jump->particles, 0) << "the landing's smoke";
+    const PictureTesting::Picture air = PictureTesting::LoadPicture(dataDir() / "jump.png", kWidth, kHeight);
+    ASSERT_FALSE(air.empty());
+    EXPECT_TRUE(ScreenFingers::OnScreen(jump->pixel, kWidth, kHeight)) << "the truck in view";
 
     ASSERT_GT(counter->score, 0.0f) << "PLAY with a crate scored at the capture";
     ASSERT_LT(counter->score, counter->target);

@@ -155,10 +155,16 @@ private:
 
 class TruckPictureTest : public EngineTesting::EngineTest {
 protected:
+    void TearDown() override {
+        RXN::MTLevelListDataAsset::SetDebugLevel({});
+        EngineTest::TearDown();
+    }
     /// Runs the stadium until the drive is done (its steps start once the
     /// mode plays with the truck); false, with a failure, when the
-    /// run failed or the drive did not finish.
+    /// run failed or the drive did not finish. Past the onboarding the
+    /// drives play the first numbered level, the arena they were laid out on.
     bool Run(Drive& drive, bool onboarding = false) {
+        if (!onboarding) RXN::MTLevelListDataAsset::SetDebugLevel("MTStadium-Lvl1");
         RunnerOptions options;
         options.dataDir = dataDir().string();
         options.resourcesDir = EngineTesting::ResourcesDir();
@@ -259,7 +265,8 @@ TEST_F(TruckPictureTest, TheLevelsBlocksAndCratesAreDrawnWhereTheirCollidersAre)
     // What the trucks drive on and hit is what the pictures show: a look raised off its collider hides
     // the markers on the floor under the drawn top and leaves crates floating.
     RXN::RegisterStadiumModeTypes();
-    for (const char* key : {"MTStadium-Ftux", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
+    for (const char* key :
+         {"MTStadium-Ftux", "MTStadium-Stunts", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
         SCOPED_TRACE(key);
         Engine::GameObject* level =
             Engine::Instantiate(Engine::Content::LoadTemplate(std::string("Templates/Stadium/Levels/") + key));

@@ -268,7 +268,8 @@ TEST_F(StadiumLevelLoaderTest, EveryShippedLevelLoadsUnderTheLoaderWithItsNaviga
 
 TEST_F(StadiumLevelLoaderTest, EachLevelsNavigationDataIsTheBakeOfItsTemplate) {
     ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));  // the layers' names
-    for (const char* key : {"MTStadium-Ftux", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
+    for (const char* key :
+         {"MTStadium-Ftux", "MTStadium-Stunts", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
         SCOPED_TRACE(key);
         std::string error;
         auto baked = Engine::NavMeshBaker::BakeDocument(std::string("Templates/Stadium/Levels/") + key, &error);

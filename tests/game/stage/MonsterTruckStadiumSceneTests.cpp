@@ -124,8 +124,9 @@ protected:
 
 TEST_F(MonsterTruckStadiumSceneTest, TheStadiumsDocumentsReadCleanly) {
     for (const char* document : {"Scenes/MonsterTruckStadium", "Templates/Stadium/Levels/MTStadium-Ftux",
-                                 "Templates/Stadium/Levels/MTStadium-Lvl1", "Templates/Stadium/Levels/MTStadium-Lvl2",
-                                 "Templates/Stadium/Levels/MTStadium-Lvl10", "DataAssets/Stadium/MTLevelList"}) {
+                                 "Templates/Stadium/Levels/MTStadium-Stunts", "Templates/Stadium/Levels/MTStadium-Lvl1",
+                                 "Templates/Stadium/Levels/MTStadium-Lvl2", "Templates/Stadium/Levels/MTStadium-Lvl10",
+                                 "DataAssets/Stadium/MTLevelList"}) {
         const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(document);
         EXPECT_TRUE(report.ok()) << document << ": " << report.ToString();
     }

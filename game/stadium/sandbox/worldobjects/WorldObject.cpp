@@ -48,6 +48,8 @@ void WorldObject::TryInitialize() {
     if (m_HasInitialized || m_HasCleanedUp) return;
     m_HasContext = m_Context.get() != nullptr;
     m_HasCullingGroup = m_CullingGroup.get() != nullptr;
+    // The flag is cleared until the service has the object; the authored value comes back when it initialises it.
+    if (m_CreateCharacterLikeShadow) m_AuthoredCharacterLikeShadow = true;
     m_CreateCharacterLikeShadow = false;
     if (WorldObjectService* service = RegisteredWorldObjectService()) service->RegisterWorldObject(this);
 }
@@ -66,6 +68,8 @@ void WorldObject::Initialize() {
     }
     for (const auto& controller : m_Controllers)
         if (controller) controller->Initialize(this);
+    // An object authored with a character-like shadow joins the service's shadows now that the service has it.
+    if (m_AuthoredCharacterLikeShadow) SetCreateCharacterLikeShadow(true);
     if (context != nullptr) {
         m_HasContext = true;
         Tamsel::Racing::ParameterDictionary parameters;

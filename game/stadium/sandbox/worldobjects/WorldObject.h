@@ -131,6 +131,7 @@ private:
     float m_ShadowRadius = 1.56f;
     Engine::Ref<Engine::Transform> m_ShadowTransform;
     bool m_CreateCharacterLikeShadow = false;
+    bool m_AuthoredCharacterLikeShadow = false;  // the document's flag, given back at initialisation
     bool m_HasInitialized = false;
     bool m_HasCleanedUp = false;
     bool m_HasCullingGroup = false;

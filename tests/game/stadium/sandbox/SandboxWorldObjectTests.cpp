@@ -333,6 +333,27 @@ TEST_F(SandboxWorldObjectTest, ShadowsOfWorldObjectsFollowTheCharactersEntriesOf
     }
 }
 
+TEST_F(SandboxWorldObjectTest, AnObjectAuthoredWithAShadowCastsItOnceTheServiceInitialisesIt) {
+    using Engine::Vector4;
+    // Authored before any service exists: only the flag is set, as a document sets it.
+    WorldObject* worldObject = MakeObject("Crate", false);
+    GameObject* shadow = GameObject::Create("ShadowPoint");
+    shadow->transform()->setPosition({4, 0, 5});
+    worldObject->SetShadowTransform(shadow->transform(), 1.2f);
+    worldObject->SetCreateCharacterLikeShadow(true);
+    WorldObjectService* service = StartService();
+    worldObject->TryInitialize();
+    ASSERT_TRUE(worldObject->IsInitialized());
+    EXPECT_TRUE(worldObject->CreateCharacterLikeShadow());
+    const std::vector<Vector4> characters = {{1, 0, 1, 1.56f}, {}, {}, {}, {}};
+    Engine::Shader::SetGlobalVectorArray("_CharacterPositions", characters);
+    service->LateUpdateService(0.1f);
+    const std::vector<Vector4> merged = Engine::Shader::GetGlobalVectorArray("_CharacterPositions");
+    ASSERT_EQ(merged.size(), 5u);
+    EXPECT_EQ(merged[0], characters[0]);
+    EXPECT_EQ(merged[4], Vector4(4, 0, 5, 1.2f));
+}
+
 TEST_F(SandboxWorldObjectTest, TheStatusFlagTellsItsListenersUntilCleanUp) {
     WorldObjectService* service = StartService();
     int calls = 0;
