@@ -31,8 +31,8 @@ namespace {
 using Tamsel::Racing::HeadlessRunner;
 using namespace PictureTesting;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kCaptureWidth = 1280;
+constexpr int kCaptureHeight = 720;
 
 bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 6) {
     auto close = [&](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
@@ -62,7 +62,7 @@ TEST_F(StyledViewAppTest, TheButtonShowsThePrimaryColourAndItsLabelTheTextColour
     EXPECT_EQ(lines.find("TUIResource"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("TUIView"), std::string::npos) << "no style problem is logged\n" << lines;
 
-    const Picture image = LoadPicture(dataDir() / "styled.png", kWidth, kHeight);
+    const Picture image = LoadPicture(dataDir() / "styled.png", kCaptureWidth, kCaptureHeight);
     ASSERT_FALSE(image.empty());
     // The button: 420 x 120 around (640, 320) from the bottom left. Its left
     // and right ends, clear of the label, are the primary colour.
@@ -81,8 +81,8 @@ TEST_F(StyledViewAppTest, TheButtonShowsThePrimaryColourAndItsLabelTheTextColour
 // The Chinese paragraph's box, in picture pixels from the bottom left.
 constexpr int kParagraphLeft = 40;
 constexpr int kParagraphRight = 586;
-constexpr int kParagraphTop = kHeight - 260;
-constexpr int kParagraphBottom = kHeight - 430;
+constexpr int kParagraphTop = kCaptureHeight - 260;
+constexpr int kParagraphBottom = kCaptureHeight - 430;
 constexpr int kFontSize = 28;
 
 bool Ink(const Picture& image, int x, int y) { return image.At(x, y).g > 128; }
@@ -136,7 +136,7 @@ protected:
         EXPECT_NE(lines.find("view 'TUI_TEXT_SAMPLE' is open"), std::string::npos) << lines;
         EXPECT_EQ(lines.find("[Error]"), std::string::npos) << lines;
         EXPECT_EQ(lines.find("did not settle"), std::string::npos) << lines;
-        return LoadPicture(dataDir() / file, kWidth, kHeight);
+        return LoadPicture(dataDir() / file, kCaptureWidth, kCaptureHeight);
     }
 };
 
