@@ -24,7 +24,7 @@ constexpr int kTrackSampleHeight = 360;
 constexpr int kTrackSampleOverlayRows = 40;  // the frame-rate overlay along the top
 
 bool TrackCoin(Engine::Color32 c) { return c.r > 200 && c.g > 170 && c.b < 90; }
-bool TrackRoad(Engine::Color32 c) { return c.r > 200 && c.g > 110 && c.g <= 170 && c.b < 100; }
+bool TrackRoad(Engine::Color32 c) { return c.r > 200 && c.g > 80 && c.g <= 170 && c.b < 100; }  // lit or in shade
 
 class EndlessTrackSampleTest : public EngineTesting::EngineTest {};
 

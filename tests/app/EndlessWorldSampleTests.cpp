@@ -49,7 +49,8 @@ protected:
         if (meanX != nullptr) *meanX = count > 0 ? static_cast<float>(sum / count) : -1.0f;
         return count;
     }
-    static bool Car(Engine::Color32 c) { return c.r > 180 && c.g < 90 && c.b < 90; }
+    // The car's red, lit or in shade; the road's orange in shade (about 207, 85, 33) is not it.
+    static bool Car(Engine::Color32 c) { return c.r > 180 && c.g < 70 && c.b < 90; }
     static bool CityBuilding(Engine::Color32 c) {
         const bool tan = c.r > 190 && c.g > 150 && c.g < 200 && c.b > 100 && c.b < 150;
         const bool blue = c.b > 170 && c.r < 140 && c.g > 120 && c.g < 160;

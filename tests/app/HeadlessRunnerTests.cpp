@@ -872,7 +872,7 @@ TEST_F(HeadlessRunnerTest, TheBehindTheStartShotLooksAlongTheStartPieceWhileTheC
             const Engine::Color32 p(image.GetPixel(x, y));
             if (p.g > 150 && p.r < 90 && p.b < 100) ++car;  // the grass is a paler green
             if (p.r > 150 && p.g < 70 && p.b < 70) ++gate;
-            if (p.r > 200 && p.g > 120 && p.g < 200 && p.b < 100) ++track;
+            if (p.r > 200 && p.g > 80 && p.g < 200 && p.b < 100) ++track;  // lit or in shade
             if (p.b > 200 && p.b > p.r + 60 && p.g > p.r) ++sky;
         }
     EXPECT_GT(car, image.width() * image.height() / 10) << "player one's car, close in front";
