@@ -37,6 +37,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/runner/HeadlessRunner.h"
 #include "bench/BenchApplication.h"
 
 extern char** environ;
@@ -51,9 +52,9 @@ std::string AppPath() {
 }
 
 // The frames a run takes until the splash screen is the open view: the
-// initialization scene loads in frame 1, the start-up modules run and the
-// flow opens its first view.
-constexpr const char* kFramesToSplash = "16";
+// initialization scene loads in frame 1, the start-up modules run (one a
+// frame) and the flow opens its first view in the frame after.
+const std::string kFramesToSplash = std::to_string(Tamsel::Racing::HeadlessRunner::START_UP_FRAMES + 1);
 constexpr std::string_view kSplashOpen = "view 'SPLASH' is open";
 // A run that ends before start-up completes says so with this exit code.
 constexpr int kStartUpIncomplete = 2;
