@@ -121,6 +121,21 @@ struct Answers {
     }
 };
 
+// A clip resource as the check finds it: missing, a descriptor that holds no
+// samples (it plays silence), or a sound file (or a descriptor with samples).
+enum class eClipFound { Missing, Silent, Audible };
+
+eClipFound FindClip(const std::string& path) {
+    const auto file = Engine::Resources::Resolve(path);
+    if (!file) return eClipFound::Missing;
+    if (file->extension() != ".json") return eClipFound::Audible;
+    const auto descriptor = ReadJson(path);
+    if (descriptor && descriptor->is_object() && descriptor->contains("samples") &&
+        (*descriptor)["samples"].is_array() && !(*descriptor)["samples"].empty())
+        return eClipFound::Audible;
+    return eClipFound::Silent;
+}
+
 bool ExistsAs(std::string_view folder, const std::string& name) {
     return Engine::Resources::Exists(std::string(folder) + name) || Engine::Resources::Exists(name);
 }
@@ -131,6 +146,21 @@ struct Checker {
 
     void Problem(std::string_view kind, const std::string& name, const std::string& referrer) {
         report.problems.push_back(std::string(kind) + ": " + name + " (" + referrer + ")");
+    }
+
+    // A clip the game plays: reported when it is missing or holds no audio data.
+    void CheckClip(const std::string& kind, const std::string& path, const std::string& name,
+                   const std::string& referrer) {
+        switch (FindClip(path)) {
+            case eClipFound::Missing:
+                Problem(kind, name, referrer);
+                return;
+            case eClipFound::Silent:
+                Problem(kind + " without audio data", name, referrer);
+                return;
+            case eClipFound::Audible:
+                return;
+        }
     }
 
     void Check(eContentNameKind kind, const std::string& name, const std::string& referrer) {
@@ -145,10 +175,10 @@ struct Checker {
                     if (!answers.texts[locale].contains(name)) Problem("text (" + locale + ")", name, referrer);
                 return;
             case eContentNameKind::Sound:
-                if (!Engine::Resources::Exists("Audio/SFX/" + name)) Problem(kindName, name, referrer);
+                CheckClip(kindName, "Audio/SFX/" + name, name, referrer);
                 return;
             case eContentNameKind::Music:
-                if (!Engine::Resources::Exists("Audio/Music/" + name)) Problem(kindName, name, referrer);
+                CheckClip(kindName, "Audio/Music/" + name, name, referrer);
                 return;
             case eContentNameKind::Template:
                 if (!ExistsAs("Templates/", name)) Problem(kindName, name, referrer);
@@ -202,12 +232,11 @@ struct Checker {
                     Problem("voice-over line (" + locale + ")", clip, referrer);
             const bool localized = fields.value("_isLocalized", true);
             if (!localized) {
-                if (!Engine::Resources::Exists(std::string(kVoiceoverClips) + "/" + clip))
-                    Problem("voice-over clip", clip, referrer);
+                CheckClip("voice-over clip", std::string(kVoiceoverClips) + "/" + clip, clip, referrer);
             } else {
                 for (const std::string& locale : answers.voiceoverLocales)
-                    if (!Engine::Resources::Exists(std::string(kVoiceoverClips) + "/" + locale + "/" + clip))
-                        Problem("voice-over clip (" + locale + ")", clip, referrer);
+                    CheckClip("voice-over clip (" + locale + ")",
+                              std::string(kVoiceoverClips) + "/" + locale + "/" + clip, clip, referrer);
             }
         }
         if (fields.contains("_voiceovers") && fields["_voiceovers"].is_array())

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/AppTypes.h"
+#include "app/runner/AudioListening.h"
 #include "app/runner/ContentNameCheck.h"
 #include "app/runner/Crawler.h"
 #include "app/runner/RunnerLogHandler.h"
@@ -768,7 +769,11 @@ void HeadlessRunner::AddOptionSteps() {
                                     return Engine::FileUtil::WriteAllAtomic(
                                         path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
                                 }));
-    if (!m_Options.audioCapture.empty()) AddStep(AudioCaptureStep(m_Options.audioCapture));
+    if (!m_Options.mute.empty()) AddStep(MuteStep(m_Options.mute));
+    if (!m_Options.audioCapture.empty()) {
+        AddStep(AudioCaptureStep(m_Options.audioCapture));
+        AddStep(AudioListeningStep(*m_Streams.out));
+    }
     if (!m_Options.unlockCars.empty()) AddStep(UnlockCarsStep(m_Options.unlockCars, m_Log));
     if (!m_Options.stage.empty())
         AddStep(RaceTrackStep(m_Options.stage, m_Options.players, m_Options.viaCarSelection, m_Log));

@@ -1,5 +1,6 @@
 #include "app/runner/RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -215,6 +216,24 @@ void RunnerOptions::Describe(CLI::App& cli) {
         ->default_str("none");
     cli.add_option("--audio-capture", audioCapture, "At the end of the run, write the master mix as a WAV to FILE")
         ->type_name("FILE")
+        ->default_str("none");
+    cli.add_option("--mute", mute,
+                   "Switch sounds off as the settings' switches do: all, or music, sfx, vo joined by commas")
+        ->type_name("KINDS")
+        ->check(
+            [](const std::string& kinds) -> std::string {
+                if (kinds == "all") return {};
+                std::size_t from = 0;
+                while (from <= kinds.size()) {
+                    const std::size_t comma = std::min(kinds.find(',', from), kinds.size());
+                    const std::string kind = kinds.substr(from, comma - from);
+                    if (kind != "music" && kind != "sfx" && kind != "vo")
+                        return "'" + kind + "' is no kind of sound: all, or music, sfx, vo joined by commas";
+                    from = comma + 1;
+                }
+                return {};
+            },
+            "KINDS")
         ->default_str("none");
     cli.add_option("--streaming-assets", streamingAssets, "Folder of the files shipped beside the app (asset packs)")
         ->default_str("the build tree's StreamingAssets");

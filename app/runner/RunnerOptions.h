@@ -67,6 +67,7 @@ struct RunnerOptions {
     std::vector<FrameFile> captures;  // screen captures (PNG) to write
     std::vector<FrameFile> sceneDumps;      // loaded scenes (JSON) to write
     std::string audioCapture;               // the master mix (WAV) to write at the end of the run
+    std::string mute;                       // the sounds switched off: "all", or music, sfx, vo joined by commas
     std::string streamingAssets;            // files shipped beside the app (asset packs); empty: the build's
     bool offline = false;                   // the internet reads unreachable and every web request fails at once
     std::string buildPack;                  // a folder of resources to build into an asset pack, then stop

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioClip.h"
@@ -14,6 +13,7 @@
 #include "framework/core/naming/ContentNames.h"
 #include "framework/core/types/routines/StoppableRoutine.h"
 #include "game/audio/AudioHandlerPlacement.h"
+#include "game/audio/players/GameSFX.h"
 
 namespace Tamsel::Racing {
 
@@ -288,7 +288,7 @@ AudioSourceHandler* RXAudioManager::PlayRandom3DSFXUnderTransform(
     const std::vector<std::string>& clipNames, Engine::GameObject* sfxId, eSfxType sfxType,
     Engine::Transform* parentTransform, const std::optional<AudioSourceData>& audioSourceData) {
     if (clipNames.empty()) return nullptr;
-    const std::string& name = clipNames[Engine::Random::Range(0, static_cast<int>(clipNames.size()))];
+    const std::string& name = clipNames[Audio::GameSFX::ChoiceRange(0, static_cast<int>(clipNames.size()))];
     return Play3DSFXUnderTransform(sfxId, sfxType, parentTransform, name, audioSourceData);
 }
 

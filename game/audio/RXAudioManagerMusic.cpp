@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Application.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -19,6 +18,7 @@
 #include "framework/core/types/routines/StoppableRoutine.h"
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
 #include "game/audio/RXAudioManager.h"
+#include "game/audio/players/GameSFX.h"
 
 namespace Tamsel::Racing {
 
@@ -87,7 +87,7 @@ void RXAudioManager::PlayRaceMusic() {
     if (audio == nullptr) return;
     audio->SetMusicAsLooping(true);
     const auto& table = RACING_MUSIC_DATAS();
-    audio->PlayMusic(table[Engine::Random::Range(0, static_cast<int>(table.size()))].m_NormalSpeedClipName, true);
+    audio->PlayMusic(table[Audio::GameSFX::ChoiceRange(0, static_cast<int>(table.size()))].m_NormalSpeedClipName, true);
 }
 
 void RXAudioManager::PlayFinalLapMusic() {

@@ -373,7 +373,8 @@ void RaceSceneView::GainFocus(const ParameterDictionary& parameters) {
 
 void RaceSceneView::PlayThemeMusicRace() {
     const auto* race = RacingServices::Get<RaceConfigurationManager>();
-    if (race == nullptr || race->ValidRacePath() == nullptr || RXAudioManager::IsInstanceNull()) return;
+    // The game's audio manager is made on first use: the race's music may be the first to ask for it.
+    if (race == nullptr || race->ValidRacePath() == nullptr || RXAudioManager::Instance() == nullptr) return;
     for (const std::string& itemId : race->ValidRacePathItemIDs())
         if (itemId.find(LUMADASH_ITEM_ID_PART) != std::string::npos) {
             RXAudioManager::Instance()->PlayLumadashRaceMusic();

@@ -1,22 +1,15 @@
-"""Writes the built-in audio content under resources/Audio/:
-
-- clip descriptors (frequency, channels, length; their data is silence) for
-  the music, effect, interface and voice-over keys the first screens, the
-  buttons and the races play,
-  so that every lookup finds a clip of a plausible length;
-- a few short Ogg Vorbis tones (a few KB each) that tests and the sample
-  scene play, encoded with libsndfile (the same library the engine decodes
-  with, installed by scripts/setup), reached through ctypes. libsndfile
-  gives each stream a random serial number; each tone's is fixed here, so
-  that its bytes repeat.
+"""Writes the built-in audio content under resources/Audio/: a real clip (Ogg Vorbis) for every music
+track, sound effect, interface sound and voice-over line the game plays, made by scripts/content/
+audio_synth.py from the names alone (music and effects synthesised; voice-overs spoken by espeak-ng from
+each line's words in each shipped locale's "voiceovers" table), and a few short test tones that tests and
+the sample scene play. Every clip's bytes repeat from run to run. A clip is as long as what it holds: the
+game reads a clip's length from its samples (the voice-overs' lengths that time the screens are the
+spoken lines').
 """
-import ctypes
-import ctypes.util
 import json
 import math
-import struct
 
-from . import vehicle_content
+from . import audio_synth, vehicle_content
 from .helpers import RESOURCES, SOURCE, Output
 
 # Music: long stereo pieces (seconds).
@@ -32,8 +25,10 @@ MUSIC += ['RXNA_Jingle_EOCPayoff_Intro']
 MUSIC += ['RXNA_Jingle_Challenge']
 # The jingles of a race's end (a free race's, a won race challenge's) and of the payoffs.
 MUSIC += ['RXNA_Jingle_EORPayoff_Intro', 'RXNA_Jingle_EORCPayoff_Intro', 'RXNA_Jingle_Payoff']
-MUSIC_SECONDS = {"_Main": 6.0, "_Challenge": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
-MUSIC_DEFAULT_SECONDS = 120.0
+# The race tracks' fast versions (the final lap's): the same piece a little quicker (the ratios of the
+# race music table), so that the fast one takes over where the normal one was.
+FAST_MUSIC = {"RXNA_Music_Race1_FAST": ("RXNA_Music_Race", 1.083853), "RXNA_Music_Race2_FAST": ("RXNA_Music_Race_2", 1.108356),
+              "RXNA_Music_Race3_FAST": ("RXNA_Music_Race_3", 1.120448)}
 
 # Sound effects: short mono sounds; the loop parts of looping sounds a little longer.
 SFX = [
@@ -109,7 +104,9 @@ SFX += ['RXNA_MT_CROWD_START', 'RXNA_MT_CROWD_LOOP', 'RXNA_MT_CROWD_END']
 # dragged objects (a finger lands, lifts, taps).
 UI_SFX = {'RXNA_UI_ButtonDown': 0.1, 'RXNA_UI_ButtonFire': 0.15,
           'RXNA_UI_PanelIn': 0.3, 'RXNA_UI_PanelOut': 0.3, 'RXNA_UI_ToggleOn': 0.15, 'RXNA_UI_ToggleOff': 0.15,
-          'RXNA_UI_TouchBegin': 0.1, 'RXNA_UI_TouchEnd': 0.1, 'RXNA_UI_Tap': 0.12}
+          'RXNA_UI_TouchBegin': 0.1, 'RXNA_UI_TouchEnd': 0.1, 'RXNA_UI_Tap': 0.12,
+          # The scroll lists' entries: chosen, tapped.
+          'RXNA_UI_ListSelect': 0.15, 'RXNA_UI_ListTap': 0.1}
 
 # The rest of the keys the menu, builder, engine, machine and race-scene
 # sound players play (a key without a clip is logged and stays silent).
@@ -258,9 +255,8 @@ SPOKEN += [prefix + car.upper() for car in CARS
 VO += [name for name in SPOKEN if name not in VO]
 # The locales the game ships: the localisation configuration's list.
 VO_LOCALES = json.loads((SOURCE / "Configs/Localization.json").read_text(encoding="utf-8"))["SupportedLocales"]
-# Seconds per locale: the French lines run a little longer, so a test can tell them apart; a locale
-# not named here speaks for the English length.
-VO_SECONDS = {"en": 2.5, "fr": 3.0, "ru": 2.75, "ja": 2.25, "zh-Hans": 2.0}
+# The words each locale speaks a line with: its "voiceovers" table, by clip name.
+VO_WORDS = "Configs/Localization/%s/voiceovers.json"
 
 # name: (frequency Hz, seconds, amplitude, Ogg stream serial number); each a plain sine with short fades.
 TONES = {
@@ -272,14 +268,19 @@ TONES = {
 RATE = 48000
 
 
-def music_seconds(name):
-    for suffix, seconds in MUSIC_SECONDS.items():
-        if name.endswith(suffix):
-            return seconds
-    return MUSIC_DEFAULT_SECONDS
+def music_loops(name):
+    """Whether the music player loops a track: all but the intros, starts and jingles (a payoff's main
+    jingle loops under its screen)."""
+    if name.endswith("_Main"):
+        return True
+    return not any(word in name for word in ("Intro", "_Start", "_START", "Jingle"))
 
 
 def sfx_seconds(name):
+    if name.endswith("_EngineRoar"):
+        return 1.5
+    if name.startswith("RXNA_Race_Engine_") and sfx_loops(name):
+        return 1.0
     if name.endswith("_LOOP"):
         return 2.0
     if name.endswith("_START") or name.endswith("_END"):
@@ -287,85 +288,61 @@ def sfx_seconds(name):
     return 0.75
 
 
-class SfInfo(ctypes.Structure):
-    _fields_ = [("frames", ctypes.c_int64), ("samplerate", ctypes.c_int), ("channels", ctypes.c_int),
-                ("format", ctypes.c_int), ("sections", ctypes.c_int), ("seekable", ctypes.c_int)]
+def sfx_loops(name):
+    """Whether a sound effect is a loop: a looping sound's loop part, and the engine clips the engine
+    sound settings play looping."""
+    if name.endswith("_LOOP"):
+        return True
+    engine = json.loads((SOURCE / "DataAssets/Audio/EngineSFXSettings.json").read_text(encoding="utf-8"))
+    for state in engine["fields"]["StateSFXDatas"]:
+        for clip in state["ClipDatas"]:
+            if clip["IsLooping"] and name.startswith(clip["ClipPrefix"]) and "_" not in name[len(clip["ClipPrefix"]):]:
+                return True
+    return False
 
 
 def encode_tone(path, hertz, seconds, amplitude):
     """Writes a mono Ogg Vorbis sine with short fades to `path`."""
-    library = ctypes.util.find_library("sndfile")
-    if not library:
-        raise RuntimeError("libsndfile is not installed (scripts/setup installs it)")
-    sf = ctypes.CDLL(library)
-    sf.sf_open.restype = ctypes.c_void_p
-    sf.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(SfInfo)]
-    sf.sf_writef_float.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_float), ctypes.c_int64]
-    sf.sf_writef_float.restype = ctypes.c_int64
-    sf.sf_command.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
-    sf.sf_close.argtypes = [ctypes.c_void_p]
-    sf.sf_strerror.restype = ctypes.c_char_p
-    info = SfInfo(0, RATE, 1, 0x200000 | 0x0060, 0, 0)  # Ogg container, Vorbis
-    handle = sf.sf_open(str(path).encode(), 0x20, ctypes.byref(info))
-    if not handle:
-        raise RuntimeError(str(path) + ": " + sf.sf_strerror(None).decode())
-    quality = ctypes.c_double(0.1)  # small files: the tones are plain sines
-    sf.sf_command(handle, 0x1300, ctypes.byref(quality), ctypes.sizeof(quality))
     frames = int(RATE * seconds)
     fade = int(RATE * 0.01)
-    samples = (ctypes.c_float * frames)()
-    for i in range(frames):
-        envelope = min(1.0, i / fade, (frames - 1 - i) / fade)
-        samples[i] = amplitude * envelope * math.sin(2.0 * math.pi * hertz * i / RATE)
-    written = sf.sf_writef_float(handle, samples, frames)
-    if sf.sf_close(handle) != 0 or written != frames:
-        raise RuntimeError("%s: %d of %d frames written" % (path, written, frames))
+    samples = [amplitude * min(1.0, i / fade, (frames - 1 - i) / fade) * math.sin(2.0 * math.pi * hertz * i / RATE)
+               for i in range(frames)]
+    audio_synth.encode_ogg(path, samples, 1, RATE, 0.1)  # small files: the tones are plain sines
 
 
-def ogg_crc(data):
-    """The checksum of an Ogg page (CRC-32, polynomial 0x04C11DB7, not reflected, no final XOR)."""
-    crc = 0
-    for byte in data:
-        crc ^= byte << 24
-        for _ in range(8):
-            crc = ((crc << 1) ^ 0x04C11DB7) if crc & 0x80000000 else crc << 1
-            crc &= 0xFFFFFFFF
-    return crc
+def effect_clip(name, seconds):
+    """The Ogg Vorbis bytes of the sound effect `name` (under "Audio/SFX/"), for the writers that write a
+    sound of their own beside their content."""
+    relative = "Audio/SFX/" + name + ".ogg"
+    return relative, audio_synth.make(("sfx", relative, name, seconds, sfx_loops(name)))[1]
 
 
-def with_serial(data, serial):
-    """An Ogg stream of one logical stream with its pages' serial number set to `serial`."""
-    pages = bytearray(data)
-    at = 0
-    while at < len(pages):
-        if pages[at:at + 4] != b"OggS":
-            raise ValueError("not an Ogg page at byte %d" % at)
-        segments = pages[at + 26]
-        end = at + 27 + segments + sum(pages[at + 27:at + 27 + segments])
-        pages[at + 14:at + 18] = struct.pack("<I", serial)
-        pages[at + 22:at + 26] = b"\0\0\0\0"
-        pages[at + 22:at + 26] = struct.pack("<I", ogg_crc(pages[at:end]))
-        at = end
-    return bytes(pages)
-
-
-def descriptor(frequency, channels, seconds):
-    return json.dumps({"frequency": frequency, "channels": channels, "length": seconds}) + "\n"
+def clip_jobs():
+    """The clips to make (audio_synth.make's jobs)."""
+    jobs = []
+    for name in MUSIC:
+        seed, scale = FAST_MUSIC.get(name, (name, 1.0))
+        jobs.append(("music", "Audio/Music/" + name + ".ogg", name, music_loops(name), scale, seed))
+    for name in SFX + SFX_PLAYERS + ENGINE_ROARS:
+        jobs.append(("sfx", "Audio/SFX/" + name + ".ogg", name, sfx_seconds(name), sfx_loops(name)))
+    for name, seconds in UI_SFX.items():
+        jobs.append(("sfx", "Audio/SFX/" + name + ".ogg", name, seconds, False))
+    for locale in VO_LOCALES:
+        words = json.loads((SOURCE / (VO_WORDS % locale)).read_text(encoding="utf-8"))
+        for name in VO:
+            if not words.get(name):
+                raise RuntimeError("the voice-over line %s has no words in %s (%s)" % (name, locale, VO_WORDS % locale))
+            jobs.append(("vo", "Audio/VO/" + locale + "/" + name + ".wav", name, locale, words[name]))
+    return jobs
 
 
 def write(root=RESOURCES):
     out = Output(root)
-    for name in MUSIC:
-        out.text("Audio/Music/" + name + ".json", descriptor(48000, 2, music_seconds(name)))
-    for name in SFX + SFX_PLAYERS + ENGINE_ROARS:
-        out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, sfx_seconds(name)))
-    for name, seconds in UI_SFX.items():
-        out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, seconds))
+    clips = audio_synth.make_all(clip_jobs())
+    for relative in sorted(clips):
+        out.bytes(relative, clips[relative])
     for name in SPOKEN:
         out.json("Voiceovers/" + name + ".json", {"type": "Tamsel.Audio.Voiceovers.Assets.Voiceover", "fields": {}})
-    for locale in VO_LOCALES:
-        for name in VO:
-            out.text("Audio/VO/" + locale + "/" + name + ".json", descriptor(48000, 1, VO_SECONDS.get(locale, VO_SECONDS["en"])))
     for name, (hertz, seconds, amplitude, serial) in TONES.items():
         relative = "Audio/Tones/" + name + ".ogg"
         encoded = out.path(relative).with_suffix(".encoding")
@@ -374,5 +351,5 @@ def write(root=RESOURCES):
             data = encoded.read_bytes()
         finally:
             encoded.unlink(missing_ok=True)
-        out.bytes(relative, with_serial(data, serial))
+        out.bytes(relative, audio_synth.with_serial(data, serial))
     return out.written

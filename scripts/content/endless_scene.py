@@ -409,7 +409,7 @@ def write(root):
     for name in ("Idle", "Roar"):
         out.json(TRUCK_CLIPS + name + ".json", truck_clip(name))
     for name, seconds in SOUNDS.items():
-        out.text("Audio/SFX/" + name + ".json", audio_content.descriptor(48000, 1, seconds))
+        out.bytes(*audio_content.effect_clip(name, seconds))
     materials, textures = hud_materials()
     for name, document in materials.items():
         out.json(MATERIALS + name, document)

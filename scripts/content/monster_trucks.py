@@ -8,13 +8,13 @@ sphere, and the truck's asset visual over its hierarchy; only the name, the colo
 animator with the trucks' animation events and updaters, the body's lean poses (two clips keyed by the lean
 parameters), the stunts, the status trails and sounds with the glint
 sheen and the spin-out sequence, the engine loops, two spotlights, the bloom and a dynamic visual with two
-loadable anchors; the sound descriptors of the trucks' keys, the animator controller, the spin-out sequence, the
+loadable anchors; the sounds of the trucks' keys, the animator controller, the spin-out sequence, the
 two loadable visuals (with their catalog entries) and the wheel and roof materials the trucks share are written here
 as well."""
 import math
 
 from .visual_maps import visual_template
-from .audio_content import descriptor, sfx_seconds
+from .audio_content import effect_clip, sfx_seconds
 from .helpers import RESOURCES, Output, clip, particles, rotation_sequence
 
 NAMES = ["Quintrel", "Slovin", "Fenwold", "Vossak", "QuintrelFrostlings", "VossakNeon", "Marrowick", "Wexley",
@@ -354,5 +354,5 @@ def write(root=RESOURCES):
     for key, position in LOADABLE_VISUALS:
         out.json(TEMPLATES + key + ".json", loadable_visual(key, position))
     for sound in SOUNDS:
-        out.text("Audio/SFX/" + sound + ".json", descriptor(48000, 1, sfx_seconds(sound)))
+        out.bytes(*effect_clip(sound, sfx_seconds(sound)))
     return out.written

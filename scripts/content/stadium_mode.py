@@ -729,6 +729,8 @@ def scene():
             {"type": "Tamsel.Cameras.ManagedCamera", "fields": {"CameraName": "GameplayCamera"}},
             # The touches on the arena: the touch-navigation surface in front of it and the world objects.
             {"type": "Tamsel.Cameras.CameraSetup", "fields": {"AddToTouchManager": True}},
+            # The stadium's ears: the camera hears the crowd, the trucks and the music.
+            {"type": "AudioListener", "fields": {}},
             {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}},
             {"type": "Tamsel.PostProcessing.Bloom.BloomPostProcess", "fields": {"_intensity": 0.6, "_threshold": 0.95}}],
             children=[

@@ -4,11 +4,12 @@
 // on the lane paths of the car's piece and the next two) and answers with a
 // swipe. Its aim goes in steps: first it gathers coins, dodging the
 // obstacles and keeping away from the power-ups, until the meter's boost
-// begins; then it drives into the obstacles ahead, keeping away from the
-// pickups (more coins would fill the meter again): the invulnerable car
-// spends its invulnerability on them. Once the boost is over it swerves into
-// the side of an obstacle beside it (a close call), then drives into the
-// obstacles ahead until one met head-on ends the run.
+// begins. Coins gathered while the car cannot be hit (the boost and the
+// grace after it) fill the meter for the next boost at once, so from then on
+// an invulnerable car keeps to the lane with the fewest coins ahead. Once the
+// car can be hit again it swerves into the side of an obstacle in the next
+// lane (a close call), then drives into the obstacles ahead until one met
+// head-on ends the run.
 #pragma once
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleMagnetController.h"
+#include "game/vehicles/VehicleStateSets.h"
 
 namespace EndlessRoad {
 
@@ -63,7 +65,12 @@ public:
             for (int lane : Neighbours(car))
                 if (!to && better(lane)) to = lane;
         };
-        if (m_Aim == Aim::Coins) {
+        if (m_Aim != Aim::Coins && !Vulnerable(run)) {
+            // Coins gathered in a boost, or in the grace after it, fill the
+            // meter for the next boost at once: the invulnerable car takes the
+            // lane with the fewest coins ahead.
+            pick([&](int lane) { return m_CoinCount[lane] + 1 < m_CoinCount[car]; });
+        } else if (m_Aim == Aim::Coins) {
             if (m_Obstacle[car] < 7.0f)  // a dodge
                 pick([&](int lane) { return safe(lane) && m_Obstacle[lane] > m_Obstacle[car] + 1.0f; });
             if (!to && m_Other[car] < 6.0f)  // no magnet, nitro or shield
@@ -76,9 +83,17 @@ public:
         } else if (m_Aim == Aim::Graze) {
             if (m_Obstacle[car] < 7.0f)  // a dodge
                 pick([&](int lane) { return safe(lane) && m_Obstacle[lane] > m_Obstacle[car] + 1.0f; });
-            // Into the side of one beside the car or just ahead: the lane change
-            // meets it as the car draws level with it.
-            if (!to && m_Obstacle[car] > 3.0f) pick([&](int lane) { return m_Obstacle[lane] <= 1.5f; });
+            // Into the side of one in the next lane: the swipe and the lane
+            // change carry the car level with it as it reaches that lane if
+            // the swerve begins at the right distance. The pilot learns that
+            // distance as it plays: it begins late (the car passes behind the
+            // obstacle, harmlessly) and swerves a little earlier each time
+            // until a swerve meets an obstacle's side.
+            if (!to && m_Obstacle[car] > 5.0f) {
+                const float from = kGrazeFirst + kGrazeStep * static_cast<float>(m_Grazes);
+                pick([&](int lane) { return m_Obstacle[lane] >= from && m_Obstacle[lane] < from + kGrazeStep + 0.1f; });
+                if (to) ++m_Grazes;
+            }
             if (!to && m_Pickup[car] < 8.0f)
                 pick([&](int lane) { return safe(lane) && m_Pickup[lane] > m_Pickup[car] + 1.0f; });
         } else if (m_Obstacle[car] > 8.0f) {
@@ -96,6 +111,19 @@ public:
 
 private:
     static constexpr std::array<eLaneType, 3> kLanes{eLaneType::LEFT, eLaneType::CENTER, eLaneType::RIGHT};
+
+    // The first distance ahead a swerve into an obstacle's side begins at, and the step it grows by.
+    static constexpr float kGrazeFirst = 0.5f;
+    static constexpr float kGrazeStep = 0.3f;
+    static constexpr float kCoinHorizon = 15.0f;
+
+    /// An obstacle would stop the car: it is not boosting, nor in the grace after a boost, nor shielded.
+    static bool Vulnerable(const EndlessRunnerContext& run) {
+        const VehicleComponent* car = run.PlayerVehicle();
+        return !run.IsBoosting() && car != nullptr &&
+               IsVehicleInState(car, BaseObstacleTrigger::COMPATIBLE_VEHICLE_STATES) &&
+               !car->GetVehicleStatsHandler().IsInvulnerable();
+    }
 
     static int LaneIndex(eLaneType lane) { return lane == eLaneType::LEFT ? 0 : lane == eLaneType::RIGHT ? 2 : 1; }
     static std::vector<int> Neighbours(int lane) {
@@ -168,6 +196,7 @@ private:
         m_Coin.fill(kNone);
         m_Pickup.fill(kNone);
         m_Other.fill(kNone);
+        m_CoinCount.fill(0);
         for (const StaticObstacleTrigger* obstacle : Engine::FindObjectsOfType<StaticObstacleTrigger>()) {
             const Engine::Vector3 at = obstacle->transform()->position();
             if (obstacle->HasCollided() || (at - carAt).sqrMagnitude() > 400.0f) continue;
@@ -187,6 +216,7 @@ private:
             m_Pickup[place->lane] = std::min(m_Pickup[place->lane], d);
             auto& kind = pickup->m_PickupType == eVehiclePowerupPickupType::COIN ? m_Coin : m_Other;
             kind[place->lane] = std::min(kind[place->lane], d);
+            if (pickup->m_PickupType == eVehiclePowerupPickupType::COIN && d < kCoinHorizon) ++m_CoinCount[place->lane];
         }
         return true;
     }
@@ -196,6 +226,8 @@ private:
     std::array<float, 3> m_Coin{};      // nearest coin ahead, by lane
     std::array<float, 3> m_Other{};     // nearest power-up ahead, by lane
     std::array<float, 3> m_Pickup{};    // nearest pickup of any kind ahead, by lane
+    std::array<int, 3> m_CoinCount{};   // coins within the horizon ahead, by lane
+    int m_Grazes = 0;                   // swerves into an obstacle's side so far
     std::map<const void*, Place> m_Places;
 };
 

@@ -171,6 +171,7 @@ struct Drive {
     long markerStill = 0;
     long scoreFrame = 0;  // the score screen's first frame
     float lastMarkerX = std::numeric_limits<float>::quiet_NaN();
+    float lastBarX = std::numeric_limits<float>::quiet_NaN();
 
     void Swipe(long frame, float dx) { next = frame + recording.Play(frame, SwipeFingers(dx)) + 2; }
 
@@ -325,14 +326,17 @@ struct Drive {
                 if (moments.score != 0 || sequence == nullptr || gui == nullptr || !sequence->m_PlayerPosition)
                     return RunExitCode::Ok;
                 const float x = ScreenFingers::PixelOf(gui, sequence->m_PlayerPosition->position()).x;
-                markerStill = x == lastMarkerX ? markerStill + 1 : 0;
-                lastMarkerX = x;
-                if (scoreFrame == 0) scoreFrame = frame;
-                const long settle = static_cast<long>(EndlessRunnerScoreSequence::FIRST_PART_TIME * 60.0f) + 10;
-                if (markerStill < 5 || frame < scoreFrame + settle) return RunExitCode::Ok;
                 const int bar = sequence->ScoreBarIndexForScore(static_cast<float>(sequence->RunScore()));
                 const auto& bars = sequence->ScoreBars();
                 if (bar + 1 >= static_cast<int>(bars.size()) || !bars[bar] || !bars[bar + 1]) return RunExitCode::Ok;
+                // A long run's score track scrolls under the marker: both stand still before the picture.
+                const float barAt = ScreenFingers::PixelOf(gui, bars[bar]->transform()->position()).x;
+                markerStill = x == lastMarkerX && barAt == lastBarX ? markerStill + 1 : 0;
+                lastMarkerX = x;
+                lastBarX = barAt;
+                if (scoreFrame == 0) scoreFrame = frame;
+                const long settle = static_cast<long>(EndlessRunnerScoreSequence::FIRST_PART_TIME * 60.0f) + 10;
+                if (markerStill < 5 || frame < scoreFrame + settle) return RunExitCode::Ok;
                 moments.score = frame + 1;
                 moments.markerX = x;
                 moments.barX = ScreenFingers::PixelOf(gui, bars[bar]->transform()->position()).x;

@@ -6,7 +6,8 @@
 # out of one locale, a car's description and another car's name (keys the
 # code builds from the car's id) out of one locale each, a line's words out
 # of one locale, a scene a flow view opens, and a scene's label is given a
-# key no locale has. The
+# key no locale has, and a sound's clip is made a descriptor without audio
+# data (it would play silence). The
 # check must exit non-zero and report each one by its kind, naming who
 # refers to it.
 # Usage: content-names.sh RALLUX RESOURCES WORK_FOLDER
@@ -18,11 +19,13 @@ copy="$work/resources"
 cp -R "$resources" "$copy" || exit 1
 
 rm "$copy/Voiceovers/CHALLENGE_ACCEPTED.json" \
-    "$copy/Audio/SFX/RXNA_MT_Buzzer.json" \
+    "$copy/Audio/SFX/RXNA_MT_Buzzer.ogg" \
     "$copy/GameScene/Prefabs/Vehicles/Pelmaro.json" \
     "$copy/CarProgression/DataAssets/Vehicles/QuintrelCrossbones.json" \
-    "$copy/Audio/VO/ja/ONBOARDING_VANTORIA_INTRO_1.json" \
+    "$copy/Audio/VO/ja/ONBOARDING_VANTORIA_INTRO_1.wav" \
     "$copy/Scenes/DeleteTrackPopup.json" || exit 1
+rm "$copy/Audio/SFX/RXNA_CS_CarSelect.ogg" || exit 1
+echo '{"frequency": 48000, "channels": 1, "length": 0.75}' >"$copy/Audio/SFX/RXNA_CS_CarSelect.json"
 python3 - "$copy" <<'EOF' || exit 1
 import json, pathlib, sys
 root = pathlib.Path(sys.argv[1])
@@ -58,6 +61,7 @@ failed=0
 for expected in \
     'unresolved voice-over: CHALLENGE_ACCEPTED (game/' \
     'unresolved sound: RXNA_MT_Buzzer (game/' \
+    'unresolved sound without audio data: RXNA_CS_CarSelect (game/menus/MenuSFXPlayers.cpp:' \
     'unresolved template: GameScene/Prefabs/Vehicles/Pelmaro (game/builder/hints/DragHint.cpp:' \
     'unresolved car id: QuintrelCrossbones (game/' \
     'unresolved voice-over clip (ja): ONBOARDING_VANTORIA_INTRO_1 (game/garage/' \

@@ -1,10 +1,11 @@
 #include "game/audio/players/GameSFX.h"
 
+#include <cstdint>
 #include <set>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/RunSeed.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/logging/Detamsel.h"
@@ -46,14 +47,35 @@ void PlayFlat(std::string_view key, float delay) {
     if (const auto clip = GameSFXClip(key)) audio->PlaySFX(clip, delay, 1.0f);
 }
 
+int ChoiceRange(int min, int maxExclusive) {
+    struct Source {
+        bool seeded = false;
+        std::uint32_t state = 0;
+    };
+    static Source s_Source;
+    static const bool s_Hook = [] {
+        Engine::Application::AddResetHook("Tamsel.Racing.Audio.GameSFX.Choices", [] { s_Source = Source{}; });
+        return true;
+    }();
+    (void)s_Hook;
+    if (maxExclusive <= min) return min;
+    if (!s_Source.seeded) {
+        s_Source.state = Engine::RunSeed() ^ 0x50a4d5e1u;
+        s_Source.seeded = true;
+    }
+    // A 32-bit linear congruential step; its high bits pick.
+    s_Source.state = s_Source.state * 1664525u + 1013904223u;
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    return min + static_cast<int>((static_cast<std::uint64_t>(s_Source.state >> 8) * span) >> 24);
+}
 const std::string& Pick(const std::vector<std::string>& keys) {
     static const std::string s_None;
     if (keys.empty()) return s_None;
-    return keys[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(keys.size())))];
+    return keys[static_cast<std::size_t>(ChoiceRange(0, static_cast<int>(keys.size())))];
 }
 
 std::string Numbered(std::string_view prefix, int first, int last) {
-    return std::string(prefix) + std::to_string(Engine::Random::Range(first, last + 1));
+    return std::string(prefix) + std::to_string(ChoiceRange(first, last + 1));
 }
 
 void Play3D(Engine::GameObject* sender, std::string_view key, const std::optional<AudioSourceData>& preset) {

@@ -19,9 +19,14 @@ namespace Tamsel::Racing::Audio::GameSFX {
 
 /// Plays the key as a flat effect (not localized, volume 1), after `delay` seconds.
 void PlayFlat(std::string_view key, float delay = 0.0f);
-/// One of the keys, drawn uniformly.
+/// A uniform integer in min..maxExclusive - 1 (min for an empty range) from
+/// the sound choices' own random source, seeded from the run's seed: which
+/// of a few sounds plays draws nothing from the game's source, so what is
+/// heard never changes what happens.
+int ChoiceRange(int min, int maxExclusive);
+/// One of the keys, drawn uniformly (from the sound choices' source).
 const std::string& Pick(const std::vector<std::string>& keys);
-/// The key followed by a uniform integer in first..last.
+/// The key followed by a uniform integer in first..last (from the sound choices' source).
 std::string Numbered(std::string_view prefix, int first, int last);
 /// Plays the key under the sender's transform; the handler keeps its own settings without a preset.
 void Play3D(Engine::GameObject* sender, std::string_view key, const std::optional<AudioSourceData>& preset);

@@ -73,6 +73,7 @@ TEST_F(RXAudioMusicTest, TheLoopStartsExactlyAtTheSeamPushedByAnAdvertisement) {
     const double requested = Engine::AudioSettings::dspTime();
     ASSERT_TRUE(manager->HasMusicLoop("MT_MUSIC_TAG"));
     EXPECT_EQ(audio->MusicAudioSource1->clip()->name(), "RXNA_Music_MT_Start");
+    const double intro = audio->MusicAudioSource1->clip()->length();
     EXPECT_FALSE(audio->MusicAudioSource1->loop());
     manager->PlayMTMusic();
     EXPECT_EQ(audio->MusicAudioSource1->timeSamples(), 0) << "the intro plays already: nothing restarts";
@@ -87,7 +88,7 @@ TEST_F(RXAudioMusicTest, TheLoopStartsExactlyAtTheSeamPushedByAnAdvertisement) {
     ASSERT_NE(loop.clip(), nullptr);
     EXPECT_EQ(loop.clip()->name(), "RXNA_Music_MT_Loop");
     EXPECT_TRUE(loop.loop());
-    const double seam = requested + 0.5 + 8.0 + 0.5;
+    const double seam = requested + 0.5 + intro + 0.5;
     const double played = static_cast<double>(loop.timeSamples()) / loop.clip()->frequency();
     EXPECT_NEAR(played, Engine::AudioSettings::dspTime() - seam, 1.0 / 60.0);
 }

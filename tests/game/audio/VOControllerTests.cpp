@@ -9,6 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "framework/audio/voiceovers/VoiceoverManager.h"
 #include "framework/audio/voiceovers/assets/VoiceoverSequence.h"
 #include "game/audio/VOController.h"
@@ -48,6 +49,11 @@ TEST_F(VOControllerTest, ASequenceCutShortReportsNoEndUnlessForced) {
         bool force;
         int ends;
     };
+    // The shipped lines are as long as they are spoken: the stop falls in the middle of the second item.
+    const float first = VOController::GetClipLength("RX_VO_TRUNDAX_INTRO_1");
+    const float second = VOController::GetClipLength("RX_VO_TRUNDAX_INTRO_2");
+    const float third = VOController::GetClipLength("RX_VO_TRUNDAX_INTRO_3");
+    ASSERT_GT(second, 0.5f);
     for (const Case& c : {Case{"played to its end", false, false, 1}, Case{"stopped part-way", true, false, 0},
                           Case{"stopped part-way, forced", true, true, 1}}) {
         SCOPED_TRACE(c.name);
@@ -55,14 +61,17 @@ TEST_F(VOControllerTest, ASequenceCutShortReportsNoEndUnlessForced) {
         ASSERT_TRUE(VOController::PlayVoiceOver(
             "RX_VO_TRUNDAX_INTRO_SEQUENCE", [&ends](auto*) { ++ends; }, 0.0f, {}, {}, c.force));
         if (c.stopInSecondItem) {
-            Seconds(3.0f);
+            Seconds(first + second / 2.0f);
             VOController::StopCurrentVoiceOver();
         }
-        Seconds(9.0f);
+        Seconds(first + second + third + 1.5f);
         EXPECT_EQ(ends, c.ends);
     }
-    EXPECT_FLOAT_EQ(VOController::GetClipLength("RX_VO_TRUNDAX_INTRO_SEQUENCE"), 7.5f) << "three items of 2.5 s";
-    EXPECT_FLOAT_EQ(VOController::GetClipLength("RACE_WRONG_WAY"), 2.5f);
+    EXPECT_FLOAT_EQ(VOController::GetClipLength("RX_VO_TRUNDAX_INTRO_SEQUENCE"), first + second + third)
+        << "the items' lengths";
+    const auto wrongWay = Engine::AudioClip::LoadAsset("Audio/VO/en/RACE_WRONG_WAY");
+    ASSERT_NE(wrongWay, nullptr);
+    EXPECT_FLOAT_EQ(VOController::GetClipLength("RACE_WRONG_WAY"), wrongWay->length()) << "the spoken clip's";
     EXPECT_FLOAT_EQ(VOController::GetClipLength("NO_SUCH_LINE"), 0.0f);
 }
 

@@ -169,8 +169,10 @@ TEST_F(RacePayoffTest, SixCarsStandByPlayerIdWithAMonsterTruckWinnerScaledAndThe
     Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
     ASSERT_NE(audio->PlayingMusicClip(), nullptr);
     EXPECT_EQ(audio->PlayingMusicClip()->name(), RacePayoffSceneView::JINGLE_MUSIC);
-    EXPECT_FLOAT_EQ(view->JingleMusicTimer().StartTime(), 6.0f);
-    Frames(6 * 60 + 2);
+    const float jingle = audio->PlayingMusicClip()->length();
+    ASSERT_GT(jingle, 0.0f);
+    EXPECT_FLOAT_EQ(view->JingleMusicTimer().StartTime(), jingle) << "the menu music waits for the jingle's end";
+    Frames(static_cast<int>(jingle * 60.0f) + 2);
     ASSERT_NE(audio->PlayingMusicClip(), nullptr);
     EXPECT_EQ(audio->PlayingMusicClip()->name(), "RXNA_Music_Menu_Intro") << "the jingle plays once";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);

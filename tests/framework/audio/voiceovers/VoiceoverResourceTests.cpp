@@ -79,7 +79,9 @@ TEST_F(VoiceoverResourceTest, ALineFindsItsClipInTheFirstLocaleFolderOfTheChain)
     auto line = Shipped("RACE_WRONG_WAY");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(ClipPath(line), "Audio/VO/fr/RACE_WRONG_WAY") << "fr-CA, then fr";
-    EXPECT_FLOAT_EQ(line->PlaybackDuration(), 3.0f) << "no stored duration: the clip's length";
+    ASSERT_NE(line->AudioClip(), nullptr);
+    EXPECT_GT(line->AudioClip()->length(), 0.5f) << "the spoken line";
+    EXPECT_FLOAT_EQ(line->PlaybackDuration(), line->AudioClip()->length()) << "no stored duration: the clip's length";
 
     SetLocale("en");
     auto copy = Engine::Instantiate(*line);
@@ -227,7 +229,8 @@ TEST_F(VoiceoverResourceTest, ACatalogLineLoadsItsLocaleKeyAndGivesItBackWhenItE
     ASSERT_NE(line, nullptr);
     EXPECT_NE(line->AudioClip(), nullptr);
     EXPECT_EQ(line->HandleKey(), "Audio/VO/fr/CHALLENGEZONE_INTRO");
-    EXPECT_FLOAT_EQ(line->PlaybackDuration(), 3.0f);
+    EXPECT_GT(line->PlaybackDuration(), 0.5f) << "the spoken line";
+    EXPECT_FLOAT_EQ(line->PlaybackDuration(), line->AudioClip()->length());
     line->OnEnded();
     EXPECT_EQ(line->HandleKey(), "");
     EXPECT_TRUE(CatalogVoiceover::IsValidKey("Audio/VO/en/CHALLENGEZONE_INTRO"));
