@@ -303,7 +303,15 @@ void Rasterizer::Draw(const DrawCall& call) {
     const auto& normals = mesh.normals();
     const auto& colors = mesh.colors();
     const auto& uvs = mesh.uv();
-    const bool useNormals = fragmentHook && normals.size() == vertices.size();
+    const bool wantsNormal = fragmentHook && ps.program->worldNormal;
+    const bool useNormals = wantsNormal && normals.size() == vertices.size();
+    // The pixel program, bound to this call's material where the shader binds one.
+    const ShaderProgram::Fragment* fragment = fragmentHook ? &ps.program->fragment : nullptr;
+    ShaderProgram::Fragment bound;
+    if (fragmentHook && ps.program->bindFragment && material != nullptr) {
+        bound = ps.program->bindFragment(*material);
+        if (bound) fragment = &bound;
+    }
     const Matrix4x4 normalMatrix = useNormals ? call.model.inverse().transpose() : Matrix4x4::identity;
     std::vector<ClipVertex> transformed(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -401,7 +409,9 @@ void Rasterizer::Draw(const DrawCall& call) {
         }
         // Every interpolated quantity q/w (and z, 1/w) is a plane over the screen:
         // q(x, y) = q0 + dx * (x - x0) + dy * (y - y0), stepped across each row.
-        const int count = fragmentHook ? kAttributes : 6;  // z and 1/w come after these
+        // Colour and uv always; the world position for a pixel program, and its
+        // normal when the program asks; z and 1/w come after these.
+        const int count = fragmentHook ? (wantsNormal ? kAttributes : 9) : 6;
         float q0[kAttributes + 2], dqx[kAttributes + 2], dqy[kAttributes + 2];
         const float ex1 = s[1].x - s[0].x, ey1 = s[1].y - s[0].y;
         const float ex2 = s[2].x - s[0].x, ey2 = s[2].y - s[0].y;
@@ -466,15 +476,16 @@ void Rasterizer::Draw(const DrawCall& call) {
                         Color color = ps.mainColor * vertexColor;
                         if (ps.texture) color *= ps.texture.Sample(u, v);
                         bool keep = true;
-                        if constexpr (Planes == kAttributes + 2) {  // only drawn with a pixel hook
+                        if constexpr (Planes > 8) {  // only drawn with a pixel hook
                             FragmentInput input;
                             input.material = ps.material;
                             input.uv = {u, v};
                             input.vertexColor = vertexColor;
                             input.baseColor = color;
                             input.worldPosition = {q[6] * pw, q[7] * pw, q[8] * pw};
-                            input.worldNormal = Vector3(q[9] * pw, q[10] * pw, q[11] * pw).normalized();
-                            color = ps.program->fragment(input);
+                            if (wantsNormal)
+                                input.worldNormal = Vector3(q[9] * pw, q[10] * pw, q[11] * pw).normalized();
+                            color = (*fragment)(input);
                         }
                         if (lit) {
                             color.r *= faceLight.r;
@@ -505,8 +516,10 @@ void Rasterizer::Draw(const DrawCall& call) {
                 }
             }
         };
-        if (fragmentHook)
+        if (wantsNormal)
             rows.template operator()<kAttributes + 2>();
+        else if (fragmentHook)
+            rows.template operator()<11>();
         else
             rows.template operator()<8>();
     };

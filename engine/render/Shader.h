@@ -54,16 +54,24 @@ struct FragmentInput {
     Color vertexColor;  // interpolated vertex colour
     Color baseColor;    // main colour x vertex colour x main texture (a lit shader's face light is applied after)
     Vector3 worldPosition;
-    Vector3 worldNormal;
-    int pass = -1;  // a blit's pass index (-1: every pass); -1 for drawn geometry
+    Vector3 worldNormal;  // filled for programs that ask for it (ShaderProgram::worldNormal)
+    int pass = -1;        // a blit's pass index (-1: every pass); -1 for drawn geometry
 };
 
 /// C++ stand-ins for a shader's programs; both optional.
 struct ShaderProgram {
     /// Moves a vertex (world space), e.g. a height offset.
     std::function<Vector3(const Material& material, Vector3 worldPosition)> vertex;
+    using Fragment = std::function<Color(const FragmentInput& input)>;
     /// The pixel's colour.
-    std::function<Color(const FragmentInput& input)> fragment;
+    Fragment fragment;
+    /// Optional: the pixel program for one draw call's material, made once per
+    /// call so the material's properties are read once, not at every pixel.
+    /// Drawn geometry uses it in place of `fragment` when set.
+    std::function<Fragment(const Material& material)> bindFragment;
+    /// The program reads FragmentInput::worldNormal (interpolated and
+    /// normalised at every pixel, so only for programs that ask).
+    bool worldNormal = false;
 };
 
 class Shader : public Object {

@@ -34,35 +34,51 @@ std::shared_ptr<Engine::Texture2D> Texture(const Engine::Material& material, std
     return std::dynamic_pointer_cast<Engine::Texture2D>(material.GetTexture(name));
 }
 
+// The road's grey value picks its colour from the ramp's band (the vertex's green channel).
+Engine::ShaderProgram::Fragment BindTrack(const Engine::Material& material) {
+    const Color main = MainColor(material);
+    const auto ramp = Texture(material, TerrainAndTrackShaders::TRACK_COLOR_RAMP_PROPERTY);
+    const float bands = std::max(1.0f, material.GetFloat(TerrainAndTrackShaders::OFFSET_BANDS_PROPERTY));
+    return [main, ramp, bands](const Engine::FragmentInput& input) {
+        const float red = input.vertexColor.r;
+        Color c(red, red, red, 1.0f);
+        if (ramp) {
+            const float band = std::clamp(std::round(input.vertexColor.g * 255.0f), 0.0f, bands - 1.0f);
+            c = ramp->GetPixelBilinear(red, (band + 0.5f) / bands);
+        }
+        return c * main;
+    };
+}
+
 Color TrackFragment(const Engine::FragmentInput& input) {
     if (input.material == nullptr) return input.baseColor;
-    const Engine::Material& material = *input.material;
-    const float red = input.vertexColor.r;
-    Color c(red, red, red, 1.0f);
-    if (const auto ramp = Texture(material, TerrainAndTrackShaders::TRACK_COLOR_RAMP_PROPERTY)) {
-        const float bands = std::max(1.0f, material.GetFloat(TerrainAndTrackShaders::OFFSET_BANDS_PROPERTY));
-        const float band = std::clamp(std::round(input.vertexColor.g * 255.0f), 0.0f, bands - 1.0f);
-        c = ramp->GetPixelBilinear(red, (band + 0.5f) / bands);
-    }
-    return c * MainColor(material);
+    return BindTrack(*input.material)(input);
+}
+
+// The liquid's texture scrolls by the offsets of the slot the pixel lies in.
+Engine::ShaderProgram::Fragment BindLiquid(const Engine::Material& material) {
+    const Color main = MainColor(material);
+    const auto texture = Texture(material, "_MainTex");
+    const std::vector<float> offsetsU = material.GetFloatArray("_OffsetU");
+    const std::vector<float> offsetsV = material.GetFloatArray("_OffsetV");
+    return [main, texture, offsetsU, offsetsV](const Engine::FragmentInput& input) {
+        Color c = main;
+        if (texture) {
+            float u = input.uv.x, v = input.uv.y;
+            const int slot = TerrainAndTrackShaders::LiquidSlotAt(input.worldPosition);
+            if (slot >= 0 && static_cast<std::size_t>(slot) < std::min(offsetsU.size(), offsetsV.size())) {
+                u += offsetsU[static_cast<std::size_t>(slot)];
+                v += offsetsV[static_cast<std::size_t>(slot)];
+            }
+            c *= texture->GetPixelBilinear(Engine::Mathf::Repeat(u, 1.0f), Engine::Mathf::Repeat(v, 1.0f));
+        }
+        return c;
+    };
 }
 
 Color LiquidFragment(const Engine::FragmentInput& input) {
     if (input.material == nullptr) return input.baseColor;
-    const Engine::Material& material = *input.material;
-    Color c = MainColor(material);
-    if (const auto texture = Texture(material, "_MainTex")) {
-        float u = input.uv.x, v = input.uv.y;
-        const int slot = TerrainAndTrackShaders::LiquidSlotAt(input.worldPosition);
-        const std::vector<float> offsetsU = material.GetFloatArray("_OffsetU");
-        const std::vector<float> offsetsV = material.GetFloatArray("_OffsetV");
-        if (slot >= 0 && static_cast<std::size_t>(slot) < std::min(offsetsU.size(), offsetsV.size())) {
-            u += offsetsU[static_cast<std::size_t>(slot)];
-            v += offsetsV[static_cast<std::size_t>(slot)];
-        }
-        c *= texture->GetPixelBilinear(Engine::Mathf::Repeat(u, 1.0f), Engine::Mathf::Repeat(v, 1.0f));
-    }
-    return c;
+    return BindLiquid(*input.material)(input);
 }
 
 }  // namespace
@@ -105,6 +121,7 @@ void TerrainAndTrackShaders::Register() {
     track.cull = Engine::CullMode::Off;
     track.lit = true;
     track.program.fragment = TrackFragment;
+    track.program.bindFragment = BindTrack;
     Engine::Shader::Register(std::move(track));
 
     Engine::Shader::Description surface;
@@ -120,6 +137,7 @@ void TerrainAndTrackShaders::Register() {
     liquid.tags = opaque;
     liquid.lit = true;
     liquid.program.fragment = LiquidFragment;
+    liquid.program.bindFragment = BindLiquid;
     Engine::Shader::Register(std::move(liquid));
 }
 
