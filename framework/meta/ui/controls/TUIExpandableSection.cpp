@@ -8,6 +8,11 @@
 
 namespace Tamsel::UI {
 
+void TUIExpandableSection::SetParts(TUIExpandableLayoutElement* expandable, TUIToggleButton* toggle) {
+    _expandable = expandable;
+    _toggle = toggle;
+}
+
 void TUIExpandableSection::OnEnable() {
     if (TUIToggleButton* toggle = _toggle.get())
         toggle->onValueChanged.Add({this, &TUIExpandableSection::HandleToggleValueChanged});

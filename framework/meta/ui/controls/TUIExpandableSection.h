@@ -18,6 +18,8 @@ class TUIExpandableSection : public Engine::Behaviour {
 public:
     TUIExpandableLayoutElement* Expandable() const { return _expandable.get(); }
     TUIToggleButton* Toggle() const { return _toggle.get(); }
+    /// For code that builds a section: its element and toggle (before it is enabled).
+    void SetParts(TUIExpandableLayoutElement* expandable, TUIToggleButton* toggle);
 
     void OnEnable() override;
     void OnDisable() override;

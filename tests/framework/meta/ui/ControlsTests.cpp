@@ -15,10 +15,12 @@
 #include "framework/core/Exceptions.h"
 #include "framework/meta/ui/controls/TUIAutoScroller.h"
 #include "framework/meta/ui/controls/TUIExpandableLayoutElement.h"
+#include "framework/meta/ui/controls/TUIExpandableSection.h"
 #include "framework/meta/ui/controls/TUISlider.h"
 #include "framework/meta/ui/controls/TUIWrappers.h"
 #include "framework/meta/ui/graphics/TUIImage.h"
 #include "framework/meta/ui/layout/CanvasElementEvents.h"
+#include "framework/meta/ui/toggles/TUIToggleButton.h"
 #include "tests/framework/meta/ui/ControlTestSupport.h"
 
 namespace {
@@ -114,6 +116,23 @@ TEST_F(ControlsTest, OpeningShowsTheToggleObjectsAtOnceAndClosingHidesThemAtTheE
     element->GetComponent<Tamsel::UI::CanvasElementEvents>()->LayoutComplete();
     Frame();
     EXPECT_EQ(closed, closes + 1);
+}
+
+TEST_F(ControlsTest, TheSectionsToggleOpensAndClosesItsElement) {
+    TUIExpandableLayoutElement* element = MakeExpandable();
+    Engine::GameObject* sectionObject = AddImageObject("Header", {300.0f, 60.0f}, {0.0f, 200.0f});
+    sectionObject->SetActive(false);
+    auto* toggle = sectionObject->AddComponent<Tamsel::UI::TUIToggleButton>();
+    auto* section = sectionObject->AddComponent<Tamsel::UI::TUIExpandableSection>();
+    section->SetParts(element, toggle);
+    sectionObject->SetActive(true);
+    element->gameObject()->SetActive(true);
+    Tap("Header");
+    Frames(30);
+    EXPECT_TRUE(element->IsOpen());
+    Tap("Header");
+    Frames(30);
+    EXPECT_TRUE(element->IsClosed());
 }
 
 TEST_F(ControlsTest, With1023MegabytesNothingAnimates) {

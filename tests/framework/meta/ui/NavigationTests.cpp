@@ -1,11 +1,14 @@
 // The package's neighbour search and the groups that write it as explicit
 // navigation.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/meta/ui/navigation/InitializeFirstSelected.h"
@@ -53,6 +56,23 @@ TEST_F(NavigationTest, TwoButtonsSideBySideAreEachOthersLeftAndRight) {
     EXPECT_EQ(l.selectOnUp.get(), nullptr);
     EXPECT_EQ(l.selectOnDown.get(), nullptr);
     EXPECT_EQ(right->navigation().selectOnLeft.get(), left);
+}
+
+TEST_F(NavigationTest, TheArrowKeysFollowTheWrittenLinks) {
+    Engine::Button* left = Add("Left", {-100.0f, 0.0f});
+    Engine::Button* right = Add("Right", {100.0f, 0.0f});
+    group->UpdateNavigationLinks();
+    eventSystem->SetSelectedGameObject(left->gameObject());
+    auto source = std::make_shared<Engine::ScriptedInputSource>();
+    source->setDesktop(false);
+    for (const bool held : {true, false}) {
+        Engine::InputFrame frame;
+        if (held) frame.keys = {Engine::KeyCode::RightArrow};
+        source->AddFrame(frame);
+    }
+    Engine::Input::SetSource(source);
+    Frames(2);
+    EXPECT_EQ(eventSystem->currentSelectedGameObject(), right->gameObject());
 }
 
 TEST_F(NavigationTest, TheCornerConesNearestDistanceAndTies) {
