@@ -17,15 +17,21 @@ void NavigationGroup::UpdateChildSelectables() {
 void NavigationGroup::UpdateNavigationLinks() {
     UpdateChildSelectables();
     if (_selectables.empty()) return;
+    // The candidates and their positions once, for the four searches of every member.
+    const auto candidates = SelectableExtensions::GatherCandidates(_selectables);
+    const auto find = [&candidates](const Engine::Selectable& member, SelectableDirection direction) {
+        return SelectableExtensions::FindNearestInQuadrant(member, candidates,
+                                                           SelectableExtensions::Quadrant(member, direction));
+    };
     for (Engine::Selectable* member : _selectables) {
         if (member->navigation().mode == Engine::Navigation::Mode::None) continue;
         Engine::Navigation navigation;
         navigation.mode = Engine::Navigation::Mode::Explicit;
         navigation.wrapAround = false;
-        navigation.selectOnUp = SelectableExtensions::FindSelectableOnUp(*member, _selectables);
-        navigation.selectOnDown = SelectableExtensions::FindSelectableOnDown(*member, _selectables);
-        navigation.selectOnLeft = SelectableExtensions::FindSelectableOnLeft(*member, _selectables);
-        navigation.selectOnRight = SelectableExtensions::FindSelectableOnRight(*member, _selectables);
+        navigation.selectOnUp = find(*member, SelectableDirection::Up);
+        navigation.selectOnDown = find(*member, SelectableDirection::Down);
+        navigation.selectOnLeft = find(*member, SelectableDirection::Left);
+        navigation.selectOnRight = find(*member, SelectableDirection::Right);
         member->setNavigation(navigation);
     }
 }

@@ -56,29 +56,48 @@ SelectableExtensions::QuadrantInfo SelectableExtensions::Quadrant(const Engine::
     return {};
 }
 
-Engine::Selectable* SelectableExtensions::FindNearestSelectableInQuadrant(const Engine::Selectable& selectable,
-                                                                          const Candidates& others,
-                                                                          const QuadrantInfo& quadrant) {
+std::vector<SelectableExtensions::CandidatePoint> SelectableExtensions::GatherCandidates(const Candidates& others) {
+    std::vector<CandidatePoint> candidates;
+    candidates.reserve(others.size());
+    for (Engine::Selectable* candidate : others) {
+        if (!Engine::IsAlive(candidate)) continue;
+        const Engine::GameObject* object = candidate->gameObject();
+        if (object == nullptr || !object->activeInHierarchy() ||
+            candidate->navigation().mode == Engine::Navigation::Mode::None)
+            continue;
+        candidates.push_back({candidate, PositionOf(*candidate)});
+    }
+    return candidates;
+}
+
+Engine::Selectable* SelectableExtensions::FindNearestInQuadrant(const Engine::Selectable& selectable,
+                                                                const std::vector<CandidatePoint>& candidates,
+                                                                const QuadrantInfo& quadrant) {
     Engine::Selectable* result = nullptr;
     float best = std::numeric_limits<float>::max();
     const Engine::Vector2 origin = PositionOf(selectable);
     const Engine::Vector2 direction = Flat(quadrant.Direction);
     const Engine::Vector2 left = Flat(quadrant.LeftCorner);
     const Engine::Vector2 right = Flat(quadrant.RightCorner);
-    for (Engine::Selectable* candidate : others) {
-        if (!IsCandidate(candidate, selectable)) continue;
-        const Engine::Vector2 position = PositionOf(*candidate);
-        const float ahead = GetSignedAngle(direction, position - origin);
+    for (const CandidatePoint& candidate : candidates) {
+        if (candidate.Selectable == &selectable) continue;
+        // Only a nearer candidate can win: the distance first spares the angles of the others.
+        const float distance = Engine::Vector2::Distance(origin, candidate.Position);
+        if (!(distance < best)) continue;
+        const float ahead = GetSignedAngle(direction, candidate.Position - origin);
         if (ahead < -90.0f || ahead > 90.0f) continue;
-        if (GetSignedAngle(direction, position - left) < -45.0f) continue;
-        if (GetSignedAngle(direction, position - right) > 45.0f) continue;
-        const float distance = Engine::Vector2::Distance(origin, position);
-        if (distance < best) {
-            best = distance;
-            result = candidate;
-        }
+        if (GetSignedAngle(direction, candidate.Position - left) < -45.0f) continue;
+        if (GetSignedAngle(direction, candidate.Position - right) > 45.0f) continue;
+        best = distance;
+        result = candidate.Selectable;
     }
     return result;
+}
+
+Engine::Selectable* SelectableExtensions::FindNearestSelectableInQuadrant(const Engine::Selectable& selectable,
+                                                                          const Candidates& others,
+                                                                          const QuadrantInfo& quadrant) {
+    return FindNearestInQuadrant(selectable, GatherCandidates(others), quadrant);
 }
 
 Engine::Selectable* SelectableExtensions::FindNearestSelectable(const Engine::Selectable& selectable,

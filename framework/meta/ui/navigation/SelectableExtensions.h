@@ -56,6 +56,18 @@ public:
     static float GetSignedAngle(Engine::Vector2 from, Engine::Vector2 to);
     /// The quadrant of the selectable's rectangle in a direction.
     static QuadrantInfo Quadrant(const Engine::Selectable& selectable, SelectableDirection direction);
+
+    /// A candidate and its world position (x and y), gathered once for many searches.
+    struct CandidatePoint {
+        Engine::Selectable* Selectable = nullptr;
+        Engine::Vector2 Position;
+    };
+    /// The candidates among `others`: existing, active in the hierarchy, in navigation.
+    static std::vector<CandidatePoint> GatherCandidates(const Candidates& others);
+    /// The quadrant search over gathered candidates (the selectable itself is skipped).
+    static Engine::Selectable* FindNearestInQuadrant(const Engine::Selectable& selectable,
+                                                     const std::vector<CandidatePoint>& candidates,
+                                                     const QuadrantInfo& quadrant);
 };
 
 }  // namespace Tamsel::UI
