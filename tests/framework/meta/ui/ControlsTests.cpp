@@ -9,6 +9,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/SystemInfo.h"
+#include "engine/content/DataAsset.h"
+#include "engine/math/Color32.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -17,9 +19,11 @@
 #include "framework/meta/ui/controls/TUIExpandableLayoutElement.h"
 #include "framework/meta/ui/controls/TUIExpandableSection.h"
 #include "framework/meta/ui/controls/TUISlider.h"
+#include "framework/meta/ui/controls/TUIStyledImages.h"
 #include "framework/meta/ui/controls/TUIWrappers.h"
 #include "framework/meta/ui/graphics/TUIImage.h"
 #include "framework/meta/ui/layout/CanvasElementEvents.h"
+#include "framework/meta/ui/styles/TUIStyleResource.h"
 #include "framework/meta/ui/toggles/TUIToggleButton.h"
 #include "tests/framework/meta/ui/ControlTestSupport.h"
 
@@ -200,6 +204,27 @@ TEST_F(ControlsTest, TheDropdownReadsItsCurrentOption) {
     dropdown->AddOptions(std::vector<std::string>{"2019", "2020", "2021"});
     dropdown->setValue(1);
     EXPECT_EQ(dropdown->CurrentSelection(), "2020");
+}
+
+TEST_F(ControlsTest, TheStyledImagesTakeTheStylesColours) {
+    auto style = Engine::DataAsset::CreateInstance<Tamsel::UI::TUIStyleResource>();
+    style->SetBackgroundColor({10, 20, 30, 255});
+    // The background: its image in the style's background colour, shown while it is enabled.
+    Engine::GameObject* object = Engine::GameObject::Create("Backdrop", canvas->transform());
+    object->AddComponent<Engine::RectTransform>();
+    auto* image = object->AddComponent<Tamsel::UI::TUIImage>();
+    auto* background = object->AddComponent<Tamsel::UI::TUIBackground>();
+    background->SetStyle(nullptr);
+    background->SetStyle(style);
+    EXPECT_EQ(Engine::Color32(image->color()), Engine::Color32(10, 20, 30, 255));
+    background->setEnabled(false);
+    EXPECT_FALSE(image->enabled());
+    background->setEnabled(true);
+    EXPECT_TRUE(image->enabled());
+    // The overlay: every image in the style's background colour, or the colour set.
+    auto* overlay = object->AddComponent<Tamsel::UI::TUIExpandableSectionOverlay>();
+    overlay->SetStyle(style);
+    EXPECT_EQ(Engine::Color32(overlay->Color()), Engine::Color32(10, 20, 30, 255));
 }
 
 TEST_F(ControlsTest, AnImageShowsAWholeTexture) {
