@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventData.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/meta/ui/buttons/FlowButtonEffect.h"
 #include "framework/meta/ui/buttons/ScaleButtonEffect.h"
+#include "framework/meta/ui/buttons/SoundButtonEffect.h"
 #include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/buttons/TUIButtonAds.h"
 #include "framework/meta/ui/buttons/TUIButtonEffect.h"
@@ -217,6 +220,29 @@ TEST_F(ButtonTest, EffectsRunInTheOrderTheyWereEnabled) {
     ASSERT_GE(Heard().size(), 2u);
     EXPECT_EQ(Heard()[0], "sound:Selected");
     EXPECT_EQ(Heard()[1], "scale:Selected");
+}
+
+TEST_F(ButtonTest, TheSoundEffectPlaysItsClipsThroughTheInterfaceSounds) {
+    Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    audio->ClearPlayedSounds();
+    TUIButton* button = MakeButton();
+    button->transform()->setLocalScale({2.0f, 2.0f, 1.0f});
+    Engine::GameObject* object = button->gameObject();
+    object->SetActive(false);
+    auto* scale = object->AddComponent<Tamsel::UI::ScaleButtonEffect>();
+    scale->SetScaleByFactor(true, 0.5f);
+    auto* sound = object->AddComponent<Tamsel::UI::SoundButtonEffect>();
+    const auto click = Engine::AudioClip::Create("Click", 800, 1, 8000);
+    sound->SetReleasedSoundEffect(click);
+    object->SetActive(true);
+    Tap("Button");
+    const auto& played = audio->PlayedSounds();
+    ASSERT_EQ(played.size(), 1u) << "no pressed clip: only the released one";
+    EXPECT_EQ(played[0].Clip, click);
+    EXPECT_EQ(played[0].Channel, Tamsel::Audio::AudioManager::eSoundChannel::UISFX);
+    EXPECT_TRUE(played[0].PlayOneShot);
+    EXPECT_EQ(button->transform()->localScale(), Engine::Vector3(2.0f, 2.0f, 1.0f));
 }
 
 TEST_F(ButtonTest, TheScaleEffectScalesByItsFactorWhileHeld) {

@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Exceptions.h"
+#include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/controls/TUIAutoScroller.h"
 #include "framework/meta/ui/controls/TUIExpandableLayoutElement.h"
 #include "framework/meta/ui/controls/TUIExpandableSection.h"
@@ -195,6 +196,32 @@ TEST_F(ControlsTest, AButtonWithinThePaddingBeyondTheScreenCountsAsOnScreen) {
     }
     EXPECT_THROW(Tamsel::UI::TUIAutoScroller::IsRectTransformOnScreen(canvas, nullptr, 0.0f),
                  Tamsel::ArgumentNullException);
+}
+
+TEST_F(ControlsTest, SelectingAButtonFarBelowTheScreenScrollsTheViewTowardsIt) {
+    // A scroll view over the screen with a tall content; a button at its bottom, far below the screen.
+    Engine::GameObject* root = AddImageObject("Scroller", {10.0f, 10.0f});
+    root->SetActive(false);
+    Engine::GameObject* viewObject = AddImageObject("View", {800.0f, 600.0f}, {0.0f, 0.0f}, root->transform());
+    Engine::GameObject* content = Engine::GameObject::Create("Content", viewObject->transform());
+    auto* contentRect = content->AddComponent<Engine::RectTransform>();
+    contentRect->anchorMin = {0.0f, 1.0f};
+    contentRect->anchorMax = {1.0f, 1.0f};
+    contentRect->pivot = {0.5f, 1.0f};
+    contentRect->sizeDelta = {0.0f, 2000.0f};
+    auto* view = viewObject->AddComponent<Tamsel::UI::TUIScrollRect>();
+    view->setContent(contentRect);
+    view->horizontal = false;
+    Engine::GameObject* far = AddImageObject("Far", {200.0f, 100.0f}, {0.0f, -900.0f}, content->transform());
+    auto* button = far->AddComponent<Tamsel::UI::TUIButton>();
+    root->AddComponent<Tamsel::UI::TUIAutoScroller>();
+    root->SetActive(true);
+    Frame();
+    view->setVerticalNormalizedPosition(1.0f);  // at the top
+    Frame();
+    eventSystem->SetSelectedGameObject(button->gameObject());
+    Frames(40);
+    EXPECT_LT(view->verticalNormalizedPosition(), 0.9f) << "scrolled down towards the button";
 }
 
 TEST_F(ControlsTest, TheDropdownReadsItsCurrentOption) {
