@@ -11,15 +11,24 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/meta/ui/layout/CanvasElementEvents.h"
 #include "framework/meta/ui/navigation/InitializeFirstSelected.h"
 #include "framework/meta/ui/navigation/NavigationExtensions.h"
 #include "framework/meta/ui/navigation/NavigationGroup.h"
+#include "framework/meta/ui/navigation/NavigationLayout.h"
 #include "framework/meta/ui/navigation/SelectableExtensions.h"
 #include "tests/framework/meta/ui/ControlTestSupport.h"
 
 namespace {
 
 using Tamsel::UI::SelectableExtensions;
+
+/// Counts its re-linkings.
+class CountingNavigationLayout : public Tamsel::UI::NavigationLayout {
+public:
+    void UpdateNavigationLinks() override { ++Updates; }
+    int Updates = 0;
+};
 
 class NavigationTest : public TUITesting::ControlTest {
 protected:
@@ -108,6 +117,20 @@ TEST_F(NavigationTest, ModeNoneAndInactiveMembers) {
     EXPECT_EQ(none->navigation().mode, Engine::Navigation::Mode::None) << "keeps its own navigation";
     EXPECT_EQ(hidden->navigation().mode, Engine::Navigation::Mode::Explicit) << "an inactive member is still linked";
     EXPECT_EQ(hidden->navigation().selectOnUp.get(), top);
+}
+
+TEST_F(NavigationTest, ALayoutRelinksAfterEachLayoutPassAndRebuildUntilDestroyed) {
+    Engine::GameObject* object = AddImageObject("Screen", {10.0f, 10.0f});
+    auto* events = object->AddComponent<Tamsel::UI::CanvasElementEvents>();
+    auto* layout = object->AddComponent<CountingNavigationLayout>();
+    layout->Initialize(events);
+    EXPECT_EQ(layout->Updates, 1);
+    events->LayoutCompleted.Invoke();
+    events->Rebuilt.Invoke();
+    EXPECT_EQ(layout->Updates, 3);
+    Engine::Object::DestroyImmediate(layout);
+    EXPECT_TRUE(events->LayoutCompleted.Empty());
+    EXPECT_TRUE(events->Rebuilt.Empty());
 }
 
 TEST_F(NavigationTest, CloneDropsWrapAroundAndInitializeFirstSelectedClearsTheSelection) {
