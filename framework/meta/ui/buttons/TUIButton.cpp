@@ -42,6 +42,8 @@ void TUIButton::SetInteractable(bool value) {
     if (value) ApplyColors(ColorState::Normal);
 }
 
+void TUIButton::SetLabel(TUIText* label) { _text = label; }
+
 void TUIButton::SetForegroundColors(const Engine::ColorBlock& value) {
     _textColors = value;
     ApplyColors(ColorState::Normal);

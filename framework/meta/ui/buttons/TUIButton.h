@@ -65,6 +65,8 @@ public:
     void SetForegroundColors(const Engine::ColorBlock& value);
 
     TUIText* Text() const { return _text.get(); }
+    /// For code that builds a button: its label.
+    void SetLabel(TUIText* label);
 
     void OnPointerEnter(Engine::PointerEventData& eventData) override;
     void OnPointerExit(Engine::PointerEventData& eventData) override;

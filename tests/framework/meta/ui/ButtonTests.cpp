@@ -24,6 +24,7 @@
 #include "framework/meta/ui/startup/TUIInitializer.h"
 #include "framework/meta/ui/startup/TamselUIConfiguration.h"
 #include "framework/meta/ui/styles/PlatformUtility.h"
+#include "framework/meta/ui/texts/TUIText.h"
 #include "tests/framework/meta/ui/ControlTestSupport.h"
 
 namespace {
@@ -190,6 +191,34 @@ TEST_F(ButtonTest, APlatformMaskWithoutBackgroundNeverFadesTheTargetGraphic) {
     Play({{EngineTesting::Finger(0, EngineTesting::ScreenCentreOf("Masked"), Engine::TouchPhase::Began)}});
     Frames(3);
     EXPECT_EQ(button->targetGraphic()->canvasRenderer()->GetColor(), before);
+}
+
+TEST_F(ButtonTest, TheLabelTakesTheForegroundColoursOfEachState) {
+    Engine::GameObject* object = AddImageObject("Labelled");
+    object->SetActive(false);
+    Engine::GameObject* labelObject = Engine::GameObject::Create("Label", object->transform());
+    labelObject->AddComponent<Engine::RectTransform>();
+    auto* label = labelObject->AddComponent<Tamsel::UI::TUIText>();
+    label->raycastTarget = false;
+    auto* button = object->AddComponent<TUIButton>();
+    button->DefaultStyleMask = TUIStyleMask::Default;
+    button->SetLabel(label);
+    object->SetActive(true);
+    Engine::ColorBlock background = button->BackgroundColors();
+    background.fadeDuration = 0.0f;
+    button->SetBackgroundColors(background);
+    Engine::ColorBlock foreground;
+    foreground.normalColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    foreground.pressedColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    button->SetForegroundColors(foreground);
+    Frame();
+    EXPECT_EQ(label->canvasRenderer()->GetColor(), foreground.normalColor);
+    EXPECT_EQ(label->color(), Engine::Color::white);
+    const Engine::Vector2 at = EngineTesting::ScreenCentreOf("Labelled");
+    Play({{EngineTesting::Finger(0, at, Engine::TouchPhase::Began)}});
+    EXPECT_EQ(label->canvasRenderer()->GetColor(), foreground.pressedColor);
+    Play({{EngineTesting::Finger(0, at, Engine::TouchPhase::Ended)}});
+    EXPECT_EQ(label->canvasRenderer()->GetColor(), foreground.normalColor);
 }
 
 TEST_F(ButtonTest, TheAdsButtonIgnoresAPressWithoutAFreshPrimaryButton) {
