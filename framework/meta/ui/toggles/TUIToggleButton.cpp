@@ -22,6 +22,8 @@ const Engine::Color& Entry(const Engine::ColorBlock& block, int state) {
 
 }  // namespace
 
+void TUIToggleButton::SetLabel(TUIText* label) { _text = label; }
+
 std::string TUIToggleButton::Text() const { return _text ? _text->text() : std::string(); }
 
 void TUIToggleButton::SetText(std::string value) {

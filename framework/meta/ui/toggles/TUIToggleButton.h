@@ -30,6 +30,8 @@ public:
     void SetFontStyle(Engine::FontStyle value);
 
     TUIText* Label() const { return _text.get(); }
+    /// For code that builds a toggle button: its label.
+    void SetLabel(TUIText* label);
     const Engine::ColorBlock& BackgroundColors() const { return _backgroundColors; }
     const Engine::ColorBlock& TextColors() const { return _textColors; }
 

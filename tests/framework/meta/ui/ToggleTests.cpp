@@ -7,9 +7,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/content/DataAsset.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventData.h"
 #include "framework/meta/ui/buttons/TelemetryButtonEffect.h"
+#include "framework/meta/ui/styles/TUIStyleResource.h"
+#include "framework/meta/ui/texts/TUIText.h"
 #include "framework/meta/ui/toggles/TUIToggle.h"
 #include "framework/meta/ui/toggles/TUIToggleButton.h"
 #include "framework/meta/ui/toggles/TUIToggleGroup.h"
@@ -97,6 +100,36 @@ TEST_F(ToggleTest, AToggleButtonThatIsOnKeepsItsPressedColours) {
     Tap("ToggleButton");
     Frames(2);
     EXPECT_EQ(toggle->targetGraphic()->canvasRenderer()->GetColor(), colors.normalColor);
+}
+
+TEST_F(ToggleTest, AToggleButtonWhoseMaskLacksTextNeverRecoloursItsLabel) {
+    auto style = Engine::DataAsset::CreateInstance<Tamsel::UI::TUIStyleResource>();
+    Engine::ColorBlock text;
+    text.normalColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    text.pressedColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    text.fadeDuration = 0.0f;
+    style->SetToggleButtonTextColors(text);
+    for (const auto mask : {Tamsel::UI::TUIStyleMask::Background, Tamsel::UI::TUIStyleMask::Default}) {
+        const std::string name = mask == Tamsel::UI::TUIStyleMask::Default ? "Styled" : "Unstyled";
+        auto* toggle = MakeToggle<TUIToggleButton>(name, {0.0f, 0.0f}, false);
+        Engine::GameObject* labelObject = Engine::GameObject::Create("Label", toggle->transform());
+        labelObject->AddComponent<Engine::RectTransform>();
+        auto* label = labelObject->AddComponent<Tamsel::UI::TUIText>();
+        label->raycastTarget = false;
+        toggle->SetLabel(label);
+        toggle->DefaultStyleMask = mask;
+        toggle->gameObject()->SetActive(true);
+        Frame();
+        const Engine::Color before = label->canvasRenderer()->GetColor();
+        toggle->SetStyle(style);
+        toggle->setIsOn(true);
+        Frames(2);
+        if (mask == Tamsel::UI::TUIStyleMask::Default)
+            EXPECT_EQ(label->canvasRenderer()->GetColor(), text.pressedColor) << "on: the pressed colour";
+        else
+            EXPECT_EQ(label->canvasRenderer()->GetColor(), before);
+        Engine::Object::DestroyImmediate(toggle->gameObject());
+    }
 }
 
 TEST_F(ToggleTest, ASwitchSetBeforeStartSnapsAndLaterChangesSlide) {
