@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-class LayoutElement final : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
     bool ignoreLayout() const override { return m_IgnoreLayout; }
     void setIgnoreLayout(bool value);

@@ -12,7 +12,7 @@ namespace Engine {
 
 class Graphic;
 
-class Mask final : public UIBehaviour, public ICanvasRaycastFilter {
+class Mask : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     bool showMaskGraphic = true;  // the mask's own graphic is drawn
 

@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-class RectMask2D final : public UIBehaviour, public ICanvasRaycastFilter {
+class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     Vector4 padding{0.0f, 0.0f, 0.0f, 0.0f};  // inset of the clipping rectangle: left, bottom, right, top
 

@@ -264,6 +264,8 @@ TONES = {
     "Tone_E5": (659.25, 0.25, 0.5, 0x2E2D56CC),
     "Tone_A5": (880.0, 0.25, 0.4, 0x7AC13D1C),
     "Tone_Hum": (110.0, 1.0, 0.4, 0x4898576C),
+    # The styled controls' click (the sample screen's buttons, toggles and switch).
+    "TUI_Click": (1760.0, 0.06, 0.4, 0x3C1A5E2B),
 }
 RATE = 48000
 

@@ -4,11 +4,24 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/FlowUiTypes.h"
+#include "framework/meta/ui/buttons/FlowButtonEffect.h"
+#include "framework/meta/ui/buttons/ScaleButtonEffect.h"
+#include "framework/meta/ui/buttons/SoundButtonEffect.h"
 #include "framework/meta/ui/buttons/TUIButton.h"
+#include "framework/meta/ui/buttons/TUIButtonAds.h"
+#include "framework/meta/ui/buttons/TUIButtonEffect.h"
+#include "framework/meta/ui/buttons/TelemetryButtonEffect.h"
 #include "framework/meta/ui/canvas/TUICanvas.h"
 #include "framework/meta/ui/canvas/TUITouchBlocker.h"
+#include "framework/meta/ui/controls/TUIAutoScroller.h"
+#include "framework/meta/ui/controls/TUIExpandableLayoutElement.h"
+#include "framework/meta/ui/controls/TUIExpandableSection.h"
+#include "framework/meta/ui/controls/TUISlider.h"
+#include "framework/meta/ui/controls/TUIStyledImages.h"
+#include "framework/meta/ui/controls/TUIWrappers.h"
 #include "framework/meta/ui/elements/UIElementBehaviour.h"
 #include "framework/meta/ui/graphics/GraphicFader.h"
 #include "framework/meta/ui/graphics/SpriteSwapper.h"
@@ -26,6 +39,9 @@
 #include "framework/meta/ui/layout/SafeAreaPadding.h"
 #include "framework/meta/ui/layout/SplitLayoutGroup.h"
 #include "framework/meta/ui/layout/TamselUICanvasSetup.h"
+#include "framework/meta/ui/navigation/InitializeFirstSelected.h"
+#include "framework/meta/ui/navigation/NavigationGroup.h"
+#include "framework/meta/ui/navigation/NavigationLayout.h"
 #include "framework/meta/ui/startup/TUIModuleInitializer.h"
 #include "framework/meta/ui/startup/TamselUIConfiguration.h"
 #include "framework/meta/ui/styles/ButtonStyler.h"
@@ -37,6 +53,10 @@
 #include "framework/meta/ui/texts/TUICurvedText.h"
 #include "framework/meta/ui/texts/TUIText.h"
 #include "framework/meta/ui/texts/TUITextContent.h"
+#include "framework/meta/ui/toggles/TUIToggle.h"
+#include "framework/meta/ui/toggles/TUIToggleButton.h"
+#include "framework/meta/ui/toggles/TUIToggleGroup.h"
+#include "framework/meta/ui/toggles/TUIToggleSwitch.h"
 #include "framework/meta/ui/transitions/MoveTransitionAsset.h"
 #include "framework/meta/ui/transitions/PulseTransitionAsset.h"
 #include "framework/meta/ui/transitions/ScaleTransitionAsset.h"
@@ -53,6 +73,32 @@ void RegisterTUITypes() {
     TypeRegistry::Register<TUIStyleResource, Engine::DataAsset>("Tamsel.UI.TUIStyleResource");
     TypeRegistry::Register<TUIStyle, Engine::DataAsset>("Tamsel.UI.TUIStyle");
     TypeRegistry::Register<TUIButton, Engine::Button>("Tamsel.UI.TUIButton");
+    TypeRegistry::Register<TUIButtonAds, TUIButton>("Tamsel.UI.TUIButtonAds");
+    TypeRegistry::Register<TUIButtonEffect, Engine::Behaviour>("Tamsel.UI.TUIButtonEffect",
+                                                               Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<FlowButtonEffect, TUIButtonEffect>("Tamsel.UI.ButtonEffects.FlowButtonEffect");
+    TypeRegistry::Register<ScaleButtonEffect, TUIButtonEffect>("Tamsel.UI.ButtonEffects.ScaleButtonEffect");
+    TypeRegistry::Register<SoundButtonEffect, TUIButtonEffect>("Tamsel.UI.ButtonEffects.SoundButtonEffect");
+    TypeRegistry::Register<TelemetryButtonEffect, TUIButtonEffect>("Tamsel.UI.ButtonEffects.TelemetryButtonEffect");
+    TypeRegistry::Register<TUIToggle, Engine::Toggle>("Tamsel.UI.TUIToggle");
+    TypeRegistry::Register<TUIToggleButton, TUIToggle>("Tamsel.UI.TUIToggleButton");
+    TypeRegistry::Register<TUIToggleSwitch, TUIToggle>("Tamsel.UI.TUIToggleSwitch");
+    TypeRegistry::Register<TUIToggleGroup, Engine::ToggleGroup>("Tamsel.UI.TUIToggleGroup");
+    TypeRegistry::Register<TUISlider, Engine::Slider>("Tamsel.UI.TUISlider");
+    TypeRegistry::Register<TUILayoutElement, Engine::LayoutElement>("Tamsel.UI.TUILayoutElement");
+    TypeRegistry::Register<TUIExpandableLayoutElement, TUILayoutElement>("Tamsel.UI.TUIExpandableLayoutElement");
+    TypeRegistry::Register<TUIExpandableSection, Engine::Behaviour>("Tamsel.UI.TUIExpandableSection");
+    TypeRegistry::Register<TUIExpandableSectionOverlay, Engine::Behaviour>("Tamsel.UI.TUIExpandableSectionOverlay");
+    TypeRegistry::Register<TUIAutoScroller, Engine::Behaviour>("Tamsel.UI.TUIAutoScroller");
+    TypeRegistry::Register<TUIBackground, Engine::Behaviour>("Tamsel.UI.TUIBackground");
+    TypeRegistry::Register<TUIDropdown, Engine::Dropdown>("Tamsel.UI.TUIDropdown");
+    TypeRegistry::Register<TUIMask, Engine::Mask>("Tamsel.UI.TUIMask");
+    TypeRegistry::Register<TUIRectMask2D, Engine::RectMask2D>("Tamsel.UI.TUIRectMask2D");
+    TypeRegistry::Register<TUIScrollRect, Engine::ScrollRect>("Tamsel.UI.TUIScrollRect");
+    TypeRegistry::Register<NavigationGroup, Engine::Behaviour>("Tamsel.UI.NavigationGroup");
+    TypeRegistry::Register<NavigationLayout, Engine::Behaviour>("Tamsel.UI.NavigationLayout",
+                                                                Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<InitializeFirstSelected, Engine::Behaviour>("Tamsel.UI.InitializeFirstSelected");
     TypeRegistry::Register<ButtonStyler, Engine::Behaviour>("Tamsel.UI.ButtonStyler");
     TypeRegistry::Register<GraphicColorStyler, Engine::Behaviour>("Tamsel.UI.GraphicColorStyler");
     TypeRegistry::Register<TextFieldStyler, Engine::Behaviour>("Tamsel.UI.TextFieldStyler");
@@ -75,6 +121,8 @@ void RegisterTUITypes() {
     TypeRegistry::Register<TUITextContent, Engine::UIBehaviour>("Tamsel.UI.TUITextContent");
     TypeRegistry::Register<LocalizedTextContent, Engine::Behaviour>("Tamsel.UI.LocalizedTextContent");
     TypeRegistry::Register<TUIImage, Engine::Image>("Tamsel.UI.TUIImage");
+    TypeRegistry::Register<TUIGrayscaleImage, TUIImage>("Tamsel.UI.TUIGrayscaleImage");
+    TypeRegistry::Register<TUISliderHandle, TUIImage>("Tamsel.UI.TUISliderHandle");
     TypeRegistry::Register<TUIImagePool, Patterns::Pooling::SceneNodePool>("Tamsel.UI.TUIImagePool");
     TypeRegistry::Register<TUITextPool, Patterns::Pooling::SceneNodePool>("Tamsel.UI.TUITextPool");
     TypeRegistry::Register<GraphicFader, Engine::Behaviour>("Tamsel.UI.GraphicFader");

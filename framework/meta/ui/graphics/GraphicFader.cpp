@@ -9,19 +9,11 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Graphic.h"
+#include "framework/meta/ui/TUIEaseText.h"
 
 namespace Tamsel::UI {
 
 namespace Tw = Engine::Tweening;
-
-namespace {
-std::string EaseToText(Tw::Ease ease) { return Tw::ToString(ease); }
-Tw::Ease EaseFromText(std::string_view text) {
-    Tw::Ease ease{};
-    if (!Tw::TryParseEase(text, ease)) throw std::invalid_argument("unknown ease");
-    return ease;
-}
-}  // namespace
 
 void GraphicFader::FadeIn() {
     CrossFadeAlpha(_maxAlpha, _easeInDuration, _easeInType, [this] {
