@@ -114,7 +114,9 @@ void CachedDownloadRequest::Send() {
         Fail("The URI's path leaves the cache folder; it is not fetched.");
         return;
     }
-    if (!Engine::FileUtil::IsReallyInside(m_LocalPath, m_CachePath)) {
+    // The folders along the way must stay inside; a link at the file's own
+    // name is no copy and is replaced when the file is written.
+    if (!Engine::FileUtil::IsReallyInside(m_LocalPath.parent_path(), m_CachePath)) {
         Fail("The URI's path leads out of the cache folder through a link; it is not fetched.");
         return;
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/FileUtil.h"
 #include "engine/net/WebRequest.h"
@@ -35,6 +37,23 @@ std::int64_t AvailableFreeSpace() {
     if (!hardware) return 0;
     const auto storage = hardware->GetDevice<Hardware::IStorage>(0);
     return storage ? storage->AvailableFreeSpace() : 0;
+}
+
+/// A mask of the picture: its alpha where it has any transparency, else its grey.
+std::shared_ptr<Engine::Texture2D> AsMask(const Engine::Texture2D& picture) {
+    std::vector<Engine::Color32> pixels = picture.GetPixels32();
+    const bool hasAlpha =
+        std::any_of(pixels.begin(), pixels.end(), [](const Engine::Color32& p) { return p.a != 255; });
+    for (Engine::Color32& p : pixels) {
+        const int grey = (p.r * 299 + p.g * 587 + p.b * 114) / 1000;
+        p = Engine::Color32(255, 255, 255, hasAlpha ? p.a : static_cast<std::uint8_t>(grey));
+    }
+    auto mask =
+        std::make_shared<Engine::Texture2D>(picture.width(), picture.height(), Engine::TextureFormat::Alpha8, false);
+    mask->setWrapMode(Engine::TextureWrapMode::Clamp);
+    mask->SetPixels32(pixels);
+    mask->Apply(false);
+    return mask;
 }
 
 bool IsRegularFile(const fs::path& path) {
@@ -140,7 +159,7 @@ void ContentProvider::WriteToDisk(const CachedDownloadRequest& request) const {
     const std::string loggable = Engine::WebRequest::LoggableUrl(request.GivenUri());
     const fs::path& path = request.LocalPath();
     std::string why;
-    if (!Engine::FileUtil::IsReallyInside(path, m_CachePath)) {
+    if (!Engine::FileUtil::IsReallyInside(path.parent_path(), m_CachePath)) {
         why = "the path leads out of the cache folder";
     } else if (Engine::FileUtil::IsReplaceableTarget(path, &why)) {
         const std::string_view body(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -210,8 +229,12 @@ std::shared_ptr<Engine::Texture2D> ContentProvider::LoadTexture(const fs::path& 
         Detamsel::LogErrorFormat(LogTag, "Could not read {0}", filePath.string());
         return texture;
     }
-    if (!bytes->empty() && !texture->LoadImage(*bytes))
+    if (bytes->empty()) return texture;
+    if (!texture->LoadImage(*bytes)) {
         Detamsel::LogErrorFormat(LogTag, "{0} holds no picture.", filePath.string());
+        return texture;
+    }
+    if (format == Engine::TextureFormat::Alpha8 && texture->format() != format) return AsMask(*texture);
     return texture;
 }
 

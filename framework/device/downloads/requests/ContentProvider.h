@@ -86,8 +86,9 @@ public:
     /// URI that did not complete.
     std::shared_ptr<Engine::Texture2D> GetTextureForRemoteUri(std::string_view assetUri) const;
     /// A new texture of the file: Alpha8 for a path holding "mask" (any
-    /// case), RGB565 otherwise, the size the picture's (a grey-less picture
-    /// asked for as a mask widens to RGBA32). A missing, empty or
+    /// case: the picture's alpha where it has transparency, else its grey),
+    /// RGB565 otherwise (a picture with transparency widens to RGBA32), the
+    /// size the picture's. A missing, empty or
     /// undecodable file gives a 1 x 1 texture of that format, the smallest
     /// the engine keeps. An empty path is an argument error naming "filePath".
     static std::shared_ptr<Engine::Texture2D> LoadTexture(const std::filesystem::path& filePath);
