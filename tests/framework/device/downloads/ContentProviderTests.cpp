@@ -152,8 +152,8 @@ TEST_F(ContentProviderTest, AUriIsFetchedOnceAndAnsweredFromDiskAfterwardsWhatev
     EXPECT_EQ(texture->height(), 12);
 }
 
-TEST_F(ContentProviderTest, ThreeUrisWithOneCallbackRunItThreeTimesAndRequestCompletedOnce) {
-    const std::vector<std::string> names = {"icon.png", "hub_mask.png", "photo.jpg"};
+TEST_F(ContentProviderTest, FourUrisWithOneCallbackRunItFourTimesAndRequestCompletedOnce) {
+    const std::vector<std::string> names = {"icon.png", "hub_mask.png", "photo.jpg", "clip.mp4"};
     std::vector<std::string> uris;
     for (const auto& name : names) {
         server->ServeBody("/media/" + name, Fixture(name));
@@ -164,8 +164,8 @@ TEST_F(ContentProviderTest, ThreeUrisWithOneCallbackRunItThreeTimesAndRequestCom
     watch.On(provider);
     int callbacks = 0;
     provider.QueueRequest(uris, [&] { ++callbacks; });
-    EXPECT_EQ(provider.ActiveRequests().size(), 3u);
-    ASSERT_TRUE(FramesUntil([&] { return callbacks == 3; }));
+    EXPECT_EQ(provider.ActiveRequests().size(), 4u);
+    ASSERT_TRUE(FramesUntil([&] { return callbacks == 4; }));
     EXPECT_EQ(watch.requestCompleted, 1) << "only the completion that empties the list";
     EXPECT_TRUE(provider.ActiveRequests().empty());
     for (const auto& name : names) EXPECT_EQ(ReadFile(Cache() / "media" / name), Fixture(name)) << name;
