@@ -15,10 +15,10 @@
 
 #include "engine/FileUtil.h"
 #include "engine/Memory.h"
-#include "engine/Resources.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/logging/Detamsel.h"
@@ -160,7 +160,7 @@ std::shared_ptr<Engine::Texture2D> ImageManager::RenderToTexture(
     const bool temporary = renderTexturePath.empty();
     if (!temporary) {
         const std::string path = std::string(kTexturesFolder) + std::string(renderTexturePath);
-        target = Engine::Resources::Load<Engine::RenderTexture>(path);
+        target = Engine::RenderAssets::LoadRenderTexture(path);
         if (!target) {
             Debugging::Detamsel::LogErrorFormat(kLogTag, "{0} is no render texture; nothing is rendered.", path);
             return destination;

@@ -23,6 +23,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/NativeCalls.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/platform/UtcClock.h"
 #include "framework/device/images/AndroidMediaProvider.h"
@@ -258,6 +259,23 @@ TEST_F(NativeImageManagerTest, ARenderPutsTheCamerasAspectBack) {
                                   shot, true, true, {}, 24, false, false);
     EXPECT_EQ(camera->aspect(), 0.75f);
     EXPECT_EQ(camera->targetTexture, nullptr) << "the temporary target is let go";
+
+    // A render texture of the resources stays the camera's target; a missing one renders nothing.
+    const auto kept = ImageManager::RenderToTexture(camera, 512, 512, Engine::TextureFormat::RGB24,
+                                                    Engine::RenderTextureFormat::ARGB32, nullptr, true, false,
+                                                    "ImageManager/Capture", 24, true, false);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(camera->targetTexture, nullptr);
+    EXPECT_EQ(camera->targetTexture->name(), "ImageManager");
+    EXPECT_EQ(camera->targetTexture->width(), 512);
+    camera->targetTexture = nullptr;
+    Engine::ScopedLogCapture log;
+    EXPECT_EQ(
+        ImageManager::RenderToTexture(camera, 8, 8, Engine::TextureFormat::RGB24, Engine::RenderTextureFormat::ARGB32,
+                                      shot, true, false, "ImageManager/None", 24, false, false),
+        shot);
+    EXPECT_TRUE(log->Contains("no render texture"));
+    EXPECT_EQ(camera->targetTexture, nullptr);
 }
 
 // The written PNG as other tools read it: pngcheck accepts it and Pillow

@@ -187,6 +187,23 @@ TEST_F(ContentProviderTest, FourUrisWithOneCallbackRunItFourTimesAndRequestCompl
     EXPECT_NE(provider.GetTextureForUri(uris[0]), icon) << "every call decodes a new texture";
 }
 
+TEST_F(ContentProviderTest, ASlowAnswerMeasuresItsFirstBytesApartFromItsWholeTime) {
+    const std::string clip = Fixture("clip.mp4");
+    server->ServeSlowly("/slow/clip.mp4", clip, 256, std::chrono::milliseconds(25));
+    ContentProvider provider;
+    Watch watch;
+    watch.On(provider);
+    bool called = false;
+    provider.Download(server->Url("/slow/clip.mp4"), [&] { called = true; });
+    ASSERT_TRUE(FramesUntil([&] { return called; }));
+    ASSERT_EQ(watch.events, std::vector<std::string>{"completed"});
+    EXPECT_GT(watch.last->ResponseTime(), 0.0) << "measured in the frame the first bytes came";
+    EXPECT_GE(watch.last->DownloadTime() - watch.last->ResponseTime(), 100.0) << "six more pieces 25 ms apart";
+    ASSERT_TRUE(watch.last->DownloadedBytes());
+    EXPECT_EQ(watch.last->DownloadedBytes()->size(), clip.size());
+    EXPECT_EQ(ReadFile(Cache() / "slow" / "clip.mp4"), clip);
+}
+
 TEST_F(ContentProviderTest, TexturesOfMissingFilesAreEmptyAndLookupsOfUnknownUrisGiveNone) {
     const auto missing = ContentProvider::LoadTexture(dataDir() / "none" / "hub_MASK.png");
     EXPECT_EQ(missing->format(), Engine::TextureFormat::Alpha8) << "\"mask\" in any case";
