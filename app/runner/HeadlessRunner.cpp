@@ -58,6 +58,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/platform/UtcClock.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/device/images/AndroidVideoLibrary.h"
 #include "framework/device/ntp/NtpSettings.h"
 #include "framework/device/ntp/ValidatedTime.h"
 #include "framework/device/platforms/AndroidMultiWindowMode.h"
@@ -844,6 +845,7 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     Tamsel::Platform::AndroidMultiWindowMode::RegisterLoadHook();
     Tamsel::UI::TUIInitializer::RegisterLoadHook();
     Tamsel::Ntp::ValidatedTime::RegisterLoadHook();
+    Tamsel::Device::AndroidVideoLibrary::RegisterLoadHook();
     // A run on a pinned clock keeps to it: the network time is not asked.
     if (m_Options.clock) Tamsel::Ntp::NtpSettings::SetCurrent(Tamsel::Ntp::NtpSettings::Make(""));
     Engine::SceneManager::SetBuildScenes({initialization});

@@ -1,18 +1,24 @@
 #include "framework/device/images/ImageManager.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/FileUtil.h"
 #include "engine/Memory.h"
-#include "engine/Resources.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/logging/Detamsel.h"
@@ -90,13 +96,20 @@ std::vector<fs::path> ImageManager::RemoveStaleTemporaries(const fs::path& folde
 
 std::shared_ptr<Engine::Texture2D> ImageManager::LoadTextureFromDisk(const fs::path& folder,
                                                                      std::string_view fileName) {
+    if (!IsPlainFileName(fileName)) return nullptr;
     const fs::path path = folder / fs::path(std::string(fileName));
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = Engine::FileUtil::ReadAll(path);
+    if (!bytes) {
+        Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not read the file : {0}", path.string());
+        return nullptr;
+    }
     auto texture = std::make_shared<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGB24, false);
-    if (!texture->LoadImage(std::span<const std::uint8_t>(bytes.data(), bytes.size()))) return nullptr;
+    if (!texture->LoadImage(*bytes)) {
+        Debugging::Detamsel::LogErrorFormat(kLogTag, "{0} holds no picture.", path.string());
+        return nullptr;
+    }
     return texture;
 }
 
@@ -125,10 +138,12 @@ bool ImageManager::RenameFileFromDisk(const fs::path& oldFolder, std::string_vie
         return false;
     }
     fs::create_directories(newFolder, error);
-    fs::rename(from, to, error);
-    if (error) {
-        Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not move {0} to {1}: {2}", from.string(), to.string(),
-                                            error.message());
+    // The kernel refuses to replace a file that appeared since the check above.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        const int failure = errno;
+        Debugging::Detamsel::LogErrorFormat(
+            kLogTag, "Could not move {0} to {1}: {2}", from.string(), to.string(),
+            failure == EEXIST ? to.string() + " already exists." : std::strerror(failure));
         return false;
     }
     return true;
@@ -145,7 +160,7 @@ std::shared_ptr<Engine::Texture2D> ImageManager::RenderToTexture(
     const bool temporary = renderTexturePath.empty();
     if (!temporary) {
         const std::string path = std::string(kTexturesFolder) + std::string(renderTexturePath);
-        target = Engine::Resources::Load<Engine::RenderTexture>(path);
+        target = Engine::RenderAssets::LoadRenderTexture(path);
         if (!target) {
             Debugging::Detamsel::LogErrorFormat(kLogTag, "{0} is no render texture; nothing is rendered.", path);
             return destination;
@@ -158,6 +173,9 @@ std::shared_ptr<Engine::Texture2D> ImageManager::RenderToTexture(
     target->setName(std::string(kTargetName));
     Engine::RenderTexture::setActive(target.get());
     if (clearColourBuffer) Engine::GL::Clear(true, true, s_clearColor);
+    // The camera's own aspect comes back once the picture is taken.
+    const bool hadCustomAspect = camera->hasCustomAspect();
+    const float previousAspect = camera->aspect();
     if (respectAspect) camera->setAspect(static_cast<float>(width) / static_cast<float>(height));
     const auto previousTarget = camera->targetTexture;
     camera->targetTexture = target;
@@ -175,6 +193,12 @@ std::shared_ptr<Engine::Texture2D> ImageManager::RenderToTexture(
                             false);
     if (apply) destination->Apply();
     Engine::RenderTexture::setActive(nullptr);
+    if (respectAspect) {
+        if (hadCustomAspect)
+            camera->setAspect(previousAspect);
+        else
+            camera->ResetAspect();
+    }
     if (temporary) {
         camera->targetTexture = previousTarget;
         Engine::RenderTexture::ReleaseTemporary(target);

@@ -31,7 +31,8 @@ public:
     /// resource "Textures/<renderTexturePath>" (which stays the camera's
     /// target), else a temporary one of (width x resolution) by (height x
     /// resolution), scaled down before the read. With `respectAspect` the
-    /// camera's aspect becomes width / height; with `clearColourBuffer` the
+    /// camera renders at the aspect width / height, and its own aspect is
+    /// put back afterwards; with `clearColourBuffer` the
     /// target is cleared to s_clearColor first. Unused assets are unloaded
     /// afterwards, and with `garbageCollect` garbage is collected. No camera,
     /// or a resource that is no render texture (logged): `destination` back.
@@ -53,13 +54,15 @@ public:
     /// logged). The paths removed.
     static std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder);
     /// The image of that file as an RGB24 texture; none when the file is
-    /// missing or holds no image.
+    /// missing, cannot be read or holds no image (both logged).
     static std::shared_ptr<Engine::Texture2D> LoadTextureFromDisk(const std::filesystem::path& folder,
                                                                   std::string_view fileName);
     /// Deletes the file when it is there (a regular file only); true when none is left.
     static bool DeleteFileFromDisk(const std::filesystem::path& folder, std::string_view fileName);
     /// Moves an existing file to the new place; a file already there makes
-    /// the move fail (logged, both files kept). False when nothing moved.
+    /// the move fail (logged, both files kept), also one that appears while
+    /// the move is made. Names that would leave their folder are refused.
+    /// False when nothing moved.
     static bool RenameFileFromDisk(const std::filesystem::path& oldFolder, std::string_view oldFileName,
                                    const std::filesystem::path& newFolder, std::string_view newFileName);
 };

@@ -1,16 +1,16 @@
 #include "framework/device/images/NativeImageManager.h"
 
-#include <ctime>
-#include <fstream>
+#include <cstdio>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/FileUtil.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/platform/DateTime.h"
 #include "framework/device/images/AndroidMediaProvider.h"
 #include "framework/device/images/NativeImageWorker.h"
 
@@ -22,6 +22,12 @@ namespace {
 
 constexpr std::string_view kNativeImageLogTag = "NativeImageManager";
 
+// A name that stays in the gallery's folder.
+bool IsPlainImageName(std::string_view name) {
+    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos && name != "." && name != "..";
+}
+
 bool OnAndroidImages() { return Engine::Application::platform() == Engine::RuntimePlatform::Android; }
 
 // The worker of this platform.
@@ -31,11 +37,10 @@ std::string PhotoGalleryPath() {
 }
 
 // A name in the invariant culture: "<name><yyyy-MM-dd_HH-mm-ss>.png" of the local time.
-std::string StampedFileName(std::string_view imageName, std::time_t now) {
-    std::tm local{};
-    localtime_r(&now, &local);
+std::string StampedFileName(std::string_view imageName, const Platform::DateTime& local) {
     char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    std::snprintf(stamp, sizeof(stamp), "%04d-%02d-%02d_%02d-%02d-%02d", local.Year(), local.Month(), local.Day(),
+                  local.Hour(), local.Minute(), local.Second());
     return std::string(imageName) + stamp + ".png";
 }
 
@@ -89,11 +94,26 @@ void NativeImageManager::RaiseSaveResult(ImageSaveResult result) const {
 
 void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Engine::Texture2D> image, std::string_view imageName) {
     const std::string gallery = PhotoGalleryPath();
-    if (gallery.empty()) return;
-    const fs::path filePath = fs::path(gallery) / SharingFolder / StampedFileName(imageName, std::time(nullptr));
+    if (gallery.empty()) {
+        // The caller waits for an outcome: this platform keeps no gallery.
+        Debugging::Detamsel::LogWarning(kNativeImageLogTag,
+                                        "This device has no photo gallery; the picture is not saved.");
+        RaiseSaveResult(ImageSaveResult::Failure);
+        return;
+    }
+    if (!IsPlainImageName(imageName)) {
+        Debugging::Detamsel::LogErrorFormat(kNativeImageLogTag, "\"{0}\" is no picture name; nothing is saved.",
+                                            imageName);
+        RaiseSaveResult(ImageSaveResult::Failure);
+        return;
+    }
+    const fs::path filePath = fs::path(gallery) / SharingFolder / StampedFileName(imageName, Platform::DateTime::Now());
     if (_androidMediaProvider ||
         Platform::Permissions::GetDeviceStatus(GetMediaType()) == Platform::PermissionStatusType::Granted) {
-        SaveImage(filePath, image.get());
+        if (!SaveImage(filePath, image.get())) {
+            RaiseSaveResult(ImageSaveResult::Failure);
+            return;
+        }
         ImportImage(filePath);
         return;
     }
@@ -103,17 +123,24 @@ void NativeImageManager::SaveImageToLibrary(std::shared_ptr<Engine::Texture2D> i
     Platform::Permissions::RequestPermission(GetMediaType(), gameObject()->name(), AuthorizationMessage);
 }
 
-void NativeImageManager::SaveImage(const fs::path& filePath, const Engine::Texture2D* image) {
+bool NativeImageManager::SaveImage(const fs::path& filePath, const Engine::Texture2D* image) {
     if (filePath.empty()) throw Tamsel::ArgumentNullException("filePath");
     if (image == nullptr) throw Tamsel::ArgumentNullException("image");
-    std::error_code error;
-    if (filePath.has_parent_path()) fs::create_directories(filePath.parent_path(), error);
+    std::string why;
+    if (!Engine::FileUtil::IsReplaceableTarget(filePath, &why)) {
+        Debugging::Detamsel::LogErrorFormat(kNativeImageLogTag, "{0} is not a regular file; it is left as it is ({1}).",
+                                            filePath.string(), why);
+        return false;
+    }
     const std::vector<std::uint8_t> png = image->EncodeToPNG();
-    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.flush();
-    if (!out || png.empty())
-        Debugging::Detamsel::LogErrorFormat(kNativeImageLogTag, "Could not write to file : {0}", filePath.string());
+    std::string error;
+    if (png.empty() || !Engine::FileUtil::WriteAllAtomic(
+                           filePath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error)) {
+        Debugging::Detamsel::LogErrorFormat(kNativeImageLogTag, "Could not write to file : {0} ({1})",
+                                            filePath.string(), png.empty() ? "no picture to encode" : error);
+        return false;
+    }
+    return true;
 }
 
 void NativeImageManager::ImportImage(const fs::path& filePath) {

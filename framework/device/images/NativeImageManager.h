@@ -3,10 +3,11 @@
 // first where the system needs it. On Android the gallery and the scan are
 // the app's Android side (NativeImageWorker.h), and from Android 10 on the
 // media store (AndroidMediaProvider.h), which needs no permission; every
-// other platform has no gallery, so nothing is written there. The Android
-// side answers with the messages "OnAuthorizationCallback" (a permission
-// status name) and "SaveResult" (a result name) to this object.
-// Seam: the media library's video files (AndroidVideoLibrary, PlatformVideoLibrary); the device services' images package (subsystem 18).
+// other platform has no gallery, so nothing is written there and the save
+// reports Failure. The Android side answers with the messages
+// "OnAuthorizationCallback" (a permission status name) and "SaveResult" (a
+// result name) to this object. The media library's video files are
+// PlatformVideoLibrary.h's.
 #pragma once
 
 #include <filesystem>
@@ -44,12 +45,16 @@ public:
 
     /// Saves the picture into the gallery as "<imageName><yyyy-MM-dd_HH-mm-ss>.png"
     /// (local time) and registers it; without the permission the picture
-    /// waits and the permission is asked for instead. No gallery: nothing.
+    /// waits and the permission is asked for instead. No gallery, a name
+    /// that would leave the folder or a file that cannot be written: the
+    /// callback hears Failure (logged).
     void SaveImageToLibrary(std::shared_ptr<Engine::Texture2D> image, std::string_view imageName);
     static Platform::PermissionMediaType GetMediaType() { return Platform::PermissionMediaType::Storage; }
     /// Writes the picture's PNG encoding at the path, its folder made when
-    /// missing. An empty path or no picture is an argument error.
-    static void SaveImage(const std::filesystem::path& filePath, const Engine::Texture2D* image);
+    /// missing, whole or not at all and only over a regular file (a link
+    /// there is replaced, never written through). An empty path or no
+    /// picture is an argument error; false (logged) when nothing was written.
+    static bool SaveImage(const std::filesystem::path& filePath, const Engine::Texture2D* image);
     /// Registers the file with the media store, or has the gallery scan it.
     void ImportImage(const std::filesystem::path& filePath);
 

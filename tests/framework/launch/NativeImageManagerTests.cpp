@@ -6,6 +6,10 @@
 // deleted and moved only as asked, and a render with no camera changes nothing.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,17 +22,28 @@
 #include "engine/GameObject.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/NativeCalls.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "framework/core/platform/UtcClock.h"
 #include "framework/device/images/AndroidMediaProvider.h"
+#include "framework/device/images/AndroidVideoLibrary.h"
 #include "framework/device/images/ImageManager.h"
 #include "framework/device/images/NativeImageManager.h"
 #include "framework/device/images/NativeImageWorker.h"
+#include "framework/device/images/PlatformVideoLibrary.h"
 #include "framework/device/permissions/Permissions.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 using Tamsel::Device::AndroidMediaProvider;
 using Tamsel::Device::AndroidNativeImageWorker;
 using Tamsel::Device::ImageManager;
@@ -150,13 +165,13 @@ TEST_F(NativeImageManagerTest, FromAndroid10TheMediaStoreImportsWithoutAPermissi
     EXPECT_TRUE(provider->Instances()[0]->disposed()) << "the tear-down lets the provider go";
 }
 
-TEST_F(NativeImageManagerTest, WithoutAGalleryNothingIsWrittenOrAsked) {
+TEST_F(NativeImageManagerTest, WithoutAGalleryNothingIsWrittenOrAskedAndTheSaveFails) {
     NativeImageManager* manager = Manager();
     manager->SaveImageToLibrary(Picture(), "Track");
     Frame();
     EXPECT_TRUE(SharedPictures().empty());
     EXPECT_TRUE(Permissions::Requests().empty());
-    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(results, std::vector<ImageSaveResult>{ImageSaveResult::Failure}) << "the caller hears an outcome";
     EXPECT_THROW(NativeImageManager::SaveImage({}, Picture().get()), Tamsel::ArgumentNullException);
     EXPECT_THROW(NativeImageManager::SaveImage(dataDir() / "a.png", nullptr), Tamsel::ArgumentNullException);
 }
@@ -181,6 +196,9 @@ TEST_F(NativeImageManagerTest, ImageFilesAreDeletedAndMovedOnlyAsAsked) {
     EXPECT_TRUE(ImageManager::DeleteFileFromDisk(folder, "b.png"));
     EXPECT_FALSE(fs::exists(folder / "b.png"));
     EXPECT_FALSE(ImageManager::DeleteFileFromDisk(folder, "../b.png")) << "only names inside the folder";
+    EXPECT_FALSE(ImageManager::RenameFileFromDisk(dataDir() / "Moved", "c.png", folder, "../c.png"));
+    WriteFile(folder / "bad.png", "no picture");
+    EXPECT_EQ(ImageManager::LoadTextureFromDisk(folder, "bad.png"), nullptr);
 
     const auto destination = Picture();
     EXPECT_EQ(
@@ -188,6 +206,177 @@ TEST_F(NativeImageManagerTest, ImageFilesAreDeletedAndMovedOnlyAsAsked) {
                                       destination, true, false, {}, 24, false, true),
         destination)
         << "no camera, nothing rendered";
+}
+
+TEST_F(NativeImageManagerTest, TheGalleryNameIsTheImageNameAndTheLocalTime) {
+    // An hour east of UTC all year (a zone without daylight saving), put back afterwards.
+    struct LocalZone {
+        std::unique_ptr<EngineTesting::ScopedEnvironment> environment =
+            std::make_unique<EngineTesting::ScopedEnvironment>(
+                std::initializer_list<std::pair<const char*, const char*>>{{"TZ", "CET-1"}});
+        LocalZone() { tzset(); }
+        ~LocalZone() {
+            environment.reset();
+            tzset();
+        }
+    } zone;
+    Tamsel::Platform::SetUtcClock(
+        [] { return Tamsel::Platform::DateTime(2024, 3, 5, 13, 7, 9, 0, Tamsel::Platform::eDateTimeKind::Utc); });
+    Phone(28);
+    granted = true;
+    NativeImageManager* manager = Manager();
+    manager->SaveImageToLibrary(Picture(), "Track");
+    Tamsel::Platform::SetUtcClock({});
+    const auto files = SharedPictures();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), "Track2024-03-05_14-07-09.png") << "14:07:09 an hour east of UTC";
+    EXPECT_NE(ImageManager::LoadTextureFromDisk(files[0].parent_path(), files[0].filename().string()), nullptr);
+
+    // A name that would leave the folder, and a target that is no regular file.
+    manager->SaveImageToLibrary(Picture(), "../Track");
+    fs::create_directories(dataDir() / "Gallery" / "Sharing" / "Dir2024-03-05_14-07-09.png");
+    Tamsel::Platform::SetUtcClock(
+        [] { return Tamsel::Platform::DateTime(2024, 3, 5, 13, 7, 9, 0, Tamsel::Platform::eDateTimeKind::Utc); });
+    manager->SaveImageToLibrary(Picture(), "Dir");
+    Tamsel::Platform::SetUtcClock({});
+    EXPECT_EQ(results, (std::vector<ImageSaveResult>{ImageSaveResult::Failure, ImageSaveResult::Failure}));
+    EXPECT_EQ(worker->CallCount("ScanImage"), 1) << "nothing more scanned";
+}
+
+TEST_F(NativeImageManagerTest, ARenderPutsTheCamerasAspectBack) {
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    const float own = camera->aspect();
+    auto shot =
+        ImageManager::RenderToTexture(camera, 64, 32, Engine::TextureFormat::RGB24, Engine::RenderTextureFormat::ARGB32,
+                                      nullptr, true, true, {}, 24, true, false, 2);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->width(), 64);
+    EXPECT_EQ(shot->height(), 32);
+    EXPECT_FALSE(camera->hasCustomAspect()) << "the screen's aspect again";
+    EXPECT_EQ(camera->aspect(), own);
+    camera->setAspect(0.75f);
+    ImageManager::RenderToTexture(camera, 64, 32, Engine::TextureFormat::RGB24, Engine::RenderTextureFormat::ARGB32,
+                                  shot, true, true, {}, 24, false, false);
+    EXPECT_EQ(camera->aspect(), 0.75f);
+    EXPECT_EQ(camera->targetTexture, nullptr) << "the temporary target is let go";
+
+    // A render texture of the resources stays the camera's target; a missing one renders nothing.
+    const auto kept = ImageManager::RenderToTexture(camera, 512, 512, Engine::TextureFormat::RGB24,
+                                                    Engine::RenderTextureFormat::ARGB32, nullptr, true, false,
+                                                    "ImageManager/Capture", 24, true, false);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(camera->targetTexture, nullptr);
+    EXPECT_EQ(camera->targetTexture->name(), "ImageManager");
+    EXPECT_EQ(camera->targetTexture->width(), 512);
+    camera->targetTexture = nullptr;
+    Engine::ScopedLogCapture log;
+    EXPECT_EQ(
+        ImageManager::RenderToTexture(camera, 8, 8, Engine::TextureFormat::RGB24, Engine::RenderTextureFormat::ARGB32,
+                                      shot, true, false, "ImageManager/None", 24, false, false),
+        shot);
+    EXPECT_TRUE(log->Contains("no render texture"));
+    EXPECT_EQ(camera->targetTexture, nullptr);
+}
+
+// The written PNG as other tools read it: pngcheck accepts it and Pillow
+// reads back the same pixels (each check skips where its tool is missing).
+TEST_F(NativeImageManagerTest, WrittenPicturesAreValidPngsOfTheSamePixels) {
+    auto picture = std::make_shared<Engine::Texture2D>(3, 2, Engine::TextureFormat::RGBA32, false);
+    const std::vector<Engine::Color32> pixels = {{255, 0, 0, 255},  {0, 255, 0, 128},  {0, 0, 255, 0},
+                                                 {10, 20, 30, 255}, {200, 100, 50, 7}, {1, 2, 3, 4}};
+    picture->SetPixels32(pixels);
+    ASSERT_TRUE(ImageManager::SaveTextureToDisk(dataDir(), "check.png", picture.get()));
+    const fs::path file = dataDir() / "check.png";
+    bool checked = false;
+    if (std::system("command -v pngcheck > /dev/null 2>&1") == 0) {
+        EXPECT_EQ(std::system(("pngcheck -q " + file.string() + " > /dev/null").c_str()), 0);
+        checked = true;
+    }
+    if (std::system("/usr/bin/python3 -c 'import PIL' > /dev/null 2>&1") == 0) {
+        // Pillow lists the rows from the top; the texture's row 0 is the bottom one.
+        const std::string command = "/usr/bin/python3 -c \"from PIL import Image; im = Image.open('" + file.string() +
+                                    "').convert('RGBA'); print(' '.join('%d,%d,%d,%d' % p for p in im.getdata()))\"";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[512] = {};
+        const std::size_t read = std::fread(buffer, 1, sizeof(buffer) - 1, pipe);
+        pclose(pipe);
+        std::string expected;
+        for (int row : {1, 0})
+            for (int x = 0; x < 3; ++x) {
+                const auto& p = pixels[row * 3 + x];
+                expected += (expected.empty() ? "" : " ") + std::to_string(p.r) + "," + std::to_string(p.g) + "," +
+                            std::to_string(p.b) + "," + std::to_string(p.a);
+            }
+        EXPECT_EQ(std::string(buffer, read), expected + "\n");
+        checked = true;
+    }
+    if (!checked) GTEST_SKIP() << "neither pngcheck nor Pillow is installed";
+}
+
+TEST_F(NativeImageManagerTest, OnAndroidAVideoFileGoesThroughAProviderOfItsOwn) {
+    Phone(30);
+    std::vector<std::shared_ptr<Engine::JavaProxy>> proxies;
+    const auto provider = Engine::JavaBridge::Script(std::string(AndroidMediaProvider::ProviderClassName));
+    provider->InstanceMembers().On("setProxy", [&proxies](const Engine::JavaArgs& args) {
+        if (const auto* p = std::get_if<std::shared_ptr<Engine::JavaProxy>>(&args.at(0).storage()))
+            proxies.push_back(*p);
+    });
+    provider->InstanceMembers().On("addVideoToMediaStore", [] {});
+    Tamsel::Device::AndroidVideoLibrary::Initialize();
+    std::unique_ptr<Tamsel::Device::IPlatformVideoLibrary> library;
+    ASSERT_TRUE(Tamsel::Device::PlatformVideoLibrary::TryCreate(library));
+    auto* android = dynamic_cast<Tamsel::Device::AndroidVideoLibrary*>(library.get());
+    ASSERT_NE(android, nullptr);
+
+    std::vector<std::optional<fs::path>> added;
+    library->VideoFileAdded().Add([&](Tamsel::Device::IPlatformVideoLibrary* from, std::optional<fs::path> file) {
+        EXPECT_EQ(from, library.get());
+        added.push_back(std::move(file));
+    });
+    int allowed = 0;
+    library->WriteAccessAllowed().Add([&](Tamsel::Device::IPlatformVideoLibrary*) { ++allowed; });
+    EXPECT_TRUE(library->HasWriteAccess());
+    library->RequestWriteAccess();
+    EXPECT_EQ(allowed, 1);
+
+    const fs::path first = dataDir() / "first.mp4", second = dataDir() / "second.mp4";
+    WriteFile(first, "video");
+    WriteFile(second, "video");
+    library->AddVideoFile(first);
+    library->AddVideoFile(second);
+    ASSERT_EQ(provider->Instances().size(), 2u) << "a provider per file";
+    ASSERT_EQ(proxies.size(), 2u);
+    EXPECT_EQ(provider->Instances()[0]->Calls().back().args.at(0).As<std::string>("path"), first.string());
+    Engine::JavaBridge::CallProxy(proxies[1], "OnAddVideoFailed", {});
+    Engine::JavaBridge::CallProxy(proxies[0], "OnAddVideoSucceeded", {});
+    Frame();
+    EXPECT_EQ(added, (std::vector<std::optional<fs::path>>{std::nullopt, first}));
+    EXPECT_TRUE(provider->Instances()[0]->disposed() && provider->Instances()[1]->disposed());
+    EXPECT_EQ(android->PendingCount(), 0u);
+
+    try {
+        library->AddVideoFile(dataDir() / "gone.mp4");
+        ADD_FAILURE() << "a missing file is an error";
+    } catch (const Tamsel::FileNotFoundException& e) {
+        EXPECT_NE(std::string(e.what()).find("gone.mp4"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(library->AddVideoFile({}), Tamsel::ArgumentNullException);
+    EXPECT_EQ(provider->Instances().size(), 2u) << "no provider for a refused file";
+}
+
+TEST_F(NativeImageManagerTest, APlatformWithoutAVideoLibraryCreatesNone) {
+    using Tamsel::Device::PlatformVideoLibrary;
+    std::unique_ptr<Tamsel::Device::IPlatformVideoLibrary> library;
+    EXPECT_FALSE(PlatformVideoLibrary::TryCreate(Engine::RuntimePlatform::WindowsPlayer, library));
+    EXPECT_EQ(library, nullptr);
+    EXPECT_THROW(PlatformVideoLibrary::BindConstructor(Engine::RuntimePlatform::WindowsPlayer, {}),
+                 Tamsel::ArgumentNullException);
+    PlatformVideoLibrary::BindConstructor(Engine::RuntimePlatform::WindowsPlayer,
+                                          [] { return std::make_unique<Tamsel::Device::AndroidVideoLibrary>(); });
+    EXPECT_TRUE(PlatformVideoLibrary::TryCreate(Engine::RuntimePlatform::WindowsPlayer, library));
+    PlatformVideoLibrary::UnbindConstructor(Engine::RuntimePlatform::WindowsPlayer);
+    EXPECT_FALSE(PlatformVideoLibrary::TryCreate(Engine::RuntimePlatform::WindowsPlayer, library));
 }
 
 }  // namespace
