@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/Application.h"
@@ -46,6 +47,9 @@ struct WindowState {
     Engine::Vector3 guiScale{1.0f, 1.0f, 1.0f};
     std::deque<std::string> consoleLog;
     std::shared_ptr<Engine::Texture2D> black, blue;
+    /// What the pass's buttons asked for, done once the pass has drawn all it
+    /// measured (a change halfway would make the two passes differ).
+    std::vector<std::function<void()>> deferred;
 };
 
 WindowState& State() {
@@ -59,6 +63,8 @@ WindowState& State() {
 }
 
 bool IsDevelopment() { return Engine::Application::isDevelopmentBuild(); }
+
+void Later(std::function<void()> action) { State().deferred.push_back(std::move(action)); }
 
 std::shared_ptr<Engine::Texture2D> Solid(Engine::Color color) {
     auto texture = std::make_shared<Engine::Texture2D>(1, 1, Engine::TextureFormat::RGBA32, false);
@@ -166,6 +172,8 @@ void DebugWindow::OnDestroy() {
 void DebugWindow::OnGUI() {
     if (!IsDevelopment()) return;
     BuildStyles();
+    // In front of the other development overlays.
+    GUI::setDepth(-100);
     const Engine::Matrix4x4 unscaled = GUI::matrix();
     GUI::setMatrix(
         Engine::Matrix4x4::TRS(Engine::Vector3(0.0f, 0.0f, 0.0f), Engine::Quaternion::identity, State().guiScale));
@@ -178,6 +186,9 @@ void DebugWindow::OnGUI() {
         if (show) DrawOpenButton();
     }
     GUI::setMatrix(unscaled);
+    auto actions = std::move(State().deferred);
+    State().deferred.clear();
+    for (auto& action : actions) action();
 }
 
 void DebugWindow::DrawOpenButton() {
@@ -193,7 +204,7 @@ void DebugWindow::DrawOpenButton() {
     if (!has(AssetDownloaderEditorAnchor::Left)) GUILayout::FlexibleSpace();
     if (GUILayout::Button(Labels::OpenButton, *state.transparentBoxStyle,
                           {GUILayout::Width(state.buttonWidth), GUILayout::Height(ButtonHeight)}))
-        state.isShowing = true;
+        Later([] { State().isShowing = true; });
     if (!has(AssetDownloaderEditorAnchor::Right)) GUILayout::FlexibleSpace();
     GUILayout::EndHorizontal();
     if (!has(AssetDownloaderEditorAnchor::Bottom)) GUILayout::FlexibleSpace();
@@ -209,7 +220,7 @@ void DebugWindow::DrawWindow() {
     GUILayout::BeginHorizontal();
     GUILayout::Label(Labels::Title, *state.headerStyle);
     if (GUILayout::Button(Labels::Hide, {GUILayout::Width(state.buttonWidth), GUILayout::Height(ButtonHeight)}))
-        state.isShowing = false;
+        Later([] { State().isShowing = false; });
     GUILayout::EndHorizontal();
 
     GUILayout::BeginHorizontal();
@@ -220,15 +231,15 @@ void DebugWindow::DrawWindow() {
     const auto toolbar = GUILayout::Height(ToolbarButtonHeight);
     for (const auto& [tab, label] : tabs) {
         GUI::setEnabled(state.activeTab != tab);
-        if (GUILayout::Button(label, {toolbar})) state.activeTab = tab;
+        if (GUILayout::Button(label, {toolbar})) Later([tab] { State().activeTab = tab; });
     }
     GUI::setEnabled(true);
-    if (GUILayout::Button(Labels::Update, {toolbar})) UpdateAllOutdatedFiles();
-    if (GUILayout::Button(Labels::DownloadAll, {toolbar})) ManifestManager::DownloadAll();
+    if (GUILayout::Button(Labels::Update, {toolbar})) Later([] { UpdateAllOutdatedFiles(); });
+    if (GUILayout::Button(Labels::DownloadAll, {toolbar})) Later([] { ManifestManager::DownloadAll(); });
     GUI::setEnabled(state.keepAtBottom);
-    if (GUILayout::Button(Labels::FreeScroll, {toolbar})) state.keepAtBottom = false;
+    if (GUILayout::Button(Labels::FreeScroll, {toolbar})) Later([] { State().keepAtBottom = false; });
     GUI::setEnabled(!state.keepAtBottom);
-    if (GUILayout::Button(Labels::FixedScroll, {toolbar})) state.keepAtBottom = true;
+    if (GUILayout::Button(Labels::FixedScroll, {toolbar})) Later([] { State().keepAtBottom = true; });
     GUI::setEnabled(true);
     GUILayout::EndHorizontal();
 
@@ -274,17 +285,21 @@ void DebugWindow::DrawOverview() {
     GUILayout::BeginHorizontal();
     auto& pause = Pausing::PauseManager::Instance();
     GUI::setEnabled(bulk != nullptr);
-    if (GUILayout::Button(pause.IsPaused() ? Labels::Resume : Labels::Pause, {GUILayout::Height(ButtonHeight)})) {
-        if (pause.IsPaused())
-            pause.Resume();
-        else
-            pause.Pause();
-    }
+    if (GUILayout::Button(pause.IsPaused() ? Labels::Resume : Labels::Pause, {GUILayout::Height(ButtonHeight)}))
+        Later([] {
+            auto& manager = Pausing::PauseManager::Instance();
+            if (manager.IsPaused())
+                manager.Resume();
+            else
+                manager.Pause();
+        });
     std::error_code error;
     GUI::setEnabled(fs::is_directory(FileIO::Files::PersistentAssets.Path(), error));
-    if (GUILayout::Button(Labels::ClearAll, {GUILayout::Height(ButtonHeight)})) ClearAllDownloadedAssets();
+    if (GUILayout::Button(Labels::ClearAll, {GUILayout::Height(ButtonHeight)}))
+        Later([this] { ClearAllDownloadedAssets(); });
     GUI::setEnabled(!ManifestManager::IsUpdating());
-    if (GUILayout::Button(Labels::Refresh, {GUILayout::Height(ButtonHeight)})) ManifestManager::InitializeManifest();
+    if (GUILayout::Button(Labels::Refresh, {GUILayout::Height(ButtonHeight)}))
+        Later([] { ManifestManager::InitializeManifest(); });
     GUI::setEnabled(true);
     GUILayout::EndHorizontal();
 
@@ -329,18 +344,23 @@ void DebugWindow::DrawManifest(bool server) {
                 if (confirming) style.fontStyle = Engine::FontStyle::Bold;
                 if (GUILayout::Button(confirming ? Labels::ConfirmRemove : Labels::Remove, style,
                                       {GUILayout::Height(ButtonHeight)})) {
-                    if (confirming) {
-                        state.pendingDelete.erase(path);
-                        local->Remove(path, true);
-                    } else {
-                        state.pendingDelete[path] = now + ConfirmSeconds;
-                    }
+                    Later([path, confirming, now, local] {
+                        if (confirming) {
+                            State().pendingDelete.erase(path);
+                            local->Remove(path, true);
+                        } else {
+                            State().pendingDelete[path] = now + ConfirmSeconds;
+                        }
+                    });
                 }
                 GUI::setBackgroundColor(previous);
             } else {
                 const Engine::Color previous = GUI::backgroundColor();
                 GUI::setBackgroundColor(Engine::Color::green);
-                if (GUILayout::Button(Labels::Add, {GUILayout::Height(ButtonHeight)})) local->Add(path, *data, true);
+                if (GUILayout::Button(Labels::Add, {GUILayout::Height(ButtonHeight)}))
+                    Later([path, data, local] {
+                        if (!local->Contains(path)) local->Add(path, *data, true);
+                    });
                 GUI::setBackgroundColor(previous);
             }
         } else if (!server) {
@@ -353,7 +373,7 @@ void DebugWindow::DrawManifest(bool server) {
             GUILayout::Label(Line("Status", status), *state.labelStyle);
             if (isOutdated && !(entry && entry->Downloading()) &&
                 GUILayout::Button(Labels::Update, {GUILayout::Height(ButtonHeight)}))
-                ManifestManager::UpdateFile(path, nullptr);
+                Later([path] { ManifestManager::UpdateFile(path, nullptr); });
             if (entry && entry->Downloading() && bulk && bulk->IsDownloading()) {
                 float ratio = 1.0f;
                 const auto& active = bulk->ActiveRequest();
