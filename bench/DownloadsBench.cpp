@@ -1,7 +1,9 @@
 // The downloads' hot paths: a 100 MB file from a loopback server through
 // the streaming handler's chunk writes (the resident memory's growth is
-// reported: the body never sits in memory), and the MD5 of a 100 MB file
-// read in pieces.
+// reported: the body never sits in memory), the MD5 of a 100 MB file read
+// in pieces, and the manifests of 5,000 files: the platform's keys rebuilt
+// on every read (other platforms' bundles keep the cache stale) and
+// "Local.json" saved whole.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,7 +22,9 @@
 #include "engine/net/NetworkSettings.h"
 #include "engine/net/WebRequest.h"
 #include "framework/device/downloads/AssetDownloadHandler.h"
+#include "framework/device/downloads/DownloadServices.h"
 #include "framework/device/downloads/DownloadTransport.h"
+#include "framework/device/downloads/manifest/Manifest.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace {
@@ -100,3 +104,43 @@ void BM_Md5OfALargeFile(benchmark::State& state) {
 BENCHMARK(BM_Md5OfALargeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+/// 5,000 entries; every other one a bundle of another platform.
+template <typename T>
+std::shared_ptr<T> ManifestOf5000() {
+    auto manifest = Tamsel::Downloads::Manifest::Manifest::Create<T>();
+    for (int i = 0; i < 5000; ++i) {
+        const std::string path = i % 2 == 0 ? "Bundles/OtherOS/pack" + std::to_string(i) + ".engine3d"
+                                            : "texts/file" + std::to_string(i) + ".txt";
+        auto data = std::make_shared<Tamsel::Downloads::Manifest::LocalManifestData>();
+        data->Update(*Tamsel::Downloads::Manifest::ManifestData::Create("0cc175b9c0f1b6a831c399e269772661",
+                                                                        "2026-12-31T10:00:00Z"));
+        data->SetExists(true);
+        manifest->ManifestInternal.emplace(path, std::move(data));
+    }
+    return manifest;
+}
+
+void BM_ManifestKeysWithOtherPlatformsBundles(benchmark::State& state) {
+    Bench::StartApplication();
+    const auto manifest = ManifestOf5000<Tamsel::Downloads::Manifest::ServerManifest>();
+    for (auto _ : state) {
+        const auto& keys = manifest->Keys();
+        if (keys.size() != 2500) state.SkipWithError("the keys of this platform are 2,500");
+        benchmark::DoNotOptimize(keys.data());
+    }
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_ManifestKeysWithOtherPlatformsBundles)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveLocalManifestOf5000Entries(benchmark::State& state) {
+    Bench::StartApplication();
+    const auto manifest = ManifestOf5000<Tamsel::Downloads::Manifest::LocalManifest>();
+    for (auto _ : state) {
+        manifest->MarkChanged();
+        manifest->Save();
+        if (manifest->HasChanges()) state.SkipWithError("Local.json was not written");
+    }
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_SaveLocalManifestOf5000Entries)->Unit(benchmark::kMillisecond);

@@ -147,6 +147,9 @@ AudioFileFormat FormatOfMajor(int format) {
                                                                     : AudioFileFormat::Unknown;
         case SF_FORMAT_FLAC:
             return AudioFileFormat::Flac;
+        case SF_FORMAT_MPEG:
+            return (format & SF_FORMAT_SUBMASK) == SF_FORMAT_MPEG_LAYER_III ? AudioFileFormat::Mp3
+                                                                            : AudioFileFormat::Unknown;
         default:
             return AudioFileFormat::Unknown;
     }
@@ -161,6 +164,7 @@ AudioFileFormat AudioFileFormatFromHint(std::string_view hint) {
     if (lower == "wav" || lower == "wave") return AudioFileFormat::Wav;
     if (lower == "ogg" || lower == "oga") return AudioFileFormat::OggVorbis;
     if (lower == "flac") return AudioFileFormat::Flac;
+    if (lower == "mp3") return AudioFileFormat::Mp3;
     return AudioFileFormat::Unknown;
 }
 
@@ -172,6 +176,8 @@ const char* ToString(AudioFileFormat format) {
             return "Ogg Vorbis";
         case AudioFileFormat::Flac:
             return "FLAC";
+        case AudioFileFormat::Mp3:
+            return "MP3";
         case AudioFileFormat::Unknown:
             break;
     }
@@ -190,7 +196,8 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(std::shared_ptr<const std::stri
     };
     if (!bytes || bytes->empty()) return fail("there are no bytes");
     if (!formatHint.empty() && AudioFileFormatFromHint(formatHint) == AudioFileFormat::Unknown)
-        return fail(Tamsel::Format("'{0}' is not a sound format the engine reads (WAV, Ogg Vorbis, FLAC)", formatHint));
+        return fail(
+            Tamsel::Format("'{0}' is not a sound format the engine reads (WAV, Ogg Vorbis, FLAC, MP3)", formatHint));
     std::string why;
     if (!CheckWavDataChunk(*bytes, &why) || !CheckOggPages(*bytes, &why)) return fail(std::move(why));
 
@@ -200,7 +207,7 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(std::shared_ptr<const std::stri
     if (!decoder->OpenFile(&info)) return fail(Sndfile::StrError(nullptr));
 
     const AudioFileFormat format = FormatOfMajor(info.format);
-    if (format == AudioFileFormat::Unknown) return fail("the bytes are not WAV, Ogg Vorbis or FLAC");
+    if (format == AudioFileFormat::Unknown) return fail("the bytes are not WAV, Ogg Vorbis, FLAC or MP3");
     if (info.channels < 1 || info.channels > kMaxChannels)
         return fail(Tamsel::Format("{0} channels are beyond the limit of {1}", info.channels, kMaxChannels));
     if (info.samplerate < kMinSampleRate || info.samplerate > kMaxSampleRate)

@@ -1,4 +1,4 @@
-// Reads sound files (WAV, Ogg Vorbis, FLAC) from bytes in memory through
+// Reads sound files (WAV, Ogg Vorbis, FLAC, MPEG layer III) from bytes in memory through
 // libsndfile's virtual I/O: the header first (frames, rate, channels, each
 // checked against sane limits before anything is decoded), then frames on
 // demand. The decoder never reads outside the bytes it was given, so a
@@ -14,9 +14,9 @@
 namespace Engine {
 
 /// The containers the engine reads.
-enum class AudioFileFormat { Unknown = 0, Wav = 1, OggVorbis = 2, Flac = 3 };
+enum class AudioFileFormat { Unknown = 0, Wav = 1, OggVorbis = 2, Flac = 3, Mp3 = 4 };
 
-/// "wav", ".ogg", "flac"... (case ignored) to a format; Unknown for an empty or other hint.
+/// "wav", ".ogg", "flac", "mp3"... (case ignored) to a format; Unknown for an empty or other hint.
 AudioFileFormat AudioFileFormatFromHint(std::string_view hint);
 const char* ToString(AudioFileFormat format);
 
@@ -42,7 +42,7 @@ public:
 
     /// Opens the bytes (kept alive by the decoder). A hint naming a format
     /// the engine does not read is refused; otherwise the container is found
-    /// from the bytes and must be one of the three. Null, with `error`
+    /// from the bytes and must be one of the four. Null, with `error`
     /// saying why, for anything unreadable or beyond the limits.
     static std::unique_ptr<AudioDecoder> Open(std::shared_ptr<const std::string> bytes, std::string_view formatHint,
                                               std::string* error);

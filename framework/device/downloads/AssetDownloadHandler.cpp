@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/device/downloads/ManifestManager.h"
+#include "framework/device/downloads/manifest/Manifest.h"
 
 namespace Tamsel::Downloads {
 
@@ -73,7 +74,8 @@ bool AssetDownloadHandler::PopulateRequestHeader(Engine::WebRequest& request) {
     const fs::file_status status = fs::symlink_status(m_WorkingPath, error);
     if (!fs::exists(status)) return false;
     const std::string relativePath = GetRelativePath(m_WorkingPath);
-    if (fs::is_regular_file(status) && ManifestManager::LocalManifest().Contains(relativePath)) {
+    if (fs::is_regular_file(status) && ManifestManager::LocalManifest() &&
+        ManifestManager::LocalManifest()->Contains(relativePath)) {
         const auto size = fs::file_size(m_WorkingPath, error);
         if (!error && size > 0) {
             m_PreviousBytesReceived = static_cast<std::int64_t>(size);

@@ -12,6 +12,7 @@
 #include "framework/device/downloads/DownloadTransport.h"
 #include "framework/device/downloads/fileio/AssetDirectory.h"
 #include "framework/device/downloads/requests/AssetDownloadRequest.h"
+#include "framework/device/downloads/requests/BulkRequest.h"
 
 namespace Tamsel::Downloads {
 
@@ -85,6 +86,14 @@ AssetDownloader::RequestPtr AssetDownloader::GetRequest(std::string_view relativ
     for (const auto* list : {&m_Active, &m_PendingQueue, &m_Yielded})
         for (const RequestPtr& request : *list)
             if (request->RelativePath() == relativeBundlePath) return request;
+    return nullptr;
+}
+
+std::shared_ptr<Requests::BulkRequest> AssetDownloader::GetBulkDownloadRequest(std::string_view tag) const {
+    for (const auto* list : {&m_Active, &m_PendingQueue, &m_Yielded})
+        for (const RequestPtr& request : *list)
+            if (auto bulk = std::dynamic_pointer_cast<Requests::BulkRequest>(request); bulk && bulk->Tag() == tag)
+                return bulk;
     return nullptr;
 }
 

@@ -22,7 +22,8 @@ namespace Tamsel::Downloads {
 
 namespace Requests {
 class AssetDownloadRequest;
-}
+class BulkRequest;
+}  // namespace Requests
 
 class AssetDownloader : public Patterns::Singleton::SingletonComponent<AssetDownloader> {
 public:
@@ -33,6 +34,8 @@ public:
     void Download(const RequestPtr& request);
     /// The first request of the path: running, then queued, then yielded.
     RequestPtr GetRequest(std::string_view relativeBundlePath) const;
+    /// The first bulk request of the tag, in the same order.
+    std::shared_ptr<Requests::BulkRequest> GetBulkDownloadRequest(std::string_view tag) const;
     AssetDownloadState GetRequestState(std::string_view assetPath) const;
 
     void AbortAllRequests(bool suppressUserNotifications = false);

@@ -88,7 +88,7 @@ TEST_F(AudioClipTest, BadInputIsMissingWithAnErrorAndNeverReadPastItsBytes) {
         {"random bytes that claim to be Ogg", noise, "ogg", ""},
         {"a header with 64 channels", manyChannels, "wav", ""},
         {"a header with an absurd rate", fastRate, "wav", ""},
-        {"an unknown format", wav, "mp3", "not a sound format"},
+        {"an unknown format", wav, "aac", "not a sound format"},
         {"no bytes", "", "wav", "no bytes"},
     };
     for (const auto& c : cases) {

@@ -17,6 +17,7 @@
 #include "framework/device/downloads/DownloadServices.h"
 #include "framework/device/downloads/ManifestManager.h"
 #include "framework/device/downloads/fileio/AssetDirectory.h"
+#include "framework/device/downloads/manifest/Manifest.h"
 #include "framework/device/downloads/settings/AssetDownloaderConfiguration.h"
 #include "framework/device/hardware/IHardwareService.h"
 #include "framework/device/hardware/IStorage.h"
@@ -258,9 +259,9 @@ Engine::Routine AssetDownloadRequest::GetServerHash(std::string path) {
         co_return;
     }
     const std::string relative = TrimSlashes(Files::PersistentAssets.AbsoluteToRelativePath(path));
-    auto initialised = [] { return ManifestManager::IsInitialized(); };
-    co_await Engine::WaitUntil{initialised};
-    m_ServerHash = ManifestManager::ServerManifest().GetHash(relative);
+    co_await ManifestManager::WaitForInitialization();
+    const auto& server = ManifestManager::ServerManifest();
+    m_ServerHash = server ? server->GetHash(relative) : std::string();
     m_ServerHashIsContentHash = !m_ServerHash.empty();
 }
 
@@ -449,11 +450,16 @@ std::string AssetDownloadRequest::OnDownloadHandlerMoveAsset(const std::string& 
 void AssetDownloadRequest::UpdateManifests(const std::string& absolutePath) {
     const std::string path = TrimSlashes(Files::PersistentAssets.AbsoluteToRelativePath(absolutePath));
     if (path.empty() || !ManifestManager::IsInitialized()) return;
-    const auto serverEntry = ManifestManager::ServerManifest().TryGetEntry(path);
-    if (!serverEntry) return;
-    ManifestEntry entry = ManifestManager::LocalManifest().TryGetEntry(path).value_or(ManifestEntry{});
-    entry.hash = serverEntry->hash;
-    ManifestManager::LocalManifest().Update(path, entry, true);
+    const auto& server = ManifestManager::ServerManifest();
+    const auto& local = ManifestManager::LocalManifest();
+    const auto serverEntry = server ? server->Item(path) : nullptr;
+    if (!serverEntry || !local) return;
+    auto entry = local->Item(path);
+    if (entry)
+        entry->Update(*serverEntry);
+    else
+        entry = std::make_shared<Manifest::LocalManifestData>(*serverEntry);
+    local->Update(path, entry, true);
 }
 
 void AssetDownloadRequest::OnFail(FailReason reason) {

@@ -159,7 +159,7 @@ public:
     virtual std::string GetStreamingUri() const;
     std::string RemoteUri() const { return GetRemoteUri(); }
     std::string PersistentUri() const { return GetPersistentUri(); }
-    std::string ToString() const;
+    virtual std::string ToString() const;
 
     // The server queries (routines the caller runs).
     /// HEAD of the remote file with the default headers; the callback gets
@@ -177,6 +177,8 @@ public:
     /// differs from the server's hash.
     Engine::Routine ValidateUpToDateAsync(std::function<void(bool)> callback);
 
+    /// The request of the path's class (RequestFactory::CreateRequest).
+    static std::shared_ptr<AssetDownloadRequest> CreateRequest(const std::string& relativePath);
     static void CombineCallbacks(AssetDownloadRequest* combineInto, AssetDownloadRequest* combineFrom);
     static bool CompareHashes(std::string_view localHash, std::string_view serverHash);
     static bool WasDownloadSuccessful(const Engine::WebRequest* request);
@@ -203,6 +205,8 @@ protected:
 
     void ClearRequestAndHandler();
     void UpdateDownloadProgress();
+    /// The wait while the global pause is on.
+    Pausing::WaitIfPaused& WaitIfPausedInstruction() { return m_WaitIfPaused; }
 
     bool m_IsChild = false;
     bool m_IsCancelled = false;

@@ -20,7 +20,10 @@
 #include "engine/net/InternetReachability.h"
 #include "engine/net/NetworkSettings.h"
 #include "engine/net/WebRequest.h"
+#include "framework/core/security/Digest.h"
 #include "framework/device/downloads/FailReason.h"
+#include "framework/device/downloads/ManifestManager.h"
+#include "framework/device/downloads/manifest/Manifest.h"
 #include "framework/device/downloads/requests/AssetDownloadRequest.h"
 #include "framework/device/downloads/settings/AssetDownloaderConfiguration.h"
 #include "tests/support/EngineTestFixture.h"
@@ -66,6 +69,12 @@ struct Reports {
     bool Completed() const { return !events.empty() && events.back() == "completed"; }
 };
 
+/// The lower-case hexadecimal MD5 of the bytes.
+inline std::string Md5Of(const std::string& bytes) {
+    using Tamsel::Security::Digest;
+    return Digest::ToHexLower(Digest::Md5(bytes).data(), 16);
+}
+
 inline std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -106,6 +115,23 @@ protected:
         Engine::NetworkSettings::SetCurrent(network);
         server = std::make_unique<EngineTesting::TestHttpServer>(&Certificates());
         Configure();
+        // Empty manifests in memory, initialised; tests of the manager start it themselves.
+        Tamsel::Downloads::ManifestManager::SetServerManifest(
+            std::make_shared<Tamsel::Downloads::Manifest::ServerManifest>());
+        Tamsel::Downloads::ManifestManager::SetLocalManifest(
+            std::make_shared<Tamsel::Downloads::Manifest::LocalManifest>());
+        Tamsel::Downloads::ManifestManager::SetIsInitialized(true);
+    }
+
+    /// The server manifest's hash of the path.
+    static void SetServerHash(const std::string& path, const std::string& hash) {
+        Tamsel::Downloads::ManifestManager::ServerManifest()->ManifestInternal[path] =
+            Tamsel::Downloads::Manifest::ManifestData::Create(hash);
+    }
+    /// The path listed in the local manifest (present, no hash).
+    static void ListLocally(const std::string& path) {
+        auto entry = std::make_shared<Tamsel::Downloads::Manifest::LocalManifestData>();
+        Tamsel::Downloads::ManifestManager::LocalManifest()->Update(path, entry, false);
     }
     void TearDown() override {
         Engine::WebRequest::AbortAll();

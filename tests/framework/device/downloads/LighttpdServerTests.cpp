@@ -137,7 +137,7 @@ TEST_F(LighttpdServerTest, TheETagOfAHeadAndAResumedDownloadAnsweredWith206) {
 
     // The first 1,048,576 bytes are already here, and the manifest lists the file.
     WriteFile(Working("Bundles/big.engine3d"), body.substr(0, 1048576));
-    ManifestManager::LocalManifest().Update("Bundles/big.engine3d", {"", true}, false);
+    ListLocally("Bundles/big.engine3d");
     Reports reports;
     Start("Bundles/big.engine3d", reports);
     EXPECT_TRUE(FramesUntil([&] { return reports.Completed(); }));

@@ -21,6 +21,7 @@
 #include "framework/device/downloads/AssetDownloadHandler.h"
 #include "framework/device/downloads/AssetDownloader.h"
 #include "framework/device/downloads/ManifestManager.h"
+#include "framework/device/downloads/manifest/Manifest.h"
 #include "framework/device/hardware/IStorage.h"
 #include "tests/framework/device/downloads/DownloadsFixture.h"
 #include "tests/support/HardwareTesting.h"
@@ -29,11 +30,8 @@ namespace {
 
 using namespace DownloadsTesting;
 using Tamsel::Downloads::AssetDownloader;
-using Tamsel::Downloads::ManifestEntry;
 using Tamsel::Downloads::ManifestManager;
 using Tamsel::Security::Digest;
-
-std::string Md5Of(const std::string& bytes) { return Digest::ToHexLower(Digest::Md5(bytes).data(), 16); }
 
 /// A storage of a fixed free space.
 class FixedStorage : public Tamsel::Hardware::IStorage {
@@ -72,7 +70,7 @@ TEST_F(RequestTest, AFileArrivesWholeWithTheCookiesAndIsEnteredInTheLocalManifes
     Configure({"a", "b"});
     const std::string body = PatternBytes(200 * 1024);
     server->ServeBody(ServerPath("texts/a.json"), body);
-    ManifestManager::ServerManifest().Update("texts/a.json", {Md5Of(body), false}, false);
+    SetServerHash("texts/a.json", Md5Of(body));
 
     Reports reports;
     auto request = Run("texts/a.json", reports);
@@ -81,10 +79,10 @@ TEST_F(RequestTest, AFileArrivesWholeWithTheCookiesAndIsEnteredInTheLocalManifes
     EXPECT_FLOAT_EQ(request->Progress(), 1.0f);
     EXPECT_EQ(ReadFile(Persistent("texts/a.json")), body);
     EXPECT_FALSE(fs::exists(Working("texts/a.json")));
-    const auto local = ManifestManager::LocalManifest().TryGetEntry("texts/a.json");
-    ASSERT_TRUE(local.has_value());
-    EXPECT_TRUE(local->present);
-    EXPECT_EQ(local->hash, Md5Of(body));
+    const auto local = ManifestManager::LocalManifest()->Item("texts/a.json");
+    ASSERT_NE(local, nullptr);
+    EXPECT_TRUE(local->Exists());
+    EXPECT_EQ(local->Hash(), Md5Of(body));
     const auto get = server->LastRequest(ServerPath("texts/a.json"));
     ASSERT_TRUE(get.has_value());
     EXPECT_EQ(get->Header("Cookie"), "a;b");
@@ -112,7 +110,7 @@ TEST_F(RequestTest, APersistentCopyIsKeptWhenItsHashMatchesAndFetchedWhenItDiffe
         const std::string path = std::string(c.name) + ".txt";
         WriteFile(Persistent(path), "old copy");
         server->ServeBody(ServerPath(path), "new copy");
-        ManifestManager::ServerManifest().Update(path, {Md5Of(c.matching ? "old copy" : "new copy"), false}, false);
+        SetServerHash(path, Md5Of(c.matching ? "old copy" : "new copy"));
         Reports reports;
         Run(path, reports);
         EXPECT_EQ(reports.events, (std::vector<std::string>{"succeeded", "completed"}));
@@ -137,14 +135,14 @@ TEST_F(RequestTest, AnswersOtherThan200Or206NeverReachTheDiskAndKeepTheGoodCopy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         WriteFile(Persistent(c.path), "good");
-        ManifestManager::ServerManifest().Update(c.path, {Md5Of("other"), false}, false);
+        SetServerHash(c.path, Md5Of("other"));
         server->ServeStatus(ServerPath(c.path), c.status, c.body);
         Reports reports;
         Run(c.path, reports);
         EXPECT_EQ(reports.events, (std::vector<std::string>{"failed:InvalidResponse", "completed"}));
         EXPECT_EQ(ReadFile(Persistent(c.path)), "good");
         EXPECT_FALSE(fs::exists(Working(c.path)));
-        EXPECT_FALSE(ManifestManager::LocalManifest().Contains(c.path));
+        EXPECT_FALSE(ManifestManager::LocalManifest()->Contains(c.path));
     }
 }
 
@@ -175,8 +173,8 @@ TEST_F(RequestTest, ATruncatedDownloadResumesWithARangeOnlyForAListedFile) {
         SCOPED_TRACE(c.name);
         const std::string path = std::string("Bundles/") + c.name + ".engine3d";
         WriteFile(Persistent(path), "good");
-        ManifestManager::ServerManifest().Update(path, {Md5Of(body), false}, false);
-        if (c.listed) ManifestManager::LocalManifest().Update(path, {"", true}, false);
+        SetServerHash(path, Md5Of(body));
+        if (c.listed) ListLocally(path);
         server->ServeCutOff(ServerPath(path), body, kCut);
         Reports first;
         Run(path, first);
@@ -213,7 +211,7 @@ TEST_F(RequestTest, ATruncatedDownloadResumesWithARangeOnlyForAListedFile) {
 TEST_F(RequestTest, SilenceAndATrickleTimeOutOnTheFrameClockAndKeepTheGoodCopy) {
     // 121 s of silence: no progress for longer than the time-out.
     WriteFile(Persistent("silent.txt"), "good");
-    ManifestManager::ServerManifest().Update("silent.txt", {Md5Of("other"), false}, false);
+    SetServerHash("silent.txt", Md5Of("other"));
     server->ServeSilence(ServerPath("silent.txt"));
     Reports silent;
     Run("silent.txt", silent, 1.0f);
@@ -268,7 +266,7 @@ TEST_F(RequestTest, TheFreeSpaceCheckUsesTheWholeLength) {
 
 TEST_F(RequestTest, AWriteThatFailsIsDiskFullAndReplacesNothing) {
     WriteFile(Persistent("full.bin"), "good");
-    ManifestManager::ServerManifest().Update("full.bin", {Md5Of("other"), false}, false);
+    SetServerHash("full.bin", Md5Of("other"));
     server->ServeBody(ServerPath("full.bin"), PatternBytes(512 * 1024));
     // Files of this process may grow to 64 KiB: the working file's writes fail.
     rlimit previous{};
@@ -287,14 +285,14 @@ TEST_F(RequestTest, AWriteThatFailsIsDiskFullAndReplacesNothing) {
 
 TEST_F(RequestTest, ADownloadOfTheWrongHashNeverReplacesTheGoodCopy) {
     WriteFile(Persistent("cars.json"), "good");
-    ManifestManager::ServerManifest().Update("cars.json", {Md5Of("expected"), false}, false);
+    SetServerHash("cars.json", Md5Of("expected"));
     server->ServeBody(ServerPath("cars.json"), "tampered");
     Reports reports;
     Run("cars.json", reports);
     EXPECT_EQ(reports.events, (std::vector<std::string>{"failed:InvalidResponse", "completed"}));
     EXPECT_EQ(ReadFile(Persistent("cars.json")), "good");
     EXPECT_FALSE(fs::exists(Working("cars.json")));
-    EXPECT_FALSE(ManifestManager::LocalManifest().Contains("cars.json"));
+    EXPECT_FALSE(ManifestManager::LocalManifest()->Contains("cars.json"));
 }
 
 TEST_F(RequestTest, PathsThatLeaveTheContentFolderFailAsInvalidRequest) {
@@ -322,7 +320,7 @@ TEST_F(RequestTest, PathsThatLeaveTheContentFolderFailAsInvalidRequest) {
 
 TEST_F(RequestTest, PausingTheAppCancelsTheDownloadAndKeepsTheGoodCopy) {
     WriteFile(Persistent("paused.txt"), "good");
-    ManifestManager::ServerManifest().Update("paused.txt", {Md5Of("other"), false}, false);
+    SetServerHash("paused.txt", Md5Of("other"));
     server->ServeSlowly(ServerPath("paused.txt"), PatternBytes(512 * 1024), 1024, std::chrono::milliseconds(5));
     Reports reports;
     auto request = Start("paused.txt", reports);
@@ -341,7 +339,7 @@ TEST_F(RequestTest, PausingTheAppCancelsTheDownloadAndKeepsTheGoodCopy) {
 
 TEST_F(RequestTest, ALostConnectionFailsAndKeepsThePartialFileForAResume) {
     WriteFile(Persistent("lost.bin"), "good");
-    ManifestManager::ServerManifest().Update("lost.bin", {Md5Of("other"), false}, false);
+    SetServerHash("lost.bin", Md5Of("other"));
     server->ServeSlowly(ServerPath("lost.bin"), PatternBytes(512 * 1024), 1024, std::chrono::milliseconds(5));
     Reports reports;
     auto request = Start("lost.bin", reports);
