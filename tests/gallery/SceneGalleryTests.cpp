@@ -41,7 +41,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -59,6 +61,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "framework/flow_ui/sprites/SpriteData.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -272,22 +276,53 @@ bool IsWithin(const Engine::GameObject* object, const Engine::GameObject* root) 
     return false;
 }
 
-/// Whether a sprite shows a picture: more than one colour where it is opaque
-/// (a placeholder's flat square or a plain face is one colour).
-bool ShowsAPicture(const Engine::Sprite* sprite) {
-    if (sprite == nullptr || !sprite->texture()) return false;
-    const Engine::Texture2D& texture = *sprite->texture();
-    const Engine::Rect rect = sprite->textureRect();
+/// A region of a texture, in pixels from its bottom left.
+struct TextureRegion {
+    const Engine::Texture2D* texture = nullptr;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Whether a region of a texture shows a picture: more than one colour where
+/// it is opaque inside its rim (a placeholder's flat square, with or without
+/// a darker rim, or a plain face is one colour there).
+bool ShowsAPicture(const TextureRegion& region) {
+    if (region.texture == nullptr || region.width < 1 || region.height < 1) return false;
+    const Engine::Texture2D& texture = *region.texture;
+    const float insetX = region.width * 0.15f, insetY = region.height * 0.15f;
+    const int x0 = static_cast<int>(region.x + insetX), x1 = static_cast<int>(region.x + region.width - insetX);
+    const int y0 = static_cast<int>(region.y + insetY), y1 = static_cast<int>(region.y + region.height - insetY);
     std::set<std::uint32_t> colours;
-    const int step = std::max(1, static_cast<int>(std::max(rect.width, rect.height)) / 48);
-    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); y += step)
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); x += step) {
+    const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 48);
+    for (int y = std::max(0, y0); y < std::min(y1, texture.height()); y += step)
+        for (int x = std::max(0, x0); x < std::min(x1, texture.width()); x += step) {
             const Engine::Color32 c(texture.GetPixel(x, y));
             if (c.a < 128) continue;
             colours.insert((std::uint32_t(c.r >> 4) << 8) | (std::uint32_t(c.g >> 4) << 4) | (c.b >> 4));
             if (colours.size() > 1) return true;
         }
     return false;
+}
+
+TextureRegion RegionOf(const Engine::Sprite* sprite) {
+    if (sprite == nullptr || !sprite->texture()) return {};
+    const Engine::Rect rect = sprite->textureRect();
+    return {sprite->texture().get(), rect.x, rect.y, rect.width, rect.height};
+}
+
+/// The region of its atlas's texture a world-space UI sprite draws, from its image's texture coordinates.
+TextureRegion RegionOf(const Tamsel::Sprites::TamselSprite& sprite) {
+    const Tamsel::Sprites::SpriteData* data = sprite.CurrentSpriteData();
+    std::shared_ptr<Engine::Material> material = sprite.CurrentLoadedMaterial();
+    if (!material)
+        if (const auto* renderer = sprite.GetComponent<Engine::MeshRenderer>()) material = renderer->sharedMaterial();
+    if (data == nullptr || data->Uvs.empty() || !material) return {};
+    const auto texture = std::dynamic_pointer_cast<Engine::Texture2D>(material->mainTexture());
+    if (!texture) return {};
+    float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+    for (const Engine::Vector2& uv : data->Uvs)
+        u0 = std::min(u0, uv.x), v0 = std::min(v0, uv.y), u1 = std::max(u1, uv.x), v1 = std::max(v1, uv.y);
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    return {texture.get(), u0 * w, v0 * h, (u1 - u0) * w, (v1 - v0) * h};
 }
 
 /// Whether a control is a tap-anywhere area (a screen-wide catcher that goes
@@ -349,12 +384,17 @@ struct SceneFaults {
                                                ")");
             }
         // The pictures drawn: shown sprites and canvas images.
-        std::vector<std::pair<const Engine::GameObject*, const Engine::Sprite*>> pictures;
+        std::vector<std::pair<const Engine::GameObject*, TextureRegion>> pictures;
         for (auto* sprite : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
             if (sprite->enabled() && sprite->gameObject()->activeInHierarchy())
-                pictures.emplace_back(sprite->gameObject(), sprite->sprite().get());
+                pictures.emplace_back(sprite->gameObject(), RegionOf(sprite->sprite().get()));
         for (auto* image : Engine::FindObjectsOfType<Engine::Image>())
-            if (image->isActiveAndEnabled()) pictures.emplace_back(image->gameObject(), image->sprite().get());
+            if (image->isActiveAndEnabled()) pictures.emplace_back(image->gameObject(), RegionOf(image->sprite().get()));
+        for (auto* sprite : Engine::FindObjectsOfType<Tamsel::Sprites::TamselSprite>()) {
+            const auto* renderer = sprite->GetComponent<Engine::MeshRenderer>();
+            if (sprite->isActiveAndEnabled() && renderer != nullptr && renderer->enabled())
+                pictures.emplace_back(sprite->gameObject(), RegionOf(*sprite));
+        }
         for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
             const Engine::GameObject* object = control.object.get();
             if (object == nullptr || TapsAnywhere(*object)) continue;
