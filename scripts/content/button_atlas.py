@@ -53,7 +53,7 @@ ATLASES = {
         "Icon_Play": (0, 144, 32, 32, (255, 255, 255, 255), (40, 60, 110, 255)),
         "Icon_Play_Disabled": (32, 144, 32, 32, (150, 150, 150, 255), (90, 90, 90, 255)),
     }),
-    "Widgets": (256, 368, {
+    "Widgets": (256, 416, {
         "Panel_Back": (0, 0, 256, 128, (40, 48, 64, 255), (90, 100, 120, 255)),
         "Toggle_On": (0, 128, 96, 48, (76, 175, 80, 255), (40, 110, 45, 255)),
         "Toggle_Mid": (96, 128, 96, 48, (150, 160, 120, 255), (95, 100, 70, 255)),
@@ -68,6 +68,12 @@ ATLASES = {
         # The builder's trash icon, off and lit (grey faces the tray tints red).
         "UI_Icon_Trash_Off_GS": (128, 240, 48, 48, (200, 200, 200, 255), (90, 90, 90, 255)),
         "UI_Icon_Trash_On_GS": (176, 240, 48, 48, (250, 250, 250, 255), (120, 120, 120, 255)),
+        # The builder's icon-only buttons: rotate the piece, put it down, undo, skip.
+        "Icon_Rotate": (0, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Deselect": (48, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Undo": (96, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Skip": (144, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Delete": (192, 368, 48, 48, (230, 80, 60, 255), (120, 30, 20, 255)),
     }),
     # The stadium's track cards: the frames of the player's own track, of a
     # shared one and of a world track (drawn behind the thumbnail), the
@@ -101,7 +107,7 @@ ATLASES = {
     }),
     # The builder tray's tabs: body, icons (and their selected "Push" faces),
     # the tray background, the new-item badge and a theme character.
-    "TrayTabs": (256, 144, {
+    "TrayTabs": (256, 184, {
         "Tab_Back": (0, 0, 96, 64, (245, 245, 245, 255), (170, 170, 170, 255)),
         "Tray_Back": (96, 0, 160, 32, (255, 255, 255, 255), (200, 200, 200, 255)),
         "Tab_Badge": (96, 32, 16, 16, (230, 40, 40, 255), (150, 20, 20, 255)),
@@ -116,6 +122,11 @@ ATLASES = {
         "Tab_DecorationsPush": (80, 104, 40, 40, (150, 230, 150, 255), (76, 175, 80, 255)),
         "Tab_TerrainsPush": (120, 104, 40, 40, (210, 170, 120, 255), (160, 110, 60, 255)),
         "Tab_CarsPush": (160, 104, 40, 40, (255, 130, 140, 255), (220, 50, 60, 255)),
+        # The theme tray's cards, an emblem a theme.
+        **{"Theme_" + theme: (36 * i, 144, 36, 36, fill, (40, 40, 40, 255)) for i, (theme, fill) in enumerate((
+            ("DEFAULT", (66, 133, 244, 255)), ("DINO", (90, 180, 70, 255)), ("ATLANTIS", (40, 170, 220, 255)),
+            ("SKYVANE", (250, 200, 60, 255)), ("FROSTLINGS", (190, 230, 250, 255)), ("QUIVLETS", (220, 110, 200, 255)),
+            ("KRAGGEN_DROME", (200, 90, 50, 255))))},
     }),
     # The lap-count hologram's large lap numbers.
     "LapNumbers": (384, 64, {
@@ -429,6 +440,57 @@ def bin_(x, y):
     return 0
 
 
+def _arc_arrow(start, end, head_at_end):
+    """A thick arc of the ring between two angles (degrees, counter-clockwise) with an arrowhead at one end."""
+    def shape(x, y):
+        r, angle = _polar(x, y)
+        span = (end - start) % 360
+        along = (angle - start) % 360
+        if 0.42 <= r <= 0.68 and along <= span:
+            return _band(min(r - 0.42, 0.68 - r), 0.08)
+        tip = math.radians(end if head_at_end else start)
+        cx, cy = 0.55 * math.cos(tip), 0.55 * math.sin(tip)
+        # The head: a triangle across the ring's end, pointing along the arc.
+        direction = 1 if head_at_end else -1
+        tx, ty = -math.sin(tip) * direction, math.cos(tip) * direction
+        u = (x - cx) * tx + (y - cy) * ty  # along the arrow
+        v = (x - cx) * math.cos(tip) + (y - cy) * math.sin(tip)  # across it
+        if 0 <= u <= 0.4 and abs(v) <= 0.32 * (1 - u / 0.4):
+            return 1
+        return 0
+    return shape
+
+
+def cross_mark(x, y):
+    """A cross of two strokes."""
+    near = min(_segment_distance(x, y, -0.6, -0.6, 0.6, 0.6), _segment_distance(x, y, -0.6, 0.6, 0.6, -0.6))
+    return _band(0.2 - near, 0.07) if near <= 0.2 else 0
+
+
+def skip_mark(x, y):
+    """Two triangles pointing right and a bar (skip ahead)."""
+    for left in (-0.8, -0.15):
+        if left <= x <= left + 0.6 and abs(y) <= 0.6 * (left + 0.6 - x) / 0.6:
+            return _band(min(x - left, 0.6 * (left + 0.6 - x) / 0.6 - abs(y)), 0.1)
+    if 0.52 <= x <= 0.72 and abs(y) <= 0.6:
+        return 1
+    return 0
+
+
+def drop_down(x, y):
+    """A drop (the sea's theme)."""
+    return drop(x, y)
+
+
+def cloud(x, y):
+    """A cloud: three puffs on a flat base."""
+    inside = max(0.42 - math.hypot(x + 0.4, y + 0.1), 0.55 - math.hypot(x - 0.05, y - 0.15),
+                 0.4 - math.hypot(x - 0.45, y + 0.1))
+    if y < -0.45:
+        return 0
+    return _band(min(inside, y + 0.45), 0.1) if inside >= 0 else 0
+
+
 # The segments of a digit as a display shows it (a top, b upper right, c lower right, d bottom, e lower left,
 # f upper left, g middle), each a stroke between two points of the digit's box (x from -0.55 to 0.55).
 SEGMENTS = {
@@ -464,6 +526,10 @@ SHAPES = {
                                               ("Tab_Terrains", hills), ("Tab_Cars", car))
        for push in ("", "Push")},
     "Tab_Badge": dot, "Tab_Character": face,
+    "Icon_Rotate": _arc_arrow(120, 60, True), "Icon_Undo": _arc_arrow(0, 180, True), "Icon_Deselect": cross_mark,
+    "Icon_Skip": skip_mark, "Icon_Delete": bin_,
+    "Theme_DEFAULT": road_piece, "Theme_DINO": tree, "Theme_ATLANTIS": drop_down, "Theme_SKYVANE": cloud,
+    "Theme_FROSTLINGS": star, "Theme_QUIVLETS": face, "Theme_KRAGGEN_DROME": hills,
 }
 SAMPLES = 4  # a pixel's samples across and down
 

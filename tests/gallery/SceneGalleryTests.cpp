@@ -325,6 +325,32 @@ TextureRegion RegionOf(const Tamsel::Sprites::TamselSprite& sprite) {
     return {texture.get(), u0 * w, v0 * h, (u1 - u0) * w, (v1 - v0) * h};
 }
 
+/// Where a renderer draws on the screen: its box seen by the first camera that shows it.
+ScreenBox ScreenBoxOf(const Engine::Renderer& renderer) {
+    ScreenBox box;
+    const Engine::Camera* camera = CameraShowing(renderer);
+    if (camera == nullptr) return box;
+    const Engine::Bounds bounds = renderer.bounds();
+    for (int i = 0; i < 8; ++i) {
+        const Engine::Vector3 corner(i & 1 ? bounds.max().x : bounds.min().x, i & 2 ? bounds.max().y : bounds.min().y,
+                                     i & 4 ? bounds.max().z : bounds.min().z);
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(corner);
+        box.Add(Engine::Vector2(screen.x, screen.y));
+    }
+    return box;
+}
+
+/// Where a canvas graphic draws on the screen: its rectangle's corners.
+ScreenBox ScreenBoxOf(const Engine::Graphic& graphic) {
+    ScreenBox box;
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(graphic.transform());
+    const Engine::Canvas* canvas = graphic.canvas();
+    if (rect == nullptr || canvas == nullptr) return box;
+    for (const Engine::Vector3& corner : rect->GetWorldCorners())
+        box.Add(Engine::RectTransformUtility::WorldToScreenPoint(canvas->RenderCamera(), corner));
+    return box;
+}
+
 /// Whether a control is a tap-anywhere area (a screen-wide catcher that goes
 /// on, skips or closes), which needs no label: its collider or rectangle
 /// covers more than half the screen.
@@ -384,16 +410,22 @@ struct SceneFaults {
                                                ")");
             }
         // The pictures drawn: shown sprites and canvas images.
-        std::vector<std::pair<const Engine::GameObject*, TextureRegion>> pictures;
+        struct Picture {
+            const Engine::GameObject* object;
+            TextureRegion region;
+            ScreenBox box;  // where it is drawn
+        };
+        std::vector<Picture> pictures;
         for (auto* sprite : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
             if (sprite->enabled() && sprite->gameObject()->activeInHierarchy())
-                pictures.emplace_back(sprite->gameObject(), RegionOf(sprite->sprite().get()));
+                pictures.push_back({sprite->gameObject(), RegionOf(sprite->sprite().get()), ScreenBoxOf(*sprite)});
         for (auto* image : Engine::FindObjectsOfType<Engine::Image>())
-            if (image->isActiveAndEnabled()) pictures.emplace_back(image->gameObject(), RegionOf(image->sprite().get()));
+            if (image->isActiveAndEnabled())
+                pictures.push_back({image->gameObject(), RegionOf(image->sprite().get()), ScreenBoxOf(*image)});
         for (auto* sprite : Engine::FindObjectsOfType<Tamsel::Sprites::TamselSprite>()) {
             const auto* renderer = sprite->GetComponent<Engine::MeshRenderer>();
             if (sprite->isActiveAndEnabled() && renderer != nullptr && renderer->enabled())
-                pictures.emplace_back(sprite->gameObject(), RegionOf(*sprite));
+                pictures.push_back({sprite->gameObject(), RegionOf(*sprite), ScreenBoxOf(*renderer)});
         }
         for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
             const Engine::GameObject* object = control.object.get();
@@ -401,8 +433,9 @@ struct SceneFaults {
             const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
                 return IsWithin(text.object, object) || text.box.Contains(control.point);
             });
-            const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const auto& picture) {
-                return IsWithin(picture.first, object) && ShowsAPicture(picture.second);
+            const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& picture) {
+                return (IsWithin(picture.object, object) || picture.box.Contains(control.point)) &&
+                       ShowsAPicture(picture.region);
             });
             if (!labelled && !icon) faults.bareControls.push_back(control.path);
         }
@@ -495,13 +528,18 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
     return known;
 }
 
-/// Fails on a scene's faults of one kind, unless they are known.
+/// Fails on a scene's faults of one kind, unless they are known, and on a
+/// known kind of fault the scene no longer shows.
 void Expect(const std::string& scene, const std::string& kind, const std::vector<std::string>& faults) {
-    if (faults.empty()) return;
+    const auto known = KnownFaults().find(scene);
+    const bool isKnown = known != KnownFaults().end() && known->second.contains(kind);
+    if (faults.empty()) {
+        if (isKnown) ADD_FAILURE() << "no " << kind << " any more: take the scene off the known faults";
+        return;
+    }
     std::string list;
     for (const std::string& fault : faults) list += "\n    " + fault;
-    const auto known = KnownFaults().find(scene);
-    if (known != KnownFaults().end() && known->second.contains(kind)) {
+    if (isKnown) {
         std::cout << "[ gallery  ] " << scene << ": known " << kind << ":" << list << "\n";
         return;
     }
