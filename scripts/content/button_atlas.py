@@ -53,7 +53,7 @@ ATLASES = {
         "Icon_Play": (0, 144, 32, 32, (255, 255, 255, 255), (40, 60, 110, 255)),
         "Icon_Play_Disabled": (32, 144, 32, 32, (150, 150, 150, 255), (90, 90, 90, 255)),
     }),
-    "Widgets": (256, 416, {
+    "Widgets": (256, 464, {
         "Panel_Back": (0, 0, 256, 128, (40, 48, 64, 255), (90, 100, 120, 255)),
         "Toggle_On": (0, 128, 96, 48, (76, 175, 80, 255), (40, 110, 45, 255)),
         "Toggle_Mid": (96, 128, 96, 48, (150, 160, 120, 255), (95, 100, 70, 255)),
@@ -74,6 +74,14 @@ ATLASES = {
         "Icon_Undo": (96, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
         "Icon_Skip": (144, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
         "Icon_Delete": (192, 368, 48, 48, (230, 80, 60, 255), (120, 30, 20, 255)),
+        # The screens' icon-only buttons: back, home, restart, stats, customise.
+        "Icon_Back": (0, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Home": (48, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Restart": (96, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Stats": (144, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Customize": (192, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Horn": (208, 288, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Resume": (128, 288, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
     }),
     # The stadium's track cards: the frames of the player's own track, of a
     # shared one and of a world track (drawn behind the thumbnail), the
@@ -420,7 +428,7 @@ def speaker(waves):
         r = math.hypot(x - 0.05, y)
         if waves:
             if x > 0.15 and (0.38 <= r <= 0.5 or 0.68 <= r <= 0.8) and abs(y) < 0.75 * (x - 0.05):
-                return 1
+                return 2
         elif _segment_distance(x, y, 0.25, -0.35, 0.85, 0.35) <= 0.1 or _segment_distance(x, y, 0.25, 0.35, 0.85, -0.35) <= 0.1:
             return 2
         return 0
@@ -491,6 +499,38 @@ def cloud(x, y):
     return _band(min(inside, y + 0.45), 0.1) if inside >= 0 else 0
 
 
+# An arrow pointing left (back).
+back_arrow = _polygon([(0.85, 0.22), (-0.05, 0.22), (-0.05, 0.7), (-0.85, 0.0), (-0.05, -0.7), (-0.05, -0.22),
+                       (0.85, -0.22)])
+
+
+def house(x, y):
+    """A house: a roof over a square with a door."""
+    if -0.8 <= y <= 0.1 and abs(x) <= 0.6:
+        if abs(x) <= 0.16 and y <= -0.3:
+            return 2
+        return _band(min(0.6 - abs(x), y + 0.8), 0.1)
+    if 0.1 < y <= 0.9 and abs(x) <= 0.85 * (0.9 - y) / 0.8:
+        return _band(0.85 * (0.9 - y) / 0.8 - abs(x), 0.1)
+    return 0
+
+
+def bars(x, y):
+    """Three bars rising to the right (stats)."""
+    for left, top in ((-0.8, -0.2), (-0.25, 0.3), (0.3, 0.8)):
+        if left <= x <= left + 0.45 and -0.8 <= y <= top:
+            return _band(min(x - left, left + 0.45 - x, top - y, y + 0.8), 0.1)
+    return 0
+
+
+def brush(x, y):
+    """A paint brush, its handle slanting up to the right and a blob of paint at its tip."""
+    if _segment_distance(x, y, -0.05, -0.05, 0.75, 0.75) <= 0.2:
+        return _band(0.2 - _segment_distance(x, y, -0.05, -0.05, 0.75, 0.75), 0.08)
+    r = math.hypot(x + 0.35, y + 0.35)
+    return _band(0.45 - r, 0.1) if r <= 0.45 else 0
+
+
 # The segments of a digit as a display shows it (a top, b upper right, c lower right, d bottom, e lower left,
 # f upper left, g middle), each a stroke between two points of the digit's box (x from -0.55 to 0.55).
 SEGMENTS = {
@@ -527,7 +567,9 @@ SHAPES = {
        for push in ("", "Push")},
     "Tab_Badge": dot, "Tab_Character": face,
     "Icon_Rotate": _arc_arrow(120, 60, True), "Icon_Undo": _arc_arrow(0, 180, True), "Icon_Deselect": cross_mark,
-    "Icon_Skip": skip_mark, "Icon_Delete": bin_,
+    "Icon_Skip": skip_mark, "Icon_Delete": bin_, "Icon_Back": back_arrow, "Icon_Home": house,
+    "Icon_Restart": _arc_arrow(100, 60, True), "Icon_Stats": bars, "Icon_Customize": brush, "Icon_Horn": speaker(True),
+    "Icon_Resume": play,
     "Theme_DEFAULT": road_piece, "Theme_DINO": tree, "Theme_ATLANTIS": drop_down, "Theme_SKYVANE": cloud,
     "Theme_FROSTLINGS": star, "Theme_QUIVLETS": face, "Theme_KRAGGEN_DROME": hills,
 }

@@ -13,7 +13,7 @@ buttons. Interface sizes are in the GUI camera's units (768 to the screen's heig
 metres, the car about two long.
 """
 from .car_customization import part
-from .helpers import RESOURCES, Output, node, ref
+from .helpers import RESOURCES, Output, icon, node, ref
 
 T = "Tamsel.Racing."
 ROOT = "CarShowroom"
@@ -40,14 +40,22 @@ COLOURS = {
 }
 
 
+# The icon each of the screen's buttons shows on its face.
+BUTTON_ICONS = {"Back": "Icon_Back", "EngineRoar": "Icon_Horn", "StatsButton": "Icon_Stats", "Customize": "Icon_Customize"}
+
+
 def button(name, position, size, material):
-    """A pressable block on the interface layer (its face too, so the GUI camera draws it)."""
-    face = part("Face", (0, 0, 0), (size[0], size[1], 4), material)
+    """A pressable block on the interface layer (its face too, so the GUI camera draws it), with its icon."""
+    # The block stands on its origin: lowered by half its height, the face is centred where a tap lands.
+    face = part("Face", (0, -size[1] / 2, 0), (size[0], size[1], 4), material)
     face["layer"] = UI_LAYER
+    children = [face]
+    if name in BUTTON_ICONS:
+        children.append(icon(BUTTON_ICONS[name], size=0.8 * min(size), layer=UI_LAYER))
     return node(name, position, layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
         {"type": "Tamsel.UI.UIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}}],
-        children=[face])
+        children=children)
 
 
 def ui_part(name, position, scale, material_path):

@@ -351,12 +351,9 @@ ScreenBox ScreenBoxOf(const Engine::Graphic& graphic) {
     return box;
 }
 
-/// Whether a control is a tap-anywhere area (a screen-wide catcher that goes
-/// on, skips or closes), which needs no label: its collider or rectangle
-/// covers more than half the screen.
-bool TapsAnywhere(const Engine::GameObject& control) {
-    const float width = static_cast<float>(Engine::Screen::width());
-    const float height = static_cast<float>(Engine::Screen::height());
+/// Where a control lies on the screen: its rectangle, or its collider's box
+/// seen by the first camera that draws its layer.
+ScreenBox ControlBox(const Engine::GameObject& control) {
     ScreenBox box;
     if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(control.transform())) {
         const Engine::Graphic* graphic = control.GetComponent<Engine::Graphic>();
@@ -380,7 +377,16 @@ bool TapsAnywhere(const Engine::GameObject& control) {
             break;
         }
     }
-    return box.Clipped(width, height).Area() > 0.5f * width * height;
+    return box;
+}
+
+/// Whether a control is a tap-anywhere area (a screen-wide catcher that goes
+/// on, skips or closes), which needs no label: its collider or rectangle
+/// covers more than half the screen.
+bool TapsAnywhere(const Engine::GameObject& control) {
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    return ControlBox(control).Clipped(width, height).Area() > 0.5f * width * height;
 }
 
 /// What a scene says about itself: texts too small, texts covering each
@@ -433,8 +439,14 @@ struct SceneFaults {
             const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
                 return IsWithin(text.object, object) || text.box.Contains(control.point);
             });
+            // A picture within the control, or one drawn on it: under its tap
+            // point or centred on its box (an icon beside the button's collider
+            // object, as the tray's tabs hold theirs).
+            const ScreenBox box = ControlBox(*object);
             const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& picture) {
-                return (IsWithin(picture.object, object) || picture.box.Contains(control.point)) &&
+                const Engine::Vector2 centre((picture.box.x0 + picture.box.x1) / 2, (picture.box.y0 + picture.box.y1) / 2);
+                return (IsWithin(picture.object, object) || picture.box.Contains(control.point) ||
+                        (!picture.box.Empty() && box.Contains(centre))) &&
                        ShowsAPicture(picture.region);
             });
             if (!labelled && !icon) faults.bareControls.push_back(control.path);
@@ -492,7 +504,6 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
     // tabs, the challenge zone's panels and icon-only buttons with placeholder
     // icons; the stadium close-up's time over its laps; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
-        {"ButtonSample", {kBare}},
         {"CarCustomization", {kBare}},
         {"CarCustomizationSavePopup", {kBare}},
         {"CarSelection", {kBare}},
@@ -506,14 +517,9 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
         {"DestroyerCarSelection", {kBare}},
         {"EffectsSample", {kBare}},
         {"EndlessRunnerCarSelection", {kBare}},
-        {"EndlessRunnerHighScorePayoff", {kBare}},
-        {"EndlessRunnerPausePopup", {kBare}},
         {"EndlessWorldSample", {kBare}},
         {"MonsterTruckStadium", {kBare}},
-        {"NewContentPopup", {kBare}},
         {"RXBenchmarkScene", {kBare}},
-        {"RXBuilderScene", {kBare}},
-        {"RXPuzzleScene", {kBare}},
         {"RaceChallengeCarSelection", {kBare}},
         {"RaceControlsMenuPopup", {kBare}},
         {"SandboxJumpArena", {kBare}},
