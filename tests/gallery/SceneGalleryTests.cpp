@@ -416,12 +416,12 @@ struct SceneFaults {
                                                ")");
             }
         // The pictures drawn: shown sprites and canvas images.
-        struct Picture {
+        struct DrawnPicture {
             const Engine::GameObject* object;
             TextureRegion region;
             ScreenBox box;  // where it is drawn
         };
-        std::vector<Picture> pictures;
+        std::vector<DrawnPicture> pictures;
         for (auto* sprite : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
             if (sprite->enabled() && sprite->gameObject()->activeInHierarchy())
                 pictures.push_back({sprite->gameObject(), RegionOf(sprite->sprite().get()), ScreenBoxOf(*sprite)});
@@ -443,8 +443,9 @@ struct SceneFaults {
             // point or centred on its box (an icon beside the button's collider
             // object, as the tray's tabs hold theirs).
             const ScreenBox box = ControlBox(*object);
-            const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& picture) {
-                const Engine::Vector2 centre((picture.box.x0 + picture.box.x1) / 2, (picture.box.y0 + picture.box.y1) / 2);
+            const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const DrawnPicture& picture) {
+                const Engine::Vector2 centre((picture.box.x0 + picture.box.x1) / 2,
+                                             (picture.box.y0 + picture.box.y1) / 2);
                 return (IsWithin(picture.object, object) || picture.box.Contains(control.point) ||
                         (!picture.box.Empty() && box.Contains(centre))) &&
                        ShowsAPicture(picture.region);
@@ -454,6 +455,54 @@ struct SceneFaults {
         return faults;
     }
 };
+
+/// What each scene is about, by the names of the objects that show it: its
+/// subject must be drawn mostly inside the view and more than a speck.
+const std::map<std::string, std::vector<std::string>, std::less<>>& Subjects() {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> subjects = {
+        {"RXMainMenu", {"VehicleAnchor"}},                   // the car of the day on its podium
+        {"RXPuzzleScene", {"SnappingGridObjectContainer"}},  // the puzzle's track and its gaps
+        {"TrackSample", {"Track", "Car"}},
+        {"TrackToolsSample", {"Track", "Car"}},
+    };
+    return subjects;
+}
+/// The least share of a subject's box inside the screen, and of the screen its box must cover.
+constexpr float kLeastSubjectInside = 0.5f;
+constexpr float kLeastSubjectCover = 0.002f;
+
+/// The subjects of a scene that are missing, draw nothing or lie out of view.
+std::vector<std::string> SubjectFaults(const std::string& scene) {
+    std::vector<std::string> faults;
+    const auto subjects = Subjects().find(scene);
+    if (subjects == Subjects().end()) return faults;
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    for (const std::string& name : subjects->second) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        if (object == nullptr) {
+            faults.push_back(name + " is not in the scene");
+            continue;
+        }
+        ScreenBox box;
+        bool draws = false;
+        for (const Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>()) {
+            if (!renderer->enabled()) continue;
+            draws = true;
+            box.Add(ScreenBoxOf(*renderer));
+        }
+        const float inside = box.Clipped(width, height).Area();
+        if (!draws)
+            faults.push_back(name + " draws nothing");
+        else if (box.Empty())
+            faults.push_back(name + " is in no camera's view");
+        else if (inside < kLeastSubjectInside * box.Area())
+            faults.push_back(name + " lies mostly outside the view");
+        else if (inside < kLeastSubjectCover * width * height)
+            faults.push_back(name + " is a speck (" + std::to_string(static_cast<int>(inside)) + " px)");
+    }
+    return faults;
+}
 
 bool SameColour(const Engine::Color32& a, const Engine::Color32& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -496,6 +545,7 @@ SceneLook Look(const Picture& shown, const Picture& withoutText, bool holdsText)
 constexpr const char* kSmall = "texts under 12 px";
 constexpr const char* kCovering = "texts covering each other";
 constexpr const char* kBare = "controls with neither label nor icon";
+constexpr const char* kSubject = "subjects out of view";
 
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
@@ -520,6 +570,7 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
         {"EndlessWorldSample", {kBare}},
         {"MonsterTruckStadium", {kBare}},
         {"RXBenchmarkScene", {kBare}},
+        {"RXMainMenu", {kSubject}},
         {"RaceChallengeCarSelection", {kBare}},
         {"RaceControlsMenuPopup", {kBare}},
         {"SandboxJumpArena", {kBare}},
@@ -536,9 +587,12 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
 
 /// Fails on a scene's faults of one kind, unless they are known, and on a
 /// known kind of fault the scene no longer shows.
-void Expect(const std::string& scene, const std::string& kind, const std::vector<std::string>& faults) {
-    const auto known = KnownFaults().find(scene);
-    const bool isKnown = known != KnownFaults().end() && known->second.contains(kind);
+using FaultTable = std::map<std::string, std::set<std::string>, std::less<>>;
+
+void Expect(const std::string& scene, const std::string& kind, const std::vector<std::string>& faults,
+            const FaultTable& table = KnownFaults()) {
+    const auto known = table.find(scene);
+    const bool isKnown = known != table.end() && known->second.contains(kind);
     if (faults.empty()) {
         if (isKnown) ADD_FAILURE() << "no " << kind << " any more: take the scene off the known faults";
         return;
@@ -594,6 +648,7 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         HeadlessRunner runner(options, {&out, &log, false});
         SceneLook look;
         SceneFaults faults;
+        std::vector<std::string> subjectFaults;
         Picture shown;
         std::vector<std::string> rawKeys;
         RunnerStep step;
@@ -604,6 +659,7 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
             const ShownTexts texts = ShownTexts::Find();
             rawKeys = texts.rawKeys;
             faults = SceneFaults::Find(texts);
+            subjectFaults = SubjectFaults(scene);
             Picture withoutText;
             if (!texts.empty()) {
                 texts.SetShown(false);
@@ -638,10 +694,113 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         Expect(scene, kSmall, faults.smallTexts);
         Expect(scene, kCovering, faults.coveringTexts);
         Expect(scene, kBare, faults.bareControls);
+        Expect(scene, kSubject, subjectFaults);
     }
     Engine::Application::setIsDevelopmentBuild(development);
     std::string error;
     EXPECT_TRUE(sheet.Write(galleryDir / "contact-sheet.png", error)) << error;
+}
+
+/// The main screens run as the notch phone (its cutout on the left, its safe
+/// area 96 pixels in from each side of 1920 x 1080).
+const std::vector<std::string>& NotchScreens() {
+    static const std::vector<std::string> screens = {"RXMainMenu",
+                                                     "RXBuilderScene",
+                                                     "RXPuzzleScene",
+                                                     "ChallengeZone",
+                                                     "Stadium",
+                                                     "CommunityStadium",
+                                                     "Garage",
+                                                     "CarSelection",
+                                                     "CarCustomization",
+                                                     "CarShowroom",
+                                                     "StadiumCloseUpPopup",
+                                                     "EndlessRunnerScene",
+                                                     "RaceChallengeCarSelection",
+                                                     "EndlessRunnerPausePopup"};
+    return screens;
+}
+
+constexpr const char* kUnderNotch = "texts or controls outside the safe area";
+
+/// The notch phone's screens whose faults are known and not mended yet.
+const FaultTable& KnownNotchFaults() {
+    // The challenge zone's back and race-challenge buttons under the notch;
+    // the puzzle's theme cards reaching past the right edge of the safe area
+    // and its tabs still sliding in; the close-up's time over its laps.
+    static const FaultTable known = {
+        {"ChallengeZone", {kUnderNotch}},
+        {"RXPuzzleScene", {kUnderNotch}},
+        {"StadiumCloseUpPopup", {kCovering}},
+    };
+    return known;
+}
+
+/// The shown texts and the controls a tap reaches that reach outside the safe area.
+std::vector<std::string> OutsideSafeArea(const ShownTexts& texts) {
+    std::vector<std::string> faults;
+    const Engine::Rect safe = Engine::Screen::safeArea();
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    auto outside = [&](const ScreenBox& box) {
+        const ScreenBox shown = box.Clipped(width, height);
+        constexpr float slack = 1.0f;
+        return !shown.Empty() && (shown.x0 < safe.x - slack || shown.x1 > safe.x + safe.width + slack ||
+                                  shown.y0 < safe.y - slack || shown.y1 > safe.y + safe.height + slack);
+    };
+    for (const ShownText& text : texts.shown)
+        if (outside(text.box)) faults.push_back("\"" + text.text + "\" (" + text.path + ")");
+    for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
+        const Engine::GameObject* object = control.object.get();
+        if (object == nullptr || TapsAnywhere(*object)) continue;
+        // A scrolling list's items and its touch surface run on past the
+        // screen's edges: what scrolls in is what the player drags there.
+        if (control.path.find("/ItemContainer") != std::string::npos || control.path.ends_with("/Surface")) continue;
+        if (outside(ControlBox(*object))) faults.push_back(control.path);
+    }
+    return faults;
+}
+
+TEST_F(SceneGallery, MainScreensKeepToTheNotchPhonesSafeAreaWithoutCoveringTexts) {
+    const std::vector<std::string> scenes = ScenesAsked(NotchScreens());
+    if (scenes.empty()) GTEST_SKIP() << "RALLUX_GALLERY_SCENES names none of the main screens";
+    const bool development = Engine::Application::isDevelopmentBuild();
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE("scene " + scene + " as the notch phone");
+        Engine::Application::setIsDevelopmentBuild(false);
+        RunnerOptions options;
+        options.scene = scene;
+        options.frames = kPictureFrame;
+        options.device = "android-phone-notch";
+        options.dataDir = (dataDir() / ("notch-" + scene)).string();
+        options.resourcesDir = EngineTesting::ResourcesDir();
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(options, {&out, &log, false});
+        bool taken = false;
+        SceneFaults faults;
+        std::vector<std::string> outside;
+        RunnerStep step;
+        step.afterFrame = [&](long frame) {
+            if (frame != kPictureFrame) return RunExitCode::Ok;
+            Engine::RenderPipeline::RequestFrame();
+            Engine::RenderPipeline::RunFrameStep();
+            const ShownTexts texts = ShownTexts::Find();
+            faults = SceneFaults::Find(texts);
+            outside = OutsideSafeArea(texts);
+            taken = true;
+            return RunExitCode::Ok;
+        };
+        runner.AddStep(step);
+        EXPECT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+        ASSERT_TRUE(taken) << out.str() << log.str();
+        EXPECT_EQ(Engine::Screen::width(), 1920);
+        std::cout << "[ notch    ] " << scene << ": " << outside.size() << " outside the safe area, "
+                  << faults.coveringTexts.size() << " covering texts\n";
+        Expect(scene, kCovering, faults.coveringTexts, KnownNotchFaults());
+        Expect(scene, kUnderNotch, outside, KnownNotchFaults());
+    }
+    Engine::Application::setIsDevelopmentBuild(development);
 }
 
 }  // namespace
