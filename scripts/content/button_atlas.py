@@ -499,9 +499,11 @@ def cloud(x, y):
     return _band(min(inside, y + 0.45), 0.1) if inside >= 0 else 0
 
 
-# An arrow pointing left (back).
+# An arrow pointing left (back), and one pointing right.
 back_arrow = _polygon([(0.85, 0.22), (-0.05, 0.22), (-0.05, 0.7), (-0.85, 0.0), (-0.05, -0.7), (-0.05, -0.22),
                        (0.85, -0.22)])
+forward_arrow = _polygon([(-x, y) for x, y in [(0.85, 0.22), (-0.05, 0.22), (-0.05, 0.7), (-0.85, 0.0), (-0.05, -0.7),
+                                               (-0.05, -0.22), (0.85, -0.22)]])
 
 
 def house(x, y):
@@ -569,7 +571,11 @@ SHAPES = {
     "Icon_Rotate": _arc_arrow(120, 60, True), "Icon_Undo": _arc_arrow(0, 180, True), "Icon_Deselect": cross_mark,
     "Icon_Skip": skip_mark, "Icon_Delete": bin_, "Icon_Back": back_arrow, "Icon_Home": house,
     "Icon_Restart": _arc_arrow(100, 60, True), "Icon_Stats": bars, "Icon_Customize": brush, "Icon_Horn": speaker(True),
-    "Icon_Resume": play,
+    "Icon_Resume": play, "Arrow_Left": back_arrow, "Arrow_Right": forward_arrow,
+    # The car edges' icons (and their pressed faces) on the cards and nameplates.
+    **{"UI_Icon_" + edge + push: shape for edge, shape in (
+        ("Boost", bolt), ("Light", cloud), ("Heavy", _polygon([(-0.45, 0.55), (0.45, 0.55), (0.85, -0.8), (-0.85, -0.8)])),
+        ("Speed", forward_arrow), ("Drift", road_piece), ("Stunt", star)) for push in ("", "Push")},
     "Theme_DEFAULT": road_piece, "Theme_DINO": tree, "Theme_ATLANTIS": drop_down, "Theme_SKYVANE": cloud,
     "Theme_FROSTLINGS": star, "Theme_QUIVLETS": face, "Theme_KRAGGEN_DROME": hills,
 }

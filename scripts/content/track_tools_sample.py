@@ -111,7 +111,7 @@ def road_view(paths):
 
 def car_body():
     """The car's body: a block its size."""
-    return {"name": "Body", "transform": {"localScale": [0.6, 0.5, 1.0]},
+    return {"name": "Body", "transform": {"localScale": [0.8, 0.5, 1.4]},
             "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
                            {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CAR_MATERIAL}]}}]}
 

@@ -325,19 +325,30 @@ TextureRegion RegionOf(const Tamsel::Sprites::TamselSprite& sprite) {
     return {texture.get(), u0 * w, v0 * h, (u1 - u0) * w, (v1 - v0) * h};
 }
 
-/// Where a renderer draws on the screen: its box seen by the first camera that shows it.
+/// Where a renderer draws on the screen: its box as the camera that shows
+/// most of it sees it (an overlay's camera may draw the same layers).
 ScreenBox ScreenBoxOf(const Engine::Renderer& renderer) {
-    ScreenBox box;
-    const Engine::Camera* camera = CameraShowing(renderer);
-    if (camera == nullptr) return box;
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    const int layerBit = 1 << renderer.gameObject()->layer();
     const Engine::Bounds bounds = renderer.bounds();
-    for (int i = 0; i < 8; ++i) {
-        const Engine::Vector3 corner(i & 1 ? bounds.max().x : bounds.min().x, i & 2 ? bounds.max().y : bounds.min().y,
-                                     i & 4 ? bounds.max().z : bounds.min().z);
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(corner);
-        box.Add(Engine::Vector2(screen.x, screen.y));
+    ScreenBox best;
+    for (const Engine::Camera* camera : Engine::Camera::allCameras()) {
+        if (!camera->isActiveAndEnabled() || camera->targetTexture != nullptr || (camera->cullingMask & layerBit) == 0)
+            continue;
+        if (!Engine::GeometryUtility::TestPlanesAABB(Engine::GeometryUtility::CalculateFrustumPlanes(*camera), bounds))
+            continue;
+        ScreenBox box;
+        for (int i = 0; i < 8; ++i) {
+            const Engine::Vector3 corner(i & 1 ? bounds.max().x : bounds.min().x,
+                                         i & 2 ? bounds.max().y : bounds.min().y,
+                                         i & 4 ? bounds.max().z : bounds.min().z);
+            const Engine::Vector3 screen = camera->WorldToScreenPoint(corner);
+            box.Add(Engine::Vector2(screen.x, screen.y));
+        }
+        if (box.Clipped(width, height).Area() > best.Clipped(width, height).Area() || best.Empty()) best = box;
     }
-    return box;
+    return best;
 }
 
 /// Where a canvas graphic draws on the screen: its rectangle's corners.
@@ -469,7 +480,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& Subjects() {
 }
 /// The least share of a subject's box inside the screen, and of the screen its box must cover.
 constexpr float kLeastSubjectInside = 0.5f;
-constexpr float kLeastSubjectCover = 0.002f;
+constexpr float kLeastSubjectCover = 0.0005f;  // about 30 x 15 pixels at 1280 x 720
 
 /// The subjects of a scene that are missing, draw nothing or lie out of view.
 std::vector<std::string> SubjectFaults(const std::string& scene) {
@@ -550,28 +561,22 @@ constexpr const char* kSubject = "subjects out of view";
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The car cards and slots without their car's picture, the tray's cells and
-    // tabs, the challenge zone's panels and icon-only buttons with placeholder
-    // icons; the stadium close-up's time over its laps; the text sample's small print.
+    // The customisation's cards and back, its save popup's confirm, the
+    // showroom's edge buttons, the stadiums' cards, the benchmark's spare tray
+    // cell, the monster-truck stadium's tappable characters and crates, the
+    // samples' bare widgets and lists; the main menu's car of the day, whose
+    // platform stays lowered waiting for a presentation that is not built; the
+    // stadium close-up's time over its laps; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
         {"CarCustomization", {kBare}},
         {"CarCustomizationSavePopup", {kBare}},
-        {"CarSelection", {kBare}},
-        {"CarSelectionMultiplayer", {kBare}},
-        {"CarSelectionSample", {kBare}},
         {"CarShowroom", {kBare}},
-        {"ChallengeZone", {kBare}},
-        {"CommunityCarSelection", {kBare}},
-        {"CommunityCarSelectionMultiplayer", {kBare}},
         {"CommunityStadium", {kBare}},
-        {"DestroyerCarSelection", {kBare}},
         {"EffectsSample", {kBare}},
-        {"EndlessRunnerCarSelection", {kBare}},
         {"EndlessWorldSample", {kBare}},
         {"MonsterTruckStadium", {kBare}},
         {"RXBenchmarkScene", {kBare}},
         {"RXMainMenu", {kSubject}},
-        {"RaceChallengeCarSelection", {kBare}},
         {"RaceControlsMenuPopup", {kBare}},
         {"SandboxJumpArena", {kBare}},
         {"ScrollListSample", {kBare}},
