@@ -82,6 +82,7 @@ ATLASES = {
         "Icon_Customize": (192, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
         "Icon_Horn": (208, 288, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
         "Icon_Resume": (128, 288, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Confirm": (224, 336, 32, 32, (255, 255, 255, 255), (40, 40, 40, 255)),
     }),
     # The stadium's track cards: the frames of the player's own track, of a
     # shared one and of a world track (drawn behind the thumbnail), the
@@ -469,6 +470,12 @@ def _arc_arrow(start, end, head_at_end):
     return shape
 
 
+def check_mark(x, y):
+    """A tick: a short stroke down to the right, a long one up."""
+    near = min(_segment_distance(x, y, -0.65, 0.0, -0.2, -0.5), _segment_distance(x, y, -0.2, -0.5, 0.7, 0.6))
+    return _band(0.2 - near, 0.07) if near <= 0.2 else 0
+
+
 def cross_mark(x, y):
     """A cross of two strokes."""
     near = min(_segment_distance(x, y, -0.6, -0.6, 0.6, 0.6), _segment_distance(x, y, -0.6, 0.6, 0.6, -0.6))
@@ -571,7 +578,7 @@ SHAPES = {
     "Icon_Rotate": _arc_arrow(120, 60, True), "Icon_Undo": _arc_arrow(0, 180, True), "Icon_Deselect": cross_mark,
     "Icon_Skip": skip_mark, "Icon_Delete": bin_, "Icon_Back": back_arrow, "Icon_Home": house,
     "Icon_Restart": _arc_arrow(100, 60, True), "Icon_Stats": bars, "Icon_Customize": brush, "Icon_Horn": speaker(True),
-    "Icon_Resume": play, "Arrow_Left": back_arrow, "Arrow_Right": forward_arrow,
+    "Icon_Resume": play, "Icon_Confirm": check_mark, "Arrow_Left": back_arrow, "Arrow_Right": forward_arrow,
     # The car edges' icons (and their pressed faces) on the cards and nameplates.
     **{"UI_Icon_" + edge + push: shape for edge, shape in (
         ("Boost", bolt), ("Light", cloud), ("Heavy", _polygon([(-0.45, 0.55), (0.45, 0.55), (0.85, -0.8), (-0.85, -0.8)])),
