@@ -85,13 +85,25 @@ def text(name, position, size, font_size, default=""):
                                                                         "DefaultText": default}}])
 
 
+def card_sprite(name, image, z, scale):
+    """A sprite of the car cards' atlas (the edges' backgrounds and icons), `scale` times its 24 units."""
+    return {"name": name, "layer": UI_LAYER, "transform": {"localPosition": [0, 0, z], "localScale": [scale, scale, 1]},
+            "components": [{"type": "Tamsel.Sprites.TamselSprite",
+                            "fields": {"_atlasData": {"resource": "UI/Atlases/CarCards"}, "_currentSprite": image}}]}
+
+
 def edge_button(index):
+    """One of the car's edges: its background and icon from the car cards' atlas (the button switches them to
+    the edge of the car on show)."""
     path = ROOT + "/UI/EdgesPanel/Edge%d" % index
+    sprite_type = "Tamsel.Sprites.TamselSprite"
     doc = node("Edge%d" % index, (-540 + index * 100, -300, -50), layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [80, 80, 1]}},
-        {"type": T + "EliteUIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}},
+        {"type": T + "EliteUIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"},
+                                                 "Sprite": ref(path + "/Background", sprite_type),
+                                                 "IconSprite": ref(path + "/Icon", sprite_type)}},
         {"type": T + "CarShowroomEdgesButton", "fields": {"m_EdgeButton": ref(path, T + "EliteUIButton")}}],
-        children=[ui_part("Face", (0, 0, 0), (80, 80, 4), MATERIALS + "Edge")])
+        children=[card_sprite("Background", "UI_Boost", 0, 3.3), card_sprite("Icon", "UI_Icon_Boost", -1, 2.6)])
     return doc
 
 

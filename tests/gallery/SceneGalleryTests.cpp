@@ -561,15 +561,14 @@ constexpr const char* kSubject = "subjects out of view";
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The customisation's car cards (not drawn), the showroom's edge buttons,
-    // the stadiums' cards, the benchmark's spare tray cell, the monster-truck
-    // stadium's tappable characters and crates, the samples' bare widgets and
-    // lists; the main menu's car of the day, whose platform stays lowered
-    // waiting for a presentation that is not built; the stadium close-up's
-    // time over its laps; the text sample's small print.
+    // The customisation's car cards (not drawn), the stadiums' cards, the
+    // benchmark's spare tray cell, the monster-truck stadium's tappable
+    // characters and crates, the samples' bare widgets and lists; the main
+    // menu's car of the day, whose platform stays lowered waiting for a
+    // presentation that is not built; the stadium close-up's time over its
+    // laps; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
         {"CarCustomization", {kBare}},
-        {"CarShowroom", {kBare}},
         {"CommunityStadium", {kBare}},
         {"EffectsSample", {kBare}},
         {"EndlessWorldSample", {kBare}},
