@@ -431,6 +431,30 @@ def _assembled(value, made, used):
     return value
 
 
+# The builder's icon-only buttons (under the UI) and the icon each shows on its face.
+BUTTON_ICONS = {("RotatePanelAnchor", "RotatePanel", "Rotate"): "Icon_Rotate",
+                ("RotatePanelAnchor", "RotatePanel", "Delete"): "Icon_Delete",
+                ("RotatePanelAnchor", "RotatePanel", "Deselect"): "Icon_Deselect",
+                ("UndoPanelAnchor", "UndoPanel", "Button"): "Icon_Undo",
+                ("SkipPanelAnchor", "SkipPanel", "Button"): "Icon_Skip"}
+
+
+def _icon(atlas, image, scale):
+    """An icon on a button's face, in front of its back."""
+    return {"name": "Icon", "layer": 8, "transform": {"localPosition": [0, 0, -0.5], "localScale": [scale, scale, 1]},
+            "components": [{"type": "Tamsel.Sprites.TamselSprite",
+                            "fields": {"_atlasData": {"resource": atlas}, "_currentSprite": image}}]}
+
+
+def _button_icons(doc):
+    ui = scene_child(scene_child(scene_child(doc["roots"][0], "Services"), "BuilderMode"), "UI")
+    for path, image in BUTTON_ICONS.items():
+        button = ui
+        for name in path:
+            button = scene_child(button, name)
+        button["children"] = button.get("children", []) + [_icon("UI/Atlases/Widgets", image, 1.0)]
+
+
 def _theme_cards(doc):
     """The theme tray holds one card, "Card", which becomes a card "Card_<theme>" of each theme of THEMES,
     listed on the tray."""
@@ -446,6 +470,7 @@ def _theme_cards(doc):
         for component in themed["components"]:
             if component["type"] == "Tamsel.Racing.ThemeTrayCard":
                 component["fields"] = {"m_Theme": theme, **component["fields"]}
+        themed["children"] = themed.get("children", []) + [_icon("UI/Atlases/TrayTabs", "Theme_" + theme, 1.4)]
         cards.append(themed)
     tray_panel["children"] = cards
     tray = next(c for c in tray_panel["components"] if c["type"] == "Tamsel.Racing.ThemeTray")
@@ -463,6 +488,7 @@ def _scene():
     if unused:
         raise RuntimeError("the builder scene uses no part " + ", ".join(unused))
     _theme_cards(doc)
+    _button_icons(doc)
     return doc
 
 

@@ -24,11 +24,13 @@
   units), each drawn as its digit in a colour of its own, clear around;
 - CarCards.json, car selection's cards: the grey card back and edge holders,
   the other player's locks, the edge icons and backgrounds and a picture of
-  each car (placeholder art);
+  each car (rendered from the car's template, its body in the car's colour, by item_pictures.py);
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
   their textures (Textures/<Atlas>_2x.png, _1x.png), flat colours with a
-  darker rim, drawn here pixel by pixel; the race controls and the power-up icons are drawn as
-  shapes (a wheel, a pedal, a fan, an arrow, a bolt, a drop, a rocket, a shield, rings), clear around.
+  darker rim, drawn here pixel by pixel; the race controls, the power-up icons and the icons of
+  icon-only controls are drawn as shapes (a wheel, a pedal, a fan, an arrow, a bolt, a drop, a rocket, a
+  shield, rings; a play mark, a loudspeaker, a bin, and the tray tabs' road, star, tree, hills and car), clear
+  around.
 
 Each image is a rectangle of the 1x texture given below (x, y from the top,
 width, height); the texture of scale s is s times larger.
@@ -38,6 +40,7 @@ import math
 import re
 
 from .helpers import RESOURCES, Output, png_from_rows
+from .item_pictures import CAR_COLOURS, car_picture
 
 FOLDER = "UI/Atlases"
 # atlas: (1x texture width, height in pixels, images); an image is
@@ -47,15 +50,15 @@ ATLASES = {
         "Button_Up": (0, 0, 128, 48, (66, 133, 244, 255), (25, 70, 160, 255)),
         "Button_Down": (0, 48, 128, 48, (30, 90, 190, 255), (15, 45, 110, 255)),
         "Button_Disabled": (0, 96, 128, 48, (170, 170, 170, 255), (110, 110, 110, 255)),
-        "Icon_Play": (0, 144, 32, 32, (255, 255, 255, 255), (200, 200, 200, 255)),
-        "Icon_Play_Disabled": (32, 144, 32, 32, (120, 120, 120, 255), (90, 90, 90, 255)),
+        "Icon_Play": (0, 144, 32, 32, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Play_Disabled": (32, 144, 32, 32, (150, 150, 150, 255), (90, 90, 90, 255)),
     }),
-    "Widgets": (256, 368, {
+    "Widgets": (256, 464, {
         "Panel_Back": (0, 0, 256, 128, (40, 48, 64, 255), (90, 100, 120, 255)),
         "Toggle_On": (0, 128, 96, 48, (76, 175, 80, 255), (40, 110, 45, 255)),
         "Toggle_Mid": (96, 128, 96, 48, (150, 160, 120, 255), (95, 100, 70, 255)),
-        "Icon_Sound_On": (192, 128, 32, 32, (255, 255, 255, 255), (200, 200, 200, 255)),
-        "Icon_Sound_Off": (224, 128, 32, 32, (120, 120, 120, 255), (90, 90, 90, 255)),
+        "Icon_Sound_On": (192, 128, 32, 32, (255, 255, 255, 255), (230, 80, 60, 255)),
+        "Icon_Sound_Off": (224, 128, 32, 32, (150, 150, 150, 255), (230, 80, 60, 255)),
         "Toggle_Off": (0, 176, 96, 48, (200, 70, 60, 255), (130, 40, 35, 255)),
         "Slider_Knob": (96, 176, 32, 32, (250, 250, 250, 255), (160, 160, 160, 255)),
         "Arrow_Left": (128, 176, 48, 48, (255, 193, 7, 255), (180, 130, 0, 255)),
@@ -63,8 +66,23 @@ ATLASES = {
         "Slider_Track": (0, 224, 256, 16, (120, 130, 150, 255), (70, 80, 100, 255)),
         "Pad_Area": (0, 240, 128, 128, (60, 70, 90, 255), (110, 120, 140, 255)),
         # The builder's trash icon, off and lit (grey faces the tray tints red).
-        "UI_Icon_Trash_Off_GS": (128, 240, 48, 48, (200, 200, 200, 255), (120, 120, 120, 255)),
-        "UI_Icon_Trash_On_GS": (176, 240, 48, 48, (250, 250, 250, 255), (160, 160, 160, 255)),
+        "UI_Icon_Trash_Off_GS": (128, 240, 48, 48, (200, 200, 200, 255), (90, 90, 90, 255)),
+        "UI_Icon_Trash_On_GS": (176, 240, 48, 48, (250, 250, 250, 255), (120, 120, 120, 255)),
+        # The builder's icon-only buttons: rotate the piece, put it down, undo, skip.
+        "Icon_Rotate": (0, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Deselect": (48, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Undo": (96, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Skip": (144, 368, 48, 48, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_Delete": (192, 368, 48, 48, (230, 80, 60, 255), (120, 30, 20, 255)),
+        # The screens' icon-only buttons: back, home, restart, stats, customise.
+        "Icon_Back": (0, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Home": (48, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Restart": (96, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Stats": (144, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Customize": (192, 416, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Horn": (208, 288, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Resume": (128, 288, 48, 48, (255, 255, 255, 255), (40, 40, 40, 255)),
+        "Icon_Confirm": (224, 336, 32, 32, (255, 255, 255, 255), (40, 40, 40, 255)),
     }),
     # The stadium's track cards: the frames of the player's own track, of a
     # shared one and of a world track (drawn behind the thumbnail), the
@@ -98,21 +116,26 @@ ATLASES = {
     }),
     # The builder tray's tabs: body, icons (and their selected "Push" faces),
     # the tray background, the new-item badge and a theme character.
-    "TrayTabs": (256, 144, {
+    "TrayTabs": (256, 184, {
         "Tab_Back": (0, 0, 96, 64, (245, 245, 245, 255), (170, 170, 170, 255)),
         "Tray_Back": (96, 0, 160, 32, (255, 255, 255, 255), (200, 200, 200, 255)),
         "Tab_Badge": (96, 32, 16, 16, (230, 40, 40, 255), (150, 20, 20, 255)),
         "Tab_Character": (112, 32, 24, 24, (120, 200, 250, 255), (60, 120, 170, 255)),
-        "Tab_Basic": (0, 64, 40, 40, (66, 133, 244, 255), (25, 70, 160, 255)),
+        "Tab_Basic": (0, 64, 40, 40, (66, 133, 244, 255), (245, 245, 245, 255)),
         "Tab_Epic": (40, 64, 40, 40, (244, 120, 40, 255), (160, 70, 20, 255)),
         "Tab_Decorations": (80, 64, 40, 40, (76, 175, 80, 255), (40, 110, 45, 255)),
         "Tab_Terrains": (120, 64, 40, 40, (160, 110, 60, 255), (100, 65, 30, 255)),
         "Tab_Cars": (160, 64, 40, 40, (220, 50, 60, 255), (140, 25, 30, 255)),
-        "Tab_BasicPush": (0, 104, 40, 40, (140, 180, 255, 255), (66, 133, 244, 255)),
+        "Tab_BasicPush": (0, 104, 40, 40, (140, 180, 255, 255), (255, 255, 255, 255)),
         "Tab_EpicPush": (40, 104, 40, 40, (255, 180, 120, 255), (244, 120, 40, 255)),
         "Tab_DecorationsPush": (80, 104, 40, 40, (150, 230, 150, 255), (76, 175, 80, 255)),
         "Tab_TerrainsPush": (120, 104, 40, 40, (210, 170, 120, 255), (160, 110, 60, 255)),
         "Tab_CarsPush": (160, 104, 40, 40, (255, 130, 140, 255), (220, 50, 60, 255)),
+        # The theme tray's cards, an emblem a theme.
+        **{"Theme_" + theme: (36 * i, 144, 36, 36, fill, (40, 40, 40, 255)) for i, (theme, fill) in enumerate((
+            ("DEFAULT", (66, 133, 244, 255)), ("DINO", (90, 180, 70, 255)), ("ATLANTIS", (40, 170, 220, 255)),
+            ("SKYVANE", (250, 200, 60, 255)), ("FROSTLINGS", (190, 230, 250, 255)), ("QUIVLETS", (220, 110, 200, 255)),
+            ("KRAGGEN_DROME", (200, 90, 50, 255))))},
     }),
     # The lap-count hologram's large lap numbers.
     "LapNumbers": (384, 64, {
@@ -183,11 +206,7 @@ ATLASES = {
                                               ("Drift", (100, 60, 160, 255)), ("Stunt", (40, 130, 70, 255))])
            for row, push in enumerate(["", "Push"])]
         + [("CarSelection_" + car, (64 * (i % 4), 152 + 32 * (i // 4), 64, 32, fill, (30, 30, 30, 255)))
-           for i, (car, fill) in enumerate([("Pelmaro", (220, 40, 40, 255)), ("PelmaroGildmark", (230, 190, 60, 255)),
-                                             ("Quintrel", (40, 110, 220, 255)),
-                                             ("QuintrelMonsterTruck", (60, 60, 200, 255)),
-                                             ("Corvane3", (240, 130, 30, 255)), ("Ambrak", (120, 60, 200, 255)),
-                                             ("Lumbrix", (30, 180, 160, 255)), ("Zantor", (120, 200, 40, 255))])])),
+           for i, (car, fill) in enumerate(CAR_COLOURS.items())])),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last
 # Extra textures of an atlas's materials.
@@ -322,6 +341,205 @@ def rings(x, y):
     return 0
 
 
+def _polygon(points):
+    """A polygon's shape: a point inside it is in its fill, or on its outline near its edges."""
+    edges = list(zip(points, points[1:] + points[:1]))
+
+    def shape(x, y):
+        inside = False
+        for (ax, ay), (bx, by) in edges:
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                inside = not inside
+        if not inside:
+            return 0
+        return _band(min(_segment_distance(x, y, ax, ay, bx, by) for (ax, ay), (bx, by) in edges), 0.12)
+    return shape
+
+
+# A play mark: a triangle pointing right.
+play = _polygon([(-0.55, 0.8), (0.75, 0.0), (-0.55, -0.8)])
+# A five-pointed star (the epic pieces).
+star = _polygon([(r * math.cos(math.radians(90 + 36 * i)), r * math.sin(math.radians(90 + 36 * i)) - 0.05)
+                 for i, r in zip(range(10), (0.98, 0.42) * 5)])
+
+
+def road_piece(x, y):
+    """A road bending round a corner (the basic pieces): a band with a dashed middle line."""
+    r = math.hypot(x + 0.95, y + 0.95)
+    if not (0.75 <= r <= 1.65) or x < -0.95 or y < -0.95:
+        return 0
+    if abs(r - 1.2) < 0.06 and (math.degrees(math.atan2(y + 0.95, x + 0.95)) // 15) % 2 == 0:
+        return 2
+    return _band(min(r - 0.75, 1.65 - r), 0.1)
+
+
+def tree(x, y):
+    """A tree (the decorations): a round crown on a trunk."""
+    if abs(x) <= 0.14 and -0.95 <= y <= -0.2:
+        return 2
+    r = math.hypot(x, (y - 0.25) * 1.05)
+    return _band(0.68 - r, 0.12) if r <= 0.68 else 0
+
+
+def hills(x, y):
+    """Two hills on the ground (the terrains)."""
+    if y < -0.85:
+        return 0
+    top = max(0.7 - 1.3 * abs(x + 0.3), 0.35 - 1.1 * abs(x - 0.45))
+    return _band(min(top - y, y + 0.85, 0.95 - abs(x)), 0.12) if y <= top and abs(x) <= 0.95 else 0
+
+
+def car(x, y):
+    """A car from the side (the cars): its body, its cabin and two wheels."""
+    for wx in (-0.5, 0.5):
+        if math.hypot(x - wx, y + 0.35) <= 0.24:
+            return 2
+    if -0.35 <= y <= 0.05 and abs(x) <= 0.92:
+        return _band(min(y + 0.35, 0.05 - y, 0.92 - abs(x)), 0.1)
+    if 0.05 < y <= 0.45 and abs(x + 0.05) <= 0.5 - (y - 0.05) * 0.6:
+        return _band(min(0.45 - y, 0.5 - (y - 0.05) * 0.6 - abs(x + 0.05)), 0.1)
+    return 0
+
+
+def face(x, y):
+    """A round face with two eyes and a smile (a theme's character)."""
+    r, _ = _polar(x, y)
+    if r > 0.95:
+        return 0
+    if math.hypot(abs(x) - 0.32, y - 0.25) <= 0.13:
+        return 2
+    if 0.4 <= math.hypot(x, y + 0.05) <= 0.55 and y < -0.2:
+        return 2
+    return _band(0.95 - r, 0.1)
+
+
+def dot(x, y):
+    """A round badge."""
+    r, _ = _polar(x, y)
+    return _band(0.95 - r, 0.2) if r <= 0.95 else 0
+
+
+def speaker(waves):
+    """A loudspeaker, with sound waves (on) or crossed out (off)."""
+    def shape(x, y):
+        if -0.85 <= x <= -0.45 and abs(y) <= 0.28:
+            return 1
+        if -0.45 < x <= 0.05 and abs(y) <= 0.28 + (x + 0.45) * 1.2:
+            return 1
+        r = math.hypot(x - 0.05, y)
+        if waves:
+            if x > 0.15 and (0.38 <= r <= 0.5 or 0.68 <= r <= 0.8) and abs(y) < 0.75 * (x - 0.05):
+                return 2
+        elif _segment_distance(x, y, 0.25, -0.35, 0.85, 0.35) <= 0.1 or _segment_distance(x, y, 0.25, 0.35, 0.85, -0.35) <= 0.1:
+            return 2
+        return 0
+    return shape
+
+
+def bin_(x, y):
+    """A rubbish bin: its lid with a handle and its ribbed body."""
+    if 0.62 <= y <= 0.78 and abs(x) <= 0.75:
+        return 2
+    if 0.78 < y <= 0.92 and abs(x) <= 0.22:
+        return 2
+    if -0.9 <= y < 0.55 and abs(x) <= 0.6 - (0.55 - y) * 0.1:
+        if any(abs(x - rib) < 0.06 for rib in (-0.25, 0.0, 0.25)) and -0.7 < y < 0.4:
+            return 2
+        return _band(min(0.6 - (0.55 - y) * 0.1 - abs(x), y + 0.9), 0.1)
+    return 0
+
+
+def _arc_arrow(start, end, head_at_end):
+    """A thick arc of the ring between two angles (degrees, counter-clockwise) with an arrowhead at one end."""
+    def shape(x, y):
+        r, angle = _polar(x, y)
+        span = (end - start) % 360
+        along = (angle - start) % 360
+        if 0.42 <= r <= 0.68 and along <= span:
+            return _band(min(r - 0.42, 0.68 - r), 0.08)
+        tip = math.radians(end if head_at_end else start)
+        cx, cy = 0.55 * math.cos(tip), 0.55 * math.sin(tip)
+        # The head: a triangle across the ring's end, pointing along the arc.
+        direction = 1 if head_at_end else -1
+        tx, ty = -math.sin(tip) * direction, math.cos(tip) * direction
+        u = (x - cx) * tx + (y - cy) * ty  # along the arrow
+        v = (x - cx) * math.cos(tip) + (y - cy) * math.sin(tip)  # across it
+        if 0 <= u <= 0.4 and abs(v) <= 0.32 * (1 - u / 0.4):
+            return 1
+        return 0
+    return shape
+
+
+def check_mark(x, y):
+    """A tick: a short stroke down to the right, a long one up."""
+    near = min(_segment_distance(x, y, -0.65, 0.0, -0.2, -0.5), _segment_distance(x, y, -0.2, -0.5, 0.7, 0.6))
+    return _band(0.2 - near, 0.07) if near <= 0.2 else 0
+
+
+def cross_mark(x, y):
+    """A cross of two strokes."""
+    near = min(_segment_distance(x, y, -0.6, -0.6, 0.6, 0.6), _segment_distance(x, y, -0.6, 0.6, 0.6, -0.6))
+    return _band(0.2 - near, 0.07) if near <= 0.2 else 0
+
+
+def skip_mark(x, y):
+    """Two triangles pointing right and a bar (skip ahead)."""
+    for left in (-0.8, -0.15):
+        if left <= x <= left + 0.6 and abs(y) <= 0.6 * (left + 0.6 - x) / 0.6:
+            return _band(min(x - left, 0.6 * (left + 0.6 - x) / 0.6 - abs(y)), 0.1)
+    if 0.52 <= x <= 0.72 and abs(y) <= 0.6:
+        return 1
+    return 0
+
+
+def drop_down(x, y):
+    """A drop (the sea's theme)."""
+    return drop(x, y)
+
+
+def cloud(x, y):
+    """A cloud: three puffs on a flat base."""
+    inside = max(0.42 - math.hypot(x + 0.4, y + 0.1), 0.55 - math.hypot(x - 0.05, y - 0.15),
+                 0.4 - math.hypot(x - 0.45, y + 0.1))
+    if y < -0.45:
+        return 0
+    return _band(min(inside, y + 0.45), 0.1) if inside >= 0 else 0
+
+
+# An arrow pointing left (back), and one pointing right.
+back_arrow = _polygon([(0.85, 0.22), (-0.05, 0.22), (-0.05, 0.7), (-0.85, 0.0), (-0.05, -0.7), (-0.05, -0.22),
+                       (0.85, -0.22)])
+forward_arrow = _polygon([(-x, y) for x, y in [(0.85, 0.22), (-0.05, 0.22), (-0.05, 0.7), (-0.85, 0.0), (-0.05, -0.7),
+                                               (-0.05, -0.22), (0.85, -0.22)]])
+
+
+def house(x, y):
+    """A house: a roof over a square with a door."""
+    if -0.8 <= y <= 0.1 and abs(x) <= 0.6:
+        if abs(x) <= 0.16 and y <= -0.3:
+            return 2
+        return _band(min(0.6 - abs(x), y + 0.8), 0.1)
+    if 0.1 < y <= 0.9 and abs(x) <= 0.85 * (0.9 - y) / 0.8:
+        return _band(0.85 * (0.9 - y) / 0.8 - abs(x), 0.1)
+    return 0
+
+
+def bars(x, y):
+    """Three bars rising to the right (stats)."""
+    for left, top in ((-0.8, -0.2), (-0.25, 0.3), (0.3, 0.8)):
+        if left <= x <= left + 0.45 and -0.8 <= y <= top:
+            return _band(min(x - left, left + 0.45 - x, top - y, y + 0.8), 0.1)
+    return 0
+
+
+def brush(x, y):
+    """A paint brush, its handle slanting up to the right and a blob of paint at its tip."""
+    if _segment_distance(x, y, -0.05, -0.05, 0.75, 0.75) <= 0.2:
+        return _band(0.2 - _segment_distance(x, y, -0.05, -0.05, 0.75, 0.75), 0.08)
+    r = math.hypot(x + 0.35, y + 0.35)
+    return _band(0.45 - r, 0.1) if r <= 0.45 else 0
+
+
 # The segments of a digit as a display shows it (a top, b upper right, c lower right, d bottom, e lower left,
 # f upper left, g middle), each a stroke between two points of the digit's box (x from -0.55 to 0.55).
 SEGMENTS = {
@@ -349,6 +567,24 @@ SHAPES = {
     "UI_SteeringWheel": steering_wheel, "UI_SteeringWheel_Grip": wheel_grip, "UI_Accelerate_Face": pedal_face,
     "UI_Accelerate_Fan": fan, "UI_EdgeTap_Arrow": arrow, "UI_Powerup_Nitro": bolt, "UI_Powerup_Oil": drop,
     "UI_Powerup_Rocket": rocket, "UI_Powerup_Shield": shield, "UI_Powerup_Shockwave": rings,
+    # The icons of icon-only controls: play, sound on and off, the builder's bin, the tray's tabs (and their
+    # pressed faces), its new-item badge and a theme's character.
+    "Icon_Play": play, "Icon_Play_Disabled": play, "Icon_Sound_On": speaker(True), "Icon_Sound_Off": speaker(False),
+    "UI_Icon_Trash_Off_GS": bin_, "UI_Icon_Trash_On_GS": bin_,
+    **{name + push: shape for name, shape in (("Tab_Basic", road_piece), ("Tab_Epic", star), ("Tab_Decorations", tree),
+                                              ("Tab_Terrains", hills), ("Tab_Cars", car))
+       for push in ("", "Push")},
+    "Tab_Badge": dot, "Tab_Character": face,
+    "Icon_Rotate": _arc_arrow(120, 60, True), "Icon_Undo": _arc_arrow(0, 180, True), "Icon_Deselect": cross_mark,
+    "Icon_Skip": skip_mark, "Icon_Delete": bin_, "Icon_Back": back_arrow, "Icon_Home": house,
+    "Icon_Restart": _arc_arrow(100, 60, True), "Icon_Stats": bars, "Icon_Customize": brush, "Icon_Horn": speaker(True),
+    "Icon_Resume": play, "Icon_Confirm": check_mark, "Arrow_Left": back_arrow, "Arrow_Right": forward_arrow,
+    # The car edges' icons (and their pressed faces) on the cards and nameplates.
+    **{"UI_Icon_" + edge + push: shape for edge, shape in (
+        ("Boost", bolt), ("Light", cloud), ("Heavy", _polygon([(-0.45, 0.55), (0.45, 0.55), (0.85, -0.8), (-0.85, -0.8)])),
+        ("Speed", forward_arrow), ("Drift", road_piece), ("Stunt", star)) for push in ("", "Push")},
+    "Theme_DEFAULT": road_piece, "Theme_DINO": tree, "Theme_ATLANTIS": drop_down, "Theme_SKYVANE": cloud,
+    "Theme_FROSTLINGS": star, "Theme_QUIVLETS": face, "Theme_KRAGGEN_DROME": hills,
 }
 SAMPLES = 4  # a pixel's samples across and down
 
@@ -369,11 +605,20 @@ def shape_pixel(shape, px, py, w, h, fill, edge):
     return [int(round(v)) for v in colour]
 
 
-def texture(width, height, images, scale):
+# Images drawn as a picture rendered from a template: a car card's car, in its own colour.
+CAR_PICTURE_PREFIX = "CarSelection_"
+
+
+def texture(root, width, height, images, scale):
     w, h = width * scale, height * scale
     rows = [[0] * (4 * w) for _ in range(h)]
     rim = 2 * scale
     for name, (x0, y0, iw, ih, fill, edge) in images.items():
+        if name.startswith(CAR_PICTURE_PREFIX):
+            picture = car_picture(root, name[len(CAR_PICTURE_PREFIX):], iw * scale, ih * scale, fill)
+            for y, row in enumerate(picture):
+                rows[y0 * scale + y][4 * x0 * scale:4 * (x0 + iw) * scale] = row
+            continue
         shape = SHAPES.get(name)
         for y in range(y0 * scale, (y0 + ih) * scale):
             for x in range(x0 * scale, (x0 + iw) * scale):
@@ -401,10 +646,10 @@ def sprite_data(atlas, width, height, images, name, scale):
     }
 
 
-def write_atlas(out, atlas, width, height, images):
+def write_atlas(out, root, atlas, width, height, images):
     resolutions = []
     for scale in RESOLUTIONS:
-        out.bytes(f"{FOLDER}/Textures/{atlas}_{scale}x.png", texture(width, height, images, scale))
+        out.bytes(f"{FOLDER}/Textures/{atlas}_{scale}x.png", texture(root, width, height, images, scale))
         extra_textures = EXTRA_TEXTURES.get(atlas, {})
         material = {
             "shader": SHADERS.get(atlas, "Sprites/Default"),
@@ -440,5 +685,5 @@ def write_atlas(out, atlas, width, height, images):
 def write(root=RESOURCES):
     out = Output(root)
     for atlas, (width, height, images) in ATLASES.items():
-        write_atlas(out, atlas, width, height, images)
+        write_atlas(out, root, atlas, width, height, images)
     return out.written

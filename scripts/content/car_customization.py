@@ -11,7 +11,7 @@ two anchors, the second with the suffix "top", the car list with its card and vi
 26 colour swatches whose item ids are the palette keys, the decal panels and the step dots) and the
 save popup (Scenes/CarCustomizationSavePopup.json).
 """
-from .helpers import RESOURCES, Output, catalog_entry, png, node, ref
+from .helpers import RESOURCES, Output, catalog_entry, icon, png, node, ref
 
 T = "Tamsel.Racing."
 ROOT = "CarCustomization"
@@ -128,11 +128,20 @@ def plain(colour):
     return {"shader": "Unlit/Color", "colors": {"_Color": colour}}
 
 
+# The icon each of the editor's buttons shows on its face.
+BUTTON_ICONS = {"Back": "Icon_Back", "Next": "Arrow_Right", "Previous": "Arrow_Left", "Save": "Icon_Confirm",
+                "Confirm": "Icon_Confirm"}
+
+
 def button(name, position, size, material, text_colour=None):
+    # The block stands on its origin: lowered by half its height, the face is centred where a tap lands.
+    children = [part("Face", (0, -size[1] / 2, 0), (size[0], size[1], 4), material)]
+    if name in BUTTON_ICONS:
+        children.append(icon(BUTTON_ICONS[name], size=0.7 * min(size), layer=UI_LAYER))
     return node(name, position, layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
         {"type": "Tamsel.UI.UIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}}],
-        children=[part("Face", (0, 0, 0), (size[0], size[1], 4), material)])
+        children=children)
 
 
 def state(path, kind, next_path=None, previous=None, anchor=None, extra=None):

@@ -13,7 +13,7 @@ buttons. Interface sizes are in the GUI camera's units (768 to the screen's heig
 metres, the car about two long.
 """
 from .car_customization import part
-from .helpers import RESOURCES, Output, node, ref
+from .helpers import RESOURCES, Output, icon, node, ref
 
 T = "Tamsel.Racing."
 ROOT = "CarShowroom"
@@ -40,14 +40,22 @@ COLOURS = {
 }
 
 
+# The icon each of the screen's buttons shows on its face.
+BUTTON_ICONS = {"Back": "Icon_Back", "EngineRoar": "Icon_Horn", "StatsButton": "Icon_Stats", "Customize": "Icon_Customize"}
+
+
 def button(name, position, size, material):
-    """A pressable block on the interface layer (its face too, so the GUI camera draws it)."""
-    face = part("Face", (0, 0, 0), (size[0], size[1], 4), material)
+    """A pressable block on the interface layer (its face too, so the GUI camera draws it), with its icon."""
+    # The block stands on its origin: lowered by half its height, the face is centred where a tap lands.
+    face = part("Face", (0, -size[1] / 2, 0), (size[0], size[1], 4), material)
     face["layer"] = UI_LAYER
+    children = [face]
+    if name in BUTTON_ICONS:
+        children.append(icon(BUTTON_ICONS[name], size=0.8 * min(size), layer=UI_LAYER))
     return node(name, position, layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
         {"type": "Tamsel.UI.UIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}}],
-        children=[face])
+        children=children)
 
 
 def ui_part(name, position, scale, material_path):
@@ -77,13 +85,25 @@ def text(name, position, size, font_size, default=""):
                                                                         "DefaultText": default}}])
 
 
+def card_sprite(name, image, z, scale):
+    """A sprite of the car cards' atlas (the edges' backgrounds and icons), `scale` times its 24 units."""
+    return {"name": name, "layer": UI_LAYER, "transform": {"localPosition": [0, 0, z], "localScale": [scale, scale, 1]},
+            "components": [{"type": "Tamsel.Sprites.TamselSprite",
+                            "fields": {"_atlasData": {"resource": "UI/Atlases/CarCards"}, "_currentSprite": image}}]}
+
+
 def edge_button(index):
+    """One of the car's edges: its background and icon from the car cards' atlas (the button switches them to
+    the edge of the car on show)."""
     path = ROOT + "/UI/EdgesPanel/Edge%d" % index
+    sprite_type = "Tamsel.Sprites.TamselSprite"
     doc = node("Edge%d" % index, (-540 + index * 100, -300, -50), layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [80, 80, 1]}},
-        {"type": T + "EliteUIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}},
+        {"type": T + "EliteUIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"},
+                                                 "Sprite": ref(path + "/Background", sprite_type),
+                                                 "IconSprite": ref(path + "/Icon", sprite_type)}},
         {"type": T + "CarShowroomEdgesButton", "fields": {"m_EdgeButton": ref(path, T + "EliteUIButton")}}],
-        children=[ui_part("Face", (0, 0, 0), (80, 80, 4), MATERIALS + "Edge")])
+        children=[card_sprite("Background", "UI_Boost", 0, 3.3), card_sprite("Icon", "UI_Icon_Boost", -1, 2.6)])
     return doc
 
 

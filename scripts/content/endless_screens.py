@@ -20,7 +20,7 @@ challenge-zone button; no builder button). The payoff: score, best score, the ne
 home. Interface sizes are in the GUI camera's units (768 to the screen's height).
 """
 from .car_customization import BLOCK
-from .helpers import RESOURCES, Output, clip, controller, node
+from .helpers import RESOURCES, Output, clip, controller, icon, node
 from .helpers import ref as component_ref
 
 T = "Tamsel.Racing."
@@ -93,11 +93,20 @@ def mesh_text(name, position, font_size, default=""):
                                         "m_Anchor": "MiddleCenter"}}])
 
 
+# The icon each icon-only button of these screens shows on its face.
+BUTTON_ICONS = {"Home": "Icon_Home", "HomeButton": "Icon_Home", "Restart": "Icon_Restart",
+                "RestartButton": "Icon_Restart", "PlayButton": "Icon_Resume", "ChallengeZoneButton": "Icon_Back"}
+
+
 def button(name, position, size, colour, children=()):
+    # The block stands on its origin: lowered by half its height, the face is centred where a tap lands.
+    own = [block("Face", (0, -size[1] / 2, 0), (size[0], size[1], 4), colour)]
+    if name in BUTTON_ICONS:
+        own.append(icon(BUTTON_ICONS[name], size=0.7 * min(size)))
     return node(name, position, components=[
         {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
         {"type": "Tamsel.UI.UIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}}],
-        children=[block("Face", (0, 0, 0), (size[0], size[1], 4), colour)] + list(children))
+        children=own + list(children))
 
 
 def animator(name):

@@ -482,3 +482,11 @@ def write_pieces(out, pieces):
     """Writes each road piece's template under Templates/TrackPieces/, with its visual's components."""
     for item, doc in pieces.items():
         out.json("Templates/TrackPieces/" + item + ".json", visual_template(doc))
+
+
+def icon(image, position=(0, 0, -3), size=48, layer=8):
+    """An icon of the widget atlas on a button's face (in front of it), `size` units across."""
+    scale = size / 48.0
+    return {"name": "Icon", "layer": layer, "transform": {"localPosition": list(position), "localScale": [scale, scale, 1]},
+            "components": [{"type": "Tamsel.Sprites.TamselSprite",
+                            "fields": {"_atlasData": {"resource": "UI/Atlases/Widgets"}, "_currentSprite": image}}]}

@@ -43,17 +43,21 @@ from . import endless_scene
 # The monster-truck stadium mode: its levels, level list, configuration and scene.
 from . import stadium_mode
 from . import stadium_props
+# The tray's pictures of its items, rendered from their templates.
+from . import item_pictures
 from .helpers import RESOURCES, Output
 
 WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
            special_pieces, puzzle_pieces, track_piece_catalog, track_props, track_maps, puzzle_maps, race_validation_tracks,
            tray_sample,
-           tray_controllers, track_tools_sample, rig_sample, audio_content, button_atlas, effect_textures,
+           tray_controllers, track_tools_sample, rig_sample, audio_content, effect_textures,
            ramp_textures, pack_sources, vehicle_content, terrain_pool, tile_terrain, island, road_visuals,
            race_camera_controller, race_hud, ai_content, race_pickups, sandbox_visuals, vehicle_states, builder_scene, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
-           community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props)
+           community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props,
+           # The pictures rendered from templates come last: they read the templates the writers above write.
+           button_atlas, item_pictures)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each

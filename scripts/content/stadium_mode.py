@@ -763,7 +763,7 @@ def write(root=RESOURCES):
     out.json(CONFIGURATION + ".json", configuration())
     out.json("Catalog/StadiumLevels.json", catalog())
     out.json(SCENE + ".json", scene())
-    write_atlas(out, ARROW_ATLAS, 64, 32, ARROW_IMAGES)
+    write_atlas(out, root, ARROW_ATLAS, 64, 32, ARROW_IMAGES)
     for path, document in list(materials().items()) + list(sequences().items()):
         out.json(path + ".json", document)
     return out.written

@@ -78,6 +78,44 @@ def road(path_id, points, start, end, connecting):
     }
 
 
+ROAD_MATERIAL = "Materials/Samples/Road"
+CAR_MATERIAL = "Materials/Samples/RedCube"
+ROAD_WIDTH = 1.2
+ROAD_STEPS = 6  # slabs along each cubic segment
+
+
+def _bezier(a, b, c, d, t):
+    u = 1 - t
+    return [u * u * u * a[i] + 3 * u * u * t * b[i] + 3 * u * t * t * c[i] + t * t * t * d[i] for i in range(3)]
+
+
+def road_view(paths):
+    """What the road looks like while the game runs (the swept meshes are the authoring tools'): flat slabs
+    along each path's cubic segments, under "RoadView"."""
+    slabs = []
+    for path_id, points in paths:
+        samples = []
+        for k in range(0, len(points) - 3, 3):
+            samples += [_bezier(*points[k:k + 4], step / ROAD_STEPS) for step in range(0 if k == 0 else 1, ROAD_STEPS + 1)]
+        for n, (p, q) in enumerate(zip(samples, samples[1:])):
+            dx, dz = q[0] - p[0], q[2] - p[2]
+            length = math.hypot(dx, dz)
+            slabs.append({"name": "%s_%d" % (path_id, n), "transform": {
+                "localPosition": [round((p[0] + q[0]) / 2, 4), -0.05, round((p[2] + q[2]) / 2, 4)],
+                "localRotation": [0, round(math.degrees(math.atan2(dx, dz)), 3), 0],
+                "localScale": [ROAD_WIDTH, 0.05, round(length + 0.15, 4)]},
+                "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
+                               {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": ROAD_MATERIAL}]}}]})
+    return {"name": "RoadView", "children": slabs}
+
+
+def car_body():
+    """The car's body: a block its size."""
+    return {"name": "Body", "transform": {"localScale": [0.8, 0.5, 1.4]},
+            "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
+                           {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CAR_MATERIAL}]}}]}
+
+
 def gate(name, position, degrees, kind="Tamsel.Gameplay.Tracks.Navigation.PlayerDetector"):
     return {"name": name, "transform": {"localPosition": position, "localRotation": yaw(degrees)},
             "components": [{"type": "BoxCollider", "fields": {"size": [4, 2, 1], "isTrigger": True}},
@@ -92,6 +130,15 @@ def point(name, path_id, zone=None):
             "components": [{"type": "Tamsel.Gameplay.Tracks.Navigation.PointOfInterest", "fields": fields}]}
 
 
+# The paths' cubic control points: anticlockwise, P1 along +x, the fork P2a (short) or P2b (long) up to
+# z = 10, P3 back along -x, P4 home to the start.
+PATHS = (("P1", [[0, 0, 0], [1, 0, 0], [9, 0, 0], [10, 0, 0]]),
+         ("P2a", [[10, 0, 0], [11, 0, 0], [11, 0, 10], [10, 0, 10]]),
+         ("P2b", [[10, 0, 0], [11, 0, 0], [14, 0, 1], [14, 0, 5], [14, 0, 9], [11, 0, 10], [10, 0, 10]]),
+         ("P3", [[10, 0, 10], [9, 0, 10], [1, 0, 10], [0, 0, 10]]),
+         ("P4", [[0, 0, 10], [-1, 0, 10], [-4, 0, 9], [-4, 0, 5], [-4, 0, 1], [-1, 0, 0], [0, 0, 0]]))
+
+
 def scene():
     # Paths run anticlockwise: P1 along +x, the fork P2a (short) or P2b (long)
     # up to z = 10, P3 back along -x, P4 home to the start.
@@ -101,19 +148,13 @@ def scene():
         anchor("A3m", [10, 0, 10], -90), anchor("A3s", [10, 0, 10], 90),
         anchor("A4e", [0, 0, 10], -90), anchor("A4s", [0, 0, 10], 90),
     ]
-    roads = [
-        road("P1", [[0, 0, 0], [1, 0, 0], [9, 0, 0], [10, 0, 0]], "A1s", "A2in", ["P2a", "P2b"]),
-        road("P2a", [[10, 0, 0], [11, 0, 0], [11, 0, 10], [10, 0, 10]], "A2sw", "A3m", ["P3"]),
-        road("P2b", [[10, 0, 0], [11, 0, 0], [14, 0, 1], [14, 0, 5], [14, 0, 9], [11, 0, 10], [10, 0, 10]],
-             "A2sw", "A3m", ["P3"]),
-        road("P3", [[10, 0, 10], [9, 0, 10], [1, 0, 10], [0, 0, 10]], "A3s", "A4e", ["P4"]),
-        road("P4", [[0, 0, 10], [-1, 0, 10], [-4, 0, 9], [-4, 0, 5], [-4, 0, 1], [-1, 0, 0], [0, 0, 0]],
-             "A4s", "A1e", ["P1"]),
-    ]
+    ends = {"P1": ("A1s", "A2in", ["P2a", "P2b"]), "P2a": ("A2sw", "A3m", ["P3"]), "P2b": ("A2sw", "A3m", ["P3"]),
+            "P3": ("A3s", "A4e", ["P4"]), "P4": ("A4s", "A1e", ["P1"])}
+    roads = [road(path_id, points, *ends[path_id]) for path_id, points in PATHS]
     track = {"name": "Track",
              "components": [{"type": "Tamsel.Gameplay.Tracks.Track.TrackPiece",
                              "fields": {"AnchorPoints": [ref("Track/" + a["name"], ANCHOR) for a in anchors]}}],
-             "children": anchors + roads}
+             "children": anchors + roads + [road_view(PATHS)]}
     car = {"name": "Car", "transform": {"localPosition": [2, 0, 0], "localRotation": yaw(90)},
            "components": [
                {"type": "Tamsel.Gameplay.Tracks.Vehicle.VehicleBase",
@@ -122,7 +163,7 @@ def scene():
                 "fields": {"Vehicle": ref("Car", "Tamsel.Gameplay.Tracks.Vehicle.VehicleBase"),
                            "CurrentPlayerDriveType": "Handle", "TargetVelocityRatio": 0.5}},
                {"type": "BoxCollider", "fields": {"size": [0.6, 0.5, 1.0], "center": [0, 0.25, 0]}},
-           ]}
+           ], "children": [car_body()]}
     players = {"name": "Players", "components": [
         {"type": "Tamsel.Gameplay.Tracks.Vehicle.PlayerManager",
          "fields": {"Players": [ref("Car", "Tamsel.Gameplay.Tracks.Vehicle.Player")]}}]}
@@ -179,4 +220,5 @@ def write(root=RESOURCES):
     out = Output(root)
     out.json("Meshes/Tracks/RoadSilhouette.json", silhouette())
     out.json("Scenes/TrackToolsSample.json", scene())
+    out.json(ROAD_MATERIAL + ".json", {"shader": "Rallux/Decoration", "colors": {"_Color": [0.32, 0.33, 0.36, 1]}})
     return out.written

@@ -10,7 +10,7 @@ entry and item templates (resources/BuilderMode/Tray/Prefabs/).
 """
 import json
 
-from .helpers import RESOURCES, SOURCE, Output, catalog_entry, ref
+from .helpers import RESOURCES, SOURCE, Output, ref
 
 ROOT = "GridTrayController"
 # The later themes have no pieces of their own yet: their cards open the default pieces.
@@ -262,13 +262,7 @@ def item_templates():
     return {"GridScrollDataItemTemplate": entry, "TrayItemTemplate": item, "ProxyGridObject": proxy}
 
 
-# The pictures of the tray items: a block in its tray's colour, drawn unlit by the interface camera.
-PICTURES = "Templates/Builder/Tray/Pictures/"
-PICTURE_COLOURS = {"BASIC_GRID_OBJECTS": (0.26, 0.52, 0.96), "EPIC_GRID_OBJECTS": (0.96, 0.47, 0.16),
-                   "DECORATIONS": (0.30, 0.69, 0.31), "TERRAINS": (0.63, 0.43, 0.24), "CARS": (0.86, 0.20, 0.24)}
-
-
-def tray_items():
+def tray_items():  # their pictures are item_pictures.py's
     """Every item id of the themes' mappings with its tray type, the first listing kept."""
     seen = {}
     for _, path in THEME_MAPPINGS:
@@ -279,28 +273,12 @@ def tray_items():
     return seen
 
 
-def picture(item, tray_type):
-    return {"name": item + "Visual", "layer": GUI_LAYER, "children": [{
-        "name": "Block", "layer": GUI_LAYER, "transform": {"localScale": [60, 40, 10]},
-        "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
-                       {"type": "MeshRenderer",
-                        "fields": {"sharedMaterials": [{"resource": "Materials/Tray/" + tray_type.title()}]}}]}]}
-
-
 def write(root=RESOURCES):
     out = Output(root)
     for name, device in DEVICES.items():
         out.json("Templates/Builder/Tray/GridTrayController_%s.json" % name, template(device))
     for name, document in item_templates().items():
         out.json(PREFABS + name + ".json", document)
-    for tray_type, (r, g, b) in PICTURE_COLOURS.items():
-        out.json("Materials/Tray/%s.json" % tray_type.title(), {"shader": "Unlit/Color", "colors": {"_Color": [r, g, b, 1]}})
     for tile, (r, g, b) in TILE_COLOURS.items():
         out.json(TILE_MATERIAL + tile[-1] + ".json", {"shader": "Unlit/Color", "colors": {"_Color": [r, g, b, 1]}})
-    items = tray_items()
-    entries = []
-    for item, tray_type in sorted(items.items()):
-        out.json(PICTURES + item + ".json", picture(item, tray_type))
-        entries.append(catalog_entry("tray-pictures", item, item + "Visual", PICTURES + item))
-    out.json("Catalog/TrayPictures.json", {"entries": entries})
     return out.written

@@ -41,7 +41,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -59,6 +61,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "framework/flow_ui/sprites/SpriteData.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -272,16 +276,25 @@ bool IsWithin(const Engine::GameObject* object, const Engine::GameObject* root) 
     return false;
 }
 
-/// Whether a sprite shows a picture: more than one colour where it is opaque
-/// (a placeholder's flat square or a plain face is one colour).
-bool ShowsAPicture(const Engine::Sprite* sprite) {
-    if (sprite == nullptr || !sprite->texture()) return false;
-    const Engine::Texture2D& texture = *sprite->texture();
-    const Engine::Rect rect = sprite->textureRect();
+/// A region of a texture, in pixels from its bottom left.
+struct TextureRegion {
+    const Engine::Texture2D* texture = nullptr;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Whether a region of a texture shows a picture: more than one colour where
+/// it is opaque inside its rim (a placeholder's flat square, with or without
+/// a darker rim, or a plain face is one colour there).
+bool ShowsAPicture(const TextureRegion& region) {
+    if (region.texture == nullptr || region.width < 1 || region.height < 1) return false;
+    const Engine::Texture2D& texture = *region.texture;
+    const float insetX = region.width * 0.15f, insetY = region.height * 0.15f;
+    const int x0 = static_cast<int>(region.x + insetX), x1 = static_cast<int>(region.x + region.width - insetX);
+    const int y0 = static_cast<int>(region.y + insetY), y1 = static_cast<int>(region.y + region.height - insetY);
     std::set<std::uint32_t> colours;
-    const int step = std::max(1, static_cast<int>(std::max(rect.width, rect.height)) / 48);
-    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); y += step)
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); x += step) {
+    const int step = std::max(1, std::max(x1 - x0, y1 - y0) / 48);
+    for (int y = std::max(0, y0); y < std::min(y1, texture.height()); y += step)
+        for (int x = std::max(0, x0); x < std::min(x1, texture.width()); x += step) {
             const Engine::Color32 c(texture.GetPixel(x, y));
             if (c.a < 128) continue;
             colours.insert((std::uint32_t(c.r >> 4) << 8) | (std::uint32_t(c.g >> 4) << 4) | (c.b >> 4));
@@ -290,12 +303,68 @@ bool ShowsAPicture(const Engine::Sprite* sprite) {
     return false;
 }
 
-/// Whether a control is a tap-anywhere area (a screen-wide catcher that goes
-/// on, skips or closes), which needs no label: its collider or rectangle
-/// covers more than half the screen.
-bool TapsAnywhere(const Engine::GameObject& control) {
+TextureRegion RegionOf(const Engine::Sprite* sprite) {
+    if (sprite == nullptr || !sprite->texture()) return {};
+    const Engine::Rect rect = sprite->textureRect();
+    return {sprite->texture().get(), rect.x, rect.y, rect.width, rect.height};
+}
+
+/// The region of its atlas's texture a world-space UI sprite draws, from its image's texture coordinates.
+TextureRegion RegionOf(const Tamsel::Sprites::TamselSprite& sprite) {
+    const Tamsel::Sprites::SpriteData* data = sprite.CurrentSpriteData();
+    std::shared_ptr<Engine::Material> material = sprite.CurrentLoadedMaterial();
+    if (!material)
+        if (const auto* renderer = sprite.GetComponent<Engine::MeshRenderer>()) material = renderer->sharedMaterial();
+    if (data == nullptr || data->Uvs.empty() || !material) return {};
+    const auto texture = std::dynamic_pointer_cast<Engine::Texture2D>(material->mainTexture());
+    if (!texture) return {};
+    float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+    for (const Engine::Vector2& uv : data->Uvs)
+        u0 = std::min(u0, uv.x), v0 = std::min(v0, uv.y), u1 = std::max(u1, uv.x), v1 = std::max(v1, uv.y);
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    return {texture.get(), u0 * w, v0 * h, (u1 - u0) * w, (v1 - v0) * h};
+}
+
+/// Where a renderer draws on the screen: its box as the camera that shows
+/// most of it sees it (an overlay's camera may draw the same layers).
+ScreenBox ScreenBoxOf(const Engine::Renderer& renderer) {
     const float width = static_cast<float>(Engine::Screen::width());
     const float height = static_cast<float>(Engine::Screen::height());
+    const int layerBit = 1 << renderer.gameObject()->layer();
+    const Engine::Bounds bounds = renderer.bounds();
+    ScreenBox best;
+    for (const Engine::Camera* camera : Engine::Camera::allCameras()) {
+        if (!camera->isActiveAndEnabled() || camera->targetTexture != nullptr || (camera->cullingMask & layerBit) == 0)
+            continue;
+        if (!Engine::GeometryUtility::TestPlanesAABB(Engine::GeometryUtility::CalculateFrustumPlanes(*camera), bounds))
+            continue;
+        ScreenBox box;
+        for (int i = 0; i < 8; ++i) {
+            const Engine::Vector3 corner(i & 1 ? bounds.max().x : bounds.min().x,
+                                         i & 2 ? bounds.max().y : bounds.min().y,
+                                         i & 4 ? bounds.max().z : bounds.min().z);
+            const Engine::Vector3 screen = camera->WorldToScreenPoint(corner);
+            box.Add(Engine::Vector2(screen.x, screen.y));
+        }
+        if (box.Clipped(width, height).Area() > best.Clipped(width, height).Area() || best.Empty()) best = box;
+    }
+    return best;
+}
+
+/// Where a canvas graphic draws on the screen: its rectangle's corners.
+ScreenBox ScreenBoxOf(const Engine::Graphic& graphic) {
+    ScreenBox box;
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(graphic.transform());
+    const Engine::Canvas* canvas = graphic.canvas();
+    if (rect == nullptr || canvas == nullptr) return box;
+    for (const Engine::Vector3& corner : rect->GetWorldCorners())
+        box.Add(Engine::RectTransformUtility::WorldToScreenPoint(canvas->RenderCamera(), corner));
+    return box;
+}
+
+/// Where a control lies on the screen: its rectangle, or its collider's box
+/// seen by the first camera that draws its layer.
+ScreenBox ControlBox(const Engine::GameObject& control) {
     ScreenBox box;
     if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(control.transform())) {
         const Engine::Graphic* graphic = control.GetComponent<Engine::Graphic>();
@@ -319,7 +388,16 @@ bool TapsAnywhere(const Engine::GameObject& control) {
             break;
         }
     }
-    return box.Clipped(width, height).Area() > 0.5f * width * height;
+    return box;
+}
+
+/// Whether a control is a tap-anywhere area (a screen-wide catcher that goes
+/// on, skips or closes), which needs no label: its collider or rectangle
+/// covers more than half the screen.
+bool TapsAnywhere(const Engine::GameObject& control) {
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    return ControlBox(control).Clipped(width, height).Area() > 0.5f * width * height;
 }
 
 /// What a scene says about itself: texts too small, texts covering each
@@ -349,26 +427,93 @@ struct SceneFaults {
                                                ")");
             }
         // The pictures drawn: shown sprites and canvas images.
-        std::vector<std::pair<const Engine::GameObject*, const Engine::Sprite*>> pictures;
+        struct DrawnPicture {
+            const Engine::GameObject* object;
+            TextureRegion region;
+            ScreenBox box;  // where it is drawn
+        };
+        std::vector<DrawnPicture> pictures;
         for (auto* sprite : Engine::FindObjectsOfType<Engine::SpriteRenderer>())
             if (sprite->enabled() && sprite->gameObject()->activeInHierarchy())
-                pictures.emplace_back(sprite->gameObject(), sprite->sprite().get());
+                pictures.push_back({sprite->gameObject(), RegionOf(sprite->sprite().get()), ScreenBoxOf(*sprite)});
         for (auto* image : Engine::FindObjectsOfType<Engine::Image>())
-            if (image->isActiveAndEnabled()) pictures.emplace_back(image->gameObject(), image->sprite().get());
+            if (image->isActiveAndEnabled())
+                pictures.push_back({image->gameObject(), RegionOf(image->sprite().get()), ScreenBoxOf(*image)});
+        for (auto* sprite : Engine::FindObjectsOfType<Tamsel::Sprites::TamselSprite>()) {
+            const auto* renderer = sprite->GetComponent<Engine::MeshRenderer>();
+            if (sprite->isActiveAndEnabled() && renderer != nullptr && renderer->enabled())
+                pictures.push_back({sprite->gameObject(), RegionOf(*sprite), ScreenBoxOf(*renderer)});
+        }
         for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
             const Engine::GameObject* object = control.object.get();
             if (object == nullptr || TapsAnywhere(*object)) continue;
             const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
                 return IsWithin(text.object, object) || text.box.Contains(control.point);
             });
-            const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const auto& picture) {
-                return IsWithin(picture.first, object) && ShowsAPicture(picture.second);
+            // A picture within the control, or one drawn on it: under its tap
+            // point or centred on its box (an icon beside the button's collider
+            // object, as the tray's tabs hold theirs).
+            const ScreenBox box = ControlBox(*object);
+            const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const DrawnPicture& picture) {
+                const Engine::Vector2 centre((picture.box.x0 + picture.box.x1) / 2,
+                                             (picture.box.y0 + picture.box.y1) / 2);
+                return (IsWithin(picture.object, object) || picture.box.Contains(control.point) ||
+                        (!picture.box.Empty() && box.Contains(centre))) &&
+                       ShowsAPicture(picture.region);
             });
             if (!labelled && !icon) faults.bareControls.push_back(control.path);
         }
         return faults;
     }
 };
+
+/// What each scene is about, by the names of the objects that show it: its
+/// subject must be drawn mostly inside the view and more than a speck.
+const std::map<std::string, std::vector<std::string>, std::less<>>& Subjects() {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> subjects = {
+        {"RXMainMenu", {"VehicleAnchor"}},                   // the car of the day on its podium
+        {"RXPuzzleScene", {"SnappingGridObjectContainer"}},  // the puzzle's track and its gaps
+        {"TrackSample", {"Track", "Car"}},
+        {"TrackToolsSample", {"Track", "Car"}},
+    };
+    return subjects;
+}
+/// The least share of a subject's box inside the screen, and of the screen its box must cover.
+constexpr float kLeastSubjectInside = 0.5f;
+constexpr float kLeastSubjectCover = 0.0005f;  // about 30 x 15 pixels at 1280 x 720
+
+/// The subjects of a scene that are missing, draw nothing or lie out of view.
+std::vector<std::string> SubjectFaults(const std::string& scene) {
+    std::vector<std::string> faults;
+    const auto subjects = Subjects().find(scene);
+    if (subjects == Subjects().end()) return faults;
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    for (const std::string& name : subjects->second) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        if (object == nullptr) {
+            faults.push_back(name + " is not in the scene");
+            continue;
+        }
+        ScreenBox box;
+        bool draws = false;
+        for (const Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>()) {
+            if (!renderer->enabled()) continue;
+            draws = true;
+            box.Add(ScreenBoxOf(*renderer));
+        }
+        const float inside = box.Clipped(width, height).Area();
+        if (!draws)
+            faults.push_back(name + " draws nothing");
+        else if (box.Empty())
+            faults.push_back(name + " is in no camera's view");
+        else if (inside < kLeastSubjectInside * box.Area())
+            faults.push_back(name + " lies mostly outside the view");
+        else if (inside < kLeastSubjectCover * width * height)
+            faults.push_back(name + " is a speck (" + std::to_string(static_cast<int>(inside)) + " px)");
+    }
+    return faults;
+}
 
 bool SameColour(const Engine::Color32& a, const Engine::Color32& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -411,37 +556,25 @@ SceneLook Look(const Picture& shown, const Picture& withoutText, bool holdsText)
 constexpr const char* kSmall = "texts under 12 px";
 constexpr const char* kCovering = "texts covering each other";
 constexpr const char* kBare = "controls with neither label nor icon";
+constexpr const char* kSubject = "subjects out of view";
 
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The car cards and slots without their car's picture, the tray's cells and
-    // tabs, the challenge zone's panels and icon-only buttons with placeholder
-    // icons; the stadium close-up's time over its laps; the text sample's small print.
+    // The customisation's car cards (not drawn), the stadiums' cards, the
+    // benchmark's spare tray cell, the monster-truck stadium's tappable
+    // characters and crates, the samples' bare widgets and lists; the main
+    // menu's car of the day, whose platform stays lowered waiting for a
+    // presentation that is not built; the stadium close-up's time over its
+    // laps; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
-        {"ButtonSample", {kBare}},
         {"CarCustomization", {kBare}},
-        {"CarCustomizationSavePopup", {kBare}},
-        {"CarSelection", {kBare}},
-        {"CarSelectionMultiplayer", {kBare}},
-        {"CarSelectionSample", {kBare}},
-        {"CarShowroom", {kBare}},
-        {"ChallengeZone", {kBare}},
-        {"CommunityCarSelection", {kBare}},
-        {"CommunityCarSelectionMultiplayer", {kBare}},
         {"CommunityStadium", {kBare}},
-        {"DestroyerCarSelection", {kBare}},
         {"EffectsSample", {kBare}},
-        {"EndlessRunnerCarSelection", {kBare}},
-        {"EndlessRunnerHighScorePayoff", {kBare}},
-        {"EndlessRunnerPausePopup", {kBare}},
         {"EndlessWorldSample", {kBare}},
         {"MonsterTruckStadium", {kBare}},
-        {"NewContentPopup", {kBare}},
         {"RXBenchmarkScene", {kBare}},
-        {"RXBuilderScene", {kBare}},
-        {"RXPuzzleScene", {kBare}},
-        {"RaceChallengeCarSelection", {kBare}},
+        {"RXMainMenu", {kSubject}},
         {"RaceControlsMenuPopup", {kBare}},
         {"SandboxJumpArena", {kBare}},
         {"ScrollListSample", {kBare}},
@@ -455,13 +588,21 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
     return known;
 }
 
-/// Fails on a scene's faults of one kind, unless they are known.
-void Expect(const std::string& scene, const std::string& kind, const std::vector<std::string>& faults) {
-    if (faults.empty()) return;
+/// Fails on a scene's faults of one kind, unless they are known, and on a
+/// known kind of fault the scene no longer shows.
+using FaultTable = std::map<std::string, std::set<std::string>, std::less<>>;
+
+void Expect(const std::string& scene, const std::string& kind, const std::vector<std::string>& faults,
+            const FaultTable& table = KnownFaults()) {
+    const auto known = table.find(scene);
+    const bool isKnown = known != table.end() && known->second.contains(kind);
+    if (faults.empty()) {
+        if (isKnown) ADD_FAILURE() << "no " << kind << " any more: take the scene off the known faults";
+        return;
+    }
     std::string list;
     for (const std::string& fault : faults) list += "\n    " + fault;
-    const auto known = KnownFaults().find(scene);
-    if (known != KnownFaults().end() && known->second.contains(kind)) {
+    if (isKnown) {
         std::cout << "[ gallery  ] " << scene << ": known " << kind << ":" << list << "\n";
         return;
     }
@@ -510,6 +651,7 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         HeadlessRunner runner(options, {&out, &log, false});
         SceneLook look;
         SceneFaults faults;
+        std::vector<std::string> subjectFaults;
         Picture shown;
         std::vector<std::string> rawKeys;
         RunnerStep step;
@@ -520,6 +662,7 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
             const ShownTexts texts = ShownTexts::Find();
             rawKeys = texts.rawKeys;
             faults = SceneFaults::Find(texts);
+            subjectFaults = SubjectFaults(scene);
             Picture withoutText;
             if (!texts.empty()) {
                 texts.SetShown(false);
@@ -554,10 +697,113 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         Expect(scene, kSmall, faults.smallTexts);
         Expect(scene, kCovering, faults.coveringTexts);
         Expect(scene, kBare, faults.bareControls);
+        Expect(scene, kSubject, subjectFaults);
     }
     Engine::Application::setIsDevelopmentBuild(development);
     std::string error;
     EXPECT_TRUE(sheet.Write(galleryDir / "contact-sheet.png", error)) << error;
+}
+
+/// The main screens run as the notch phone (its cutout on the left, its safe
+/// area 96 pixels in from each side of 1920 x 1080).
+const std::vector<std::string>& NotchScreens() {
+    static const std::vector<std::string> screens = {"RXMainMenu",
+                                                     "RXBuilderScene",
+                                                     "RXPuzzleScene",
+                                                     "ChallengeZone",
+                                                     "Stadium",
+                                                     "CommunityStadium",
+                                                     "Garage",
+                                                     "CarSelection",
+                                                     "CarCustomization",
+                                                     "CarShowroom",
+                                                     "StadiumCloseUpPopup",
+                                                     "EndlessRunnerScene",
+                                                     "RaceChallengeCarSelection",
+                                                     "EndlessRunnerPausePopup"};
+    return screens;
+}
+
+constexpr const char* kUnderNotch = "texts or controls outside the safe area";
+
+/// The notch phone's screens whose faults are known and not mended yet.
+const FaultTable& KnownNotchFaults() {
+    // The challenge zone's back and race-challenge buttons under the notch;
+    // the puzzle's theme cards reaching past the right edge of the safe area
+    // and its tabs still sliding in; the close-up's time over its laps.
+    static const FaultTable known = {
+        {"ChallengeZone", {kUnderNotch}},
+        {"RXPuzzleScene", {kUnderNotch}},
+        {"StadiumCloseUpPopup", {kCovering}},
+    };
+    return known;
+}
+
+/// The shown texts and the controls a tap reaches that reach outside the safe area.
+std::vector<std::string> OutsideSafeArea(const ShownTexts& texts) {
+    std::vector<std::string> faults;
+    const Engine::Rect safe = Engine::Screen::safeArea();
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    auto outside = [&](const ScreenBox& box) {
+        const ScreenBox shown = box.Clipped(width, height);
+        constexpr float slack = 1.0f;
+        return !shown.Empty() && (shown.x0 < safe.x - slack || shown.x1 > safe.x + safe.width + slack ||
+                                  shown.y0 < safe.y - slack || shown.y1 > safe.y + safe.height + slack);
+    };
+    for (const ShownText& text : texts.shown)
+        if (outside(text.box)) faults.push_back("\"" + text.text + "\" (" + text.path + ")");
+    for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
+        const Engine::GameObject* object = control.object.get();
+        if (object == nullptr || TapsAnywhere(*object)) continue;
+        // A scrolling list's items and its touch surface run on past the
+        // screen's edges: what scrolls in is what the player drags there.
+        if (control.path.find("/ItemContainer") != std::string::npos || control.path.ends_with("/Surface")) continue;
+        if (outside(ControlBox(*object))) faults.push_back(control.path);
+    }
+    return faults;
+}
+
+TEST_F(SceneGallery, MainScreensKeepToTheNotchPhonesSafeAreaWithoutCoveringTexts) {
+    const std::vector<std::string> scenes = ScenesAsked(NotchScreens());
+    if (scenes.empty()) GTEST_SKIP() << "RALLUX_GALLERY_SCENES names none of the main screens";
+    const bool development = Engine::Application::isDevelopmentBuild();
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE("scene " + scene + " as the notch phone");
+        Engine::Application::setIsDevelopmentBuild(false);
+        RunnerOptions options;
+        options.scene = scene;
+        options.frames = kPictureFrame;
+        options.device = "android-phone-notch";
+        options.dataDir = (dataDir() / ("notch-" + scene)).string();
+        options.resourcesDir = EngineTesting::ResourcesDir();
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(options, {&out, &log, false});
+        bool taken = false;
+        SceneFaults faults;
+        std::vector<std::string> outside;
+        RunnerStep step;
+        step.afterFrame = [&](long frame) {
+            if (frame != kPictureFrame) return RunExitCode::Ok;
+            Engine::RenderPipeline::RequestFrame();
+            Engine::RenderPipeline::RunFrameStep();
+            const ShownTexts texts = ShownTexts::Find();
+            faults = SceneFaults::Find(texts);
+            outside = OutsideSafeArea(texts);
+            taken = true;
+            return RunExitCode::Ok;
+        };
+        runner.AddStep(step);
+        EXPECT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+        ASSERT_TRUE(taken) << out.str() << log.str();
+        EXPECT_EQ(Engine::Screen::width(), 1920);
+        std::cout << "[ notch    ] " << scene << ": " << outside.size() << " outside the safe area, "
+                  << faults.coveringTexts.size() << " covering texts\n";
+        Expect(scene, kCovering, faults.coveringTexts, KnownNotchFaults());
+        Expect(scene, kUnderNotch, outside, KnownNotchFaults());
+    }
+    Engine::Application::setIsDevelopmentBuild(development);
 }
 
 }  // namespace
