@@ -1,9 +1,11 @@
-// The way out of the monster-truck stadium's first-visit lesson, through the
-// app by a returning player: tests/app/scripts/StadiumBack.json taps the main
-// menu's challenge button, the zone's monster-truck button and the truck
-// selection's race button by name, waits in the lesson (which has no pause
-// button and no back control) and presses the back key: the stadium closes
-// to the challenge zone it came from.
+// Ways back from the challenge zone's modes, through the app by a returning
+// player whose scripts tap by name. tests/app/scripts/StadiumBack.json taps
+// the main menu's challenge button, the zone's monster-truck button and the
+// truck selection's race button, waits in the stadium's first-visit lesson
+// (which has no pause button and no back control) and presses the back key:
+// the stadium closes to the challenge zone it came from.
+// tests/app/scripts/PuzzleBack.json opens the zone's puzzle and taps its back
+// button: the puzzle is given up and the challenge zone opens again.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -26,24 +28,41 @@ namespace {
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
-class StadiumBackAppTest : public EngineTesting::EngineTest {};
+class WaysBackAppTest : public EngineTesting::EngineTest {
+protected:
+    RunnerOptions Options(const char* script, long frames) {
+        RunnerOptions options;
+        options.dataDir = dataDir().string();
+        options.resourcesDir = EngineTesting::ResourcesDir();
+        options.screen = {640, 360};
+        options.frames = frames;
+        options.inputFile = (std::filesystem::path(EngineTesting::SourceDir()) / script).string();
+        return options;
+    }
+};
 
-TEST_F(StadiumBackAppTest, TheBackKeyLeavesTheFirstVisitLessonForTheChallengeZone) {
-    RunnerOptions options;
-    options.dataDir = dataDir().string();
-    options.resourcesDir = EngineTesting::ResourcesDir();
-    options.screen = {640, 360};
-    options.frames = 2720;
-    options.inputFile =
-        (std::filesystem::path(EngineTesting::SourceDir()) / "tests/app/scripts/StadiumBack.json").string();
+/// The top view's key, kept in `tops` when it differs from the last kept.
+const Tamsel::Flow::View* NoteTop(std::vector<std::string>& tops) {
+    if (FlowManager::IsInstanceNull()) return nullptr;
+    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
+    const std::string top = view != nullptr ? view->Key() : std::string();
+    if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
+    return view;
+}
+
+std::string Seen(const std::vector<std::string>& tops) {
+    std::string seen;
+    for (const std::string& top : tops) seen += top + " ";
+    return seen;
+}
+
+TEST_F(WaysBackAppTest, TheBackKeyLeavesTheStadiumsFirstVisitLessonForTheChallengeZone) {
+    const RunnerOptions options = Options("tests/app/scripts/StadiumBack.json", 2720);
     std::vector<std::string> tops;  // the top views in the order they came, each once in a row
     std::string lastStadiumState;   // the stadium's mode state when it was last seen open
     RunnerStep step;
     step.afterFrame = [&](long) {
-        if (FlowManager::IsInstanceNull()) return RunExitCode::Ok;
-        const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
-        const std::string top = view != nullptr ? view->Key() : std::string();
-        if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
+        const Tamsel::Flow::View* view = NoteTop(tops);
         if (const auto* stadium = dynamic_cast<const RXN::MonsterTruckStadiumSceneView*>(view))
             if (const RXN::MonsterTruckStadiumContext* context = stadium->Context())
                 if (const MachineState* state = context->CurrentState()) lastStadiumState = state->StateID();
@@ -51,8 +70,7 @@ TEST_F(StadiumBackAppTest, TheBackKeyLeavesTheFirstVisitLessonForTheChallengeZon
     };
     std::string summary;
     ASSERT_EQ(AppTesting::SecondLaunch(options, {step}, summary), 0) << summary;
-    std::string seen;
-    for (const std::string& top : tops) seen += top + " ";
+    const std::string seen = Seen(tops);
     const auto stadium = std::find(tops.begin(), tops.end(), "MONSTER_TRUCK_STADIUM_SCENE");
     ASSERT_NE(stadium, tops.end()) << "the race button opens the stadium: " << seen << "\n" << summary;
     EXPECT_EQ(lastStadiumState, "ONBOARDING_POPUP") << "the back key is pressed in the first visit's lesson";
@@ -61,6 +79,25 @@ TEST_F(StadiumBackAppTest, TheBackKeyLeavesTheFirstVisitLessonForTheChallengeZon
     EXPECT_EQ(tops.back(), "CHALLENGE_ZONE") << seen;
     EXPECT_EQ(summary.find("left no view open"), std::string::npos) << summary;
     EXPECT_EQ(summary.find("[Exception]"), std::string::npos) << summary;
+}
+
+TEST_F(WaysBackAppTest, ThePuzzlesBackButtonGivesItUpForTheChallengeZone) {
+    const RunnerOptions options = Options("tests/app/scripts/PuzzleBack.json", 2820);
+    std::vector<std::string> tops;
+    RunnerStep step;
+    step.afterFrame = [&](long) {
+        NoteTop(tops);
+        return RunExitCode::Ok;
+    };
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {step}, summary), 0) << summary;
+    const std::string seen = Seen(tops);
+    const auto puzzle = std::find(tops.begin(), tops.end(), "PUZZLE_SCENE");
+    ASSERT_NE(puzzle, tops.end()) << "the zone's puzzle button opens the puzzle: " << seen << "\n" << summary;
+    EXPECT_NE(std::find(puzzle, tops.end(), "CHALLENGE_ZONE"), tops.end())
+        << "its back button leads to the challenge zone: " << seen;
+    EXPECT_EQ(tops.back(), "CHALLENGE_ZONE") << seen;
+    EXPECT_EQ(summary.find("left no view open"), std::string::npos) << summary;
 }
 
 }  // namespace
