@@ -5,7 +5,8 @@
 // (which has no pause button and no back control) and presses the back key:
 // the stadium closes to the challenge zone it came from.
 // tests/app/scripts/PuzzleBack.json opens the zone's puzzle and taps its back
-// button: the puzzle is given up and the challenge zone opens again.
+// button: the puzzle is given up and the challenge zone opens again; before,
+// the puzzle shows none of the free-play builder's undo and theme buttons.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/runner/HeadlessRunner.h"
+#include "app/runner/ScreenControls.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/states/MachineState.h"
@@ -81,12 +83,23 @@ TEST_F(WaysBackAppTest, TheBackKeyLeavesTheStadiumsFirstVisitLessonForTheChallen
     EXPECT_EQ(summary.find("[Exception]"), std::string::npos) << summary;
 }
 
+// Its tap-only controls are the puzzle's own: the undo and theme panels of
+// the free-play builder, which nothing drives here, are out of sight.
 TEST_F(WaysBackAppTest, ThePuzzlesBackButtonGivesItUpForTheChallengeZone) {
     const RunnerOptions options = Options("tests/app/scripts/PuzzleBack.json", 2820);
     std::vector<std::string> tops;
+    std::vector<std::string> puzzleControls;  // the last seen with the puzzle's back button in
     RunnerStep step;
-    step.afterFrame = [&](long) {
-        NoteTop(tops);
+    step.afterFrame = [&](long frame) {
+        const Tamsel::Flow::View* view = NoteTop(tops);
+        if (view == nullptr || view->Key() != "PUZZLE_SCENE" || frame % 30 != 0) return RunExitCode::Ok;
+        std::vector<std::string> paths;
+        bool back = false;
+        for (const ScreenControl& control : ScreenControls::Find()) {
+            paths.push_back(control.path);
+            back = back || ScreenControls::Names(control.path, "BackPanel/Button");
+        }
+        if (back) puzzleControls = std::move(paths);
         return RunExitCode::Ok;
     };
     std::string summary;
@@ -98,6 +111,11 @@ TEST_F(WaysBackAppTest, ThePuzzlesBackButtonGivesItUpForTheChallengeZone) {
         << "its back button leads to the challenge zone: " << seen;
     EXPECT_EQ(tops.back(), "CHALLENGE_ZONE") << seen;
     EXPECT_EQ(summary.find("left no view open"), std::string::npos) << summary;
+    ASSERT_FALSE(puzzleControls.empty()) << "the puzzle's back button came in";
+    for (const std::string& path : puzzleControls) {
+        EXPECT_EQ(path.find("ThemeTrayPanel"), std::string::npos) << path;
+        EXPECT_EQ(path.find("UndoPanel"), std::string::npos) << path;
+    }
 }
 
 }  // namespace
