@@ -42,27 +42,31 @@ std::optional<CrawlRules> CrawlRules::Read(std::string& why) {
         why = std::string(RESOURCE) + ".json needs \"startView\", the flow view the crawl starts from";
         return std::nullopt;
     }
-    const nlohmann::json inert = document.value("inert", nlohmann::json::object());
-    if (!inert.is_object()) {
-        why = std::string(RESOURCE) + ".json: \"inert\" must map views to lists of controls";
-        return std::nullopt;
-    }
-    // Each inert control says why a tap on it purposely changes nothing.
-    for (const auto& [view, controls] : inert.items()) {
-        const bool listed = controls.is_array() && std::all_of(controls.begin(), controls.end(), [](const auto& c) {
-                                return c.is_object() && c.value("control", nlohmann::json()).is_string() &&
-                                       !c["control"].template get<std::string>().empty() &&
-                                       c.value("why", nlohmann::json()).is_string() &&
-                                       !c["why"].template get<std::string>().empty();
-                            });
-        if (!listed) {
-            why = std::string(RESOURCE) + ".json: the inert controls of " + view +
-                  " must be a list of {\"control\", \"why\"}";
-            return std::nullopt;
+    // Each listed control says why: a tap on an inert one purposely changes
+    // nothing; one tapped last leads where the crawl from that start ends.
+    const auto readControls = [&](const char* key, std::map<std::string, std::vector<std::string>>& out) {
+        const nlohmann::json lists = document.value(key, nlohmann::json::object());
+        if (!lists.is_object()) {
+            why = std::string(RESOURCE) + ".json: \"" + key + "\" must map views to lists of controls";
+            return false;
         }
-        for (const nlohmann::json& control : controls)
-            rules.m_Inert[view].push_back(control["control"].get<std::string>());
-    }
+        for (const auto& [view, controls] : lists.items()) {
+            const bool listed = controls.is_array() && std::all_of(controls.begin(), controls.end(), [](const auto& c) {
+                                    return c.is_object() && c.value("control", nlohmann::json()).is_string() &&
+                                           !c["control"].template get<std::string>().empty() &&
+                                           c.value("why", nlohmann::json()).is_string() &&
+                                           !c["why"].template get<std::string>().empty();
+                                });
+            if (!listed) {
+                why = std::string(RESOURCE) + ".json: the \"" + key + "\" controls of " + view +
+                      " must be a list of {\"control\", \"why\"}";
+                return false;
+            }
+            for (const nlohmann::json& control : controls) out[view].push_back(control["control"].get<std::string>());
+        }
+        return true;
+    };
+    if (!readControls("inert", rules.m_Inert) || !readControls("tapLast", rules.m_TapLast)) return std::nullopt;
     const nlohmann::json noWayBack = document.value("noWayBack", nlohmann::json::object());
     for (const auto& [start, views] : noWayBack.items()) {
         const auto bad = [&] {
@@ -96,6 +100,12 @@ bool CrawlRules::IsInert(const std::string& view, const std::string& path) const
     const auto it = m_Inert.find(view);
     return it != m_Inert.end() && std::any_of(it->second.begin(), it->second.end(),
                                               [&](const std::string& name) { return Matches(path, name); });
+}
+
+bool CrawlRules::IsTappedLast(const std::string& view, const std::string& path) const {
+    const auto it = m_TapLast.find(view);
+    return it != m_TapLast.end() && std::any_of(it->second.begin(), it->second.end(),
+                                                [&](const std::string& name) { return Matches(path, name); });
 }
 
 bool CrawlRules::Matches(const std::string& path, const std::string& pattern) {

@@ -1,7 +1,7 @@
 // What the screen crawl knows of the game beyond what it finds on the
 // screens (resources/Crawl/CrawlRules.json): the names of the controls that
 // go back, per view the controls that purposely change nothing the crawl
-// can see, and the log lines a run on this host purposely writes.
+// can see and those it taps last, and the log lines a run on this host purposely writes.
 #pragma once
 
 #include <map>
@@ -25,6 +25,10 @@ public:
     bool IsBackControl(const std::string& path) const;
     /// True when the view lists the control as purposely inert.
     bool IsInert(const std::string& view, const std::string& path) const;
+    /// True when the view lists the control as one to tap after all its
+    /// others: it leads where the crawl from a start ends (a screen left by
+    /// no back), so the screen's other controls are crawled first.
+    bool IsTappedLast(const std::string& view, const std::string& path) const;
     /// True when the pattern names the path's last parts, a "*" part standing
     /// for any one part ("List/*/Card" names "Screen/List/Item3/Card").
     static bool Matches(const std::string& path, const std::string& pattern);
@@ -41,6 +45,7 @@ private:
     std::string m_StartView;
     std::vector<std::string> m_BackControls;
     std::map<std::string, std::vector<std::string>> m_Inert;
+    std::map<std::string, std::vector<std::string>> m_TapLast;
     std::map<std::string, std::string> m_NoWayBack;  // "start/view" -> why
     std::vector<std::string> m_ExpectedLog;          // parts of the expected lines
 };

@@ -304,21 +304,17 @@ void ScreenCrawl::TapNext() {
         Finish();
         return;
     }
-    for (const ScreenControl& control : controls) {
+    // The controls the rules name to tap last go after every other one.
+    std::vector<const ScreenControl*> order;
+    for (const bool last : {false, true})
+        for (const ScreenControl& control : controls)
+            if (m_Rules.IsTappedLast(screen.view, control.path) == last) order.push_back(&control);
+    for (const ScreenControl* next : order) {
+        const ScreenControl& control = *next;
         if (screen.tapped.count(control.path) > 0 || m_Rules.IsBackControl(control.path)) continue;
         screen.tapped.insert(control.path);
         ++m_Taps;
-        m_Tapped = control.path;
-        m_Before = Fingerprint();
-        m_PictureBefore = ScreenShot::Capture().hash;
-        Engine::InputFrame frame;
-        frame.touches.push_back({0, control.point, 1, Engine::TouchPhase::Began, {}});
-        m_Input->Queue(frame);
-        frame.touches.front().phase = Engine::TouchPhase::Stationary;
-        for (int i = 0; i < kHeldFrames; ++i) m_Input->Queue(frame);
-        frame.touches.front().phase = Engine::TouchPhase::Ended;
-        m_Input->Queue(frame);
-        m_Then = Phase::AfterTap;
+        QueueTap(control);
         return;
     }
     if (m_Path.size() == 1) {
@@ -326,6 +322,20 @@ void ScreenCrawl::TapNext() {
         return;
     }
     GoBack(false);
+}
+
+void ScreenCrawl::QueueTap(const ScreenControl& control) {
+    m_Tapped = control.path;
+    m_Before = Fingerprint();
+    m_PictureBefore = ScreenShot::Capture().hash;
+    Engine::InputFrame frame;
+    frame.touches.push_back({0, control.point, 1, Engine::TouchPhase::Began, {}});
+    m_Input->Queue(frame);
+    frame.touches.front().phase = Engine::TouchPhase::Stationary;
+    for (int i = 0; i < kHeldFrames; ++i) m_Input->Queue(frame);
+    frame.touches.front().phase = Engine::TouchPhase::Ended;
+    m_Input->Queue(frame);
+    m_Then = Phase::AfterTap;
 }
 
 // The controls of the top view's screen: on a popup over another view, the

@@ -76,6 +76,7 @@ private:
     void OnSettled();
     void EnterScreen(const std::string& view);
     void TapNext();
+    void QueueTap(const ScreenControl& control);
     void GoBack(bool withKey);
     void AfterBack(bool withKey);
     void Finish();

@@ -21,6 +21,8 @@ STATES = MODE + "/States"
 KEPT_STATES = ("Start", "End")
 # The free-play context fields the puzzle's context does not have.
 FREE_PLAY_CONTEXT_FIELDS = ("m_DisconnectedTrackLook",)
+# The builder interface's panels that only the free-play manager shows.
+FREE_PLAY_UI_ANCHORS = ("UndoPanelAnchor", "ThemeTrayPanelAnchor")
 
 
 # The builder's types the puzzle scene holds in their place (components and references to them).
@@ -139,6 +141,10 @@ def scene():
     manager = next(c for c in ui["components"] if c["type"] == "Tamsel.Racing.PuzzleModeUIManager")
     for field in FREE_PLAY_UI_FIELDS:
         manager["fields"].pop(field, None)
+    # The undo and theme panels only the free-play builder's manager drives are not the puzzle's: left in sight, their
+    # buttons would take taps that do nothing.
+    for anchor in FREE_PLAY_UI_ANCHORS:
+        _child(ui, anchor)["active"] = False
     end_shot = _end_shot()
     context["fields"].update(end_shot.pop("_refs"))
     mode["children"].append(end_shot)

@@ -5,8 +5,9 @@
 // finger taps the other car's card, and once that car stands on the podium
 // the race button; then frames only, through the race to its payoff.
 //
-// The driver below plays the fingers where the interface camera shows the
-// card and the button and records them; tests/app/scripts/CarSelectionRace.json
+// The driver below taps the card and the button by name (their paths in
+// the scene, resolved where the screen shows them) and records the taps so;
+// tests/app/scripts/CarSelectionRace.json
 // is that recording (with RALLUX_WRITE_CAR_SELECTION_RACE=FILE the driver
 // writes it again), which the app replays with --input in the second test
 // and in the ctest rallux.CarSelectionRace.
@@ -38,6 +39,7 @@
 #include "game/grid/GridObject.h"
 #include "game/stage/status/GameStatus.h"
 #include "tests/app/DriverStep.h"
+#include "tests/app/NamedTaps.h"
 #include "tests/app/RaceSeats.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
@@ -127,7 +129,7 @@ struct Drive {
                 return RunExitCode::Ok;
             case Phase::Tap:
                 if (const Engine::Transform* card = CardOf(kTapped)) {
-                    next = frame + recording.Tap(frame, card) + 10;
+                    next = frame + AppTesting::TapByName(recording, frame, card) + 10;
                     phase = Phase::Loaded;
                 }
                 return RunExitCode::Ok;
@@ -143,7 +145,8 @@ struct Drive {
             case Phase::RaceScene:
                 if (ScreenFingers::TopViewKey() == "CAR_SELECTION") {
                     if (screen != nullptr && screen->RacesLaunched() == 0)
-                        next = frame + recording.Tap(frame, screen->transform()->Find("RaceButton")) + 30;
+                        next = frame +
+                               AppTesting::TapByName(recording, frame, screen->transform()->Find("RaceButton")) + 30;
                     return RunExitCode::Ok;
                 }
                 if (!ViewIdle("GAME_SCENE")) return RunExitCode::Ok;
@@ -167,7 +170,6 @@ struct Drive {
 
 nlohmann::json ScriptOf(const Drive& drive) {
     nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
-    script["screen"] = {kWidth, kHeight};  // the points replay at the same share of any screen
     script["moments"] = {{"selection", drive.moments.selection}, {"end", drive.moments.end}};
     return script;
 }

@@ -10,9 +10,10 @@
 // skipped with its two presses and the payoff with one red wheel; the
 // completion and the onboarding's day are saved.
 //
-// Every touch is a scripted finger. The driver below plays them where the
-// cameras show the buttons, cards and crates and records them frame by
-// frame; resources/Input/StadiumVisit.json is that recording (with
+// Every touch is a scripted finger. The driver below taps the buttons and
+// the truck's card by name (their paths, resolved where the screen shows
+// them) and the crates and the ground where the cameras show them, and
+// records them frame by frame; resources/Input/StadiumVisit.json is that recording (with
 // RALLUX_WRITE_STADIUM_VISIT=FILE the driver writes it again), which the app
 // replays with --input in the second test and in the ctest
 // rallux.StadiumVisit.
@@ -64,6 +65,7 @@
 #include "game/stadium_mode/MonsterTruckStadiumRunStates.h"
 #include "game/stage/MonsterTruckStadiumSceneView.h"
 #include "tests/app/DriverStep.h"
+#include "tests/app/NamedTaps.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/app/StadiumPictureColours.h"
 #include "tests/support/EngineTestFixture.h"
@@ -267,14 +269,17 @@ struct Drive {
                 const auto* data =
                     context->GetRXUIManager()->GetUIButtonData(MainMenu::eMainMenuUIButtonType::PUZZLE_MODE);
                 if (data == nullptr || data->m_UIButton.get() == nullptr) return RunExitCode::Ok;
-                next = frame + recording.Tap(frame, data->m_UIButton->transform()) + 10;
+                next = frame + AppTesting::TapByName(recording, frame, data->m_UIButton->transform()) + 10;
                 phase = Phase::Zone;
                 return RunExitCode::Ok;
             }
             case Phase::Zone:
                 if (!ViewIdle("CHALLENGE_ZONE")) return RunExitCode::Ok;
                 if (!Waited(frame, 30)) return RunExitCode::Ok;  // the buttons settle
-                next = frame + recording.Tap(frame, TopView()->transform()->Find("Buttons/MonsterTruckButton")) + 40;
+                next = frame +
+                       AppTesting::TapByName(recording, frame,
+                                             TopView()->transform()->Find("Buttons/MonsterTruckButton")) +
+                       40;
                 phase = Phase::Selection;
                 return RunExitCode::Ok;
             case Phase::Selection: {
@@ -289,7 +294,7 @@ struct Drive {
                 const Engine::Transform* card = TruckCard(openedOn);
                 if (card == nullptr) return RunExitCode::Ok;
                 if (!Waited(frame, 30)) return RunExitCode::Ok;  // the list settles
-                next = frame + recording.Tap(frame, card) + 40;
+                next = frame + AppTesting::TapByName(recording, frame, card) + 40;
                 phase = Phase::Chosen;
                 return RunExitCode::Ok;
             }
@@ -300,7 +305,7 @@ struct Drive {
                 if (ui->LoadedVehicleGridObject() == nullptr) return RunExitCode::Ok;
                 chosen = ui->LoadedVehicleDefinition()->VehicleID();
                 if (!Waited(frame, 10)) return RunExitCode::Ok;
-                next = frame + recording.Tap(frame, screen->transform()->Find("RaceButton")) + 30;
+                next = frame + AppTesting::TapByName(recording, frame, screen->transform()->Find("RaceButton")) + 30;
                 phase = Phase::Onboarding;
                 return RunExitCode::Ok;
             }
@@ -452,7 +457,8 @@ nlohmann::json ScriptOf(const Drive& drive) {
     script["screen"] = {kWidth, kHeight};  // the points replay at the same share of any screen
     script["about"] =
         "One stadium visit on a second launch at 320x180 with seed 3 (tests/app/StadiumVisitTests.cpp records "
-        "it): the challenge zone's monster-truck button, a truck and the race button, the onboarding's crate "
+        "it): the main menu's challenge button, the zone's monster-truck button, a truck and the race button "
+        "(by name), the onboarding's crate "
         "tapped, the stunt level's boost pad and then its crates tapped to the target, the outro skipped, the payoff.";
     script["moments"] = {{"jump", drive.moments.jump},
                          {"play", drive.moments.play},
