@@ -19,8 +19,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColorBlock.h"
-#include "framework/meta/ui/buttons/GuardedEvent.h"
-#include "framework/meta/ui/buttons/ITUIButton.h"
+#include "framework/meta/ui/buttons/TUIButtonEvents.h"
 #include "framework/meta/ui/styles/PlatformStyleMaskDictionary.h"
 #include "framework/meta/ui/styles/TUIStyleMask.h"
 
@@ -28,27 +27,10 @@ namespace Tamsel::UI {
 
 class TUIText;
 
-class TUIButton : public Engine::Button, public Interfaces::ITUIButton {
+class TUIButton : public Engine::Button, public TUIButtonEvents {
 public:
-    using ButtonEvent = GuardedEvent<Interfaces::ITUIButton*>;
-
     TUIStyleMask DefaultStyleMask = static_cast<TUIStyleMask>(0);  // the mask where the platform has no entry
     PlatformStyleMaskDictionary PlatformSpecificStyleMasks;
-
-    ButtonEvent Pressed;
-    ButtonEvent Released;
-    ButtonEvent Selected;
-    ButtonEvent Deselected;
-
-    // ITUIButton.
-    void AddDeselected(Handler handler) override { Deselected.Add(std::move(handler)); }
-    void RemoveDeselected(const Handler& handler) override { Deselected.Remove(handler); }
-    void AddPressed(Handler handler) override { Pressed.Add(std::move(handler)); }
-    void RemovePressed(const Handler& handler) override { Pressed.Remove(handler); }
-    void AddReleased(Handler handler) override { Released.Add(std::move(handler)); }
-    void RemoveReleased(const Handler& handler) override { Released.Remove(handler); }
-    void AddSelected(Handler handler) override { Selected.Add(std::move(handler)); }
-    void RemoveSelected(const Handler& handler) override { Selected.Remove(handler); }
 
     /// The platform's mask, else the default; resolved on first use and kept.
     TUIStyleMask ActiveStyleMask();

@@ -10,8 +10,7 @@
 #include "engine/Event.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/ui/Toggle.h"
-#include "framework/meta/ui/buttons/GuardedEvent.h"
-#include "framework/meta/ui/buttons/ITUIButton.h"
+#include "framework/meta/ui/buttons/TUIButtonEvents.h"
 #include "framework/meta/ui/styles/ITUIStylable.h"
 #include "framework/meta/ui/styles/PlatformStyleMaskDictionary.h"
 #include "framework/meta/ui/styles/TUIStyleMask.h"
@@ -20,29 +19,13 @@ namespace Tamsel::UI {
 
 class TUIStyleResource;
 
-class TUIToggle : public Engine::Toggle, public Interfaces::ITUIButton, public ITUIStylable {
+class TUIToggle : public Engine::Toggle, public TUIButtonEvents, public ITUIStylable {
 public:
-    using ButtonEvent = GuardedEvent<Interfaces::ITUIButton*>;
-
     TUIStyleMask DefaultStyleMask = TUIStyleMask::Default;
     PlatformStyleMaskDictionary PlatformSpecificStyleMasks;
     TUIStyleMask ActiveStyleMask = TUIStyleMask::Default;
 
-    ButtonEvent Pressed;
-    ButtonEvent Released;
-    ButtonEvent Selected;
-    ButtonEvent Deselected;
     Tamsel::Event<bool> ValueChanged;
-
-    // ITUIButton.
-    void AddDeselected(Handler handler) override { Deselected.Add(std::move(handler)); }
-    void RemoveDeselected(const Handler& handler) override { Deselected.Remove(handler); }
-    void AddPressed(Handler handler) override { Pressed.Add(std::move(handler)); }
-    void RemovePressed(const Handler& handler) override { Pressed.Remove(handler); }
-    void AddReleased(Handler handler) override { Released.Add(std::move(handler)); }
-    void RemoveReleased(const Handler& handler) override { Released.Remove(handler); }
-    void AddSelected(Handler handler) override { Selected.Add(std::move(handler)); }
-    void RemoveSelected(const Handler& handler) override { Selected.Remove(handler); }
 
     const std::shared_ptr<TUIStyleResource>& Style() const { return _style; }
     /// Through SetStyle.
