@@ -198,7 +198,9 @@ TEST_P(ReadmeExamples, EveryExampleOfTheSectionRunsAsItsPageSays) {
             ASSERT_TRUE(app.WaitForOutput("start-up complete", std::chrono::seconds(120))) << app.out();
             ASSERT_EQ(kill(app.pid(), SIGINT), 0);
         }
-        const auto status = app.WaitForExit(std::chrono::seconds(240));
+        // The longest examples run thousands of frames: under the sanitizers on a
+        // loaded machine they take minutes, so the bound is the test's own.
+        const auto status = app.WaitForExit(std::chrono::seconds(720));
         ASSERT_TRUE(status.has_value()) << "still running:\n" << app.out();
         ASSERT_TRUE(WIFEXITED(*status)) << app.out();
         EXPECT_EQ(WEXITSTATUS(*status), expected) << app.out();
