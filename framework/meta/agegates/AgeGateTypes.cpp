@@ -5,6 +5,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/meta/agegates/AgeGateConfiguration.h"
 #include "framework/meta/agegates/AgeGateInitializer.h"
+#include "framework/meta/agegates/AgeGateKeypad.h"
+#include "framework/meta/agegates/AgeGateLabels.h"
+#include "framework/meta/agegates/ExitGateGraphics.h"
 #include "framework/meta/ui/TUITypes.h"
 
 namespace Tamsel::AgeGates {
@@ -15,6 +18,11 @@ void RegisterAgeGateTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<AgeGateConfiguration, Engine::DataAsset>("Tamsel.AgeGates.AgeGateConfiguration");
     TypeRegistry::Register<AgeGateInitializer, Initialization::ModuleInitializer>("Tamsel.AgeGates.AgeGateInitializer");
+    TypeRegistry::Register<AgeGateKeypadButton, UI::TUIButton>("Tamsel.AgeGates.AgeGateKeypadButton");
+    TypeRegistry::Register<AgeGateKeypad, Engine::Behaviour>("Tamsel.AgeGates.AgeGateKeypad");
+    TypeRegistry::Register<AgeGateLabels, Engine::Behaviour>("Tamsel.AgeGates.AgeGateLabels");
+    TypeRegistry::Register<ExitGateTitleText, Engine::Behaviour>("Tamsel.AgeGates.ExitGateTitleText");
+    TypeRegistry::Register<ExitGateShirtGraphic, Engine::Behaviour>("Tamsel.AgeGates.ExitGateShirtGraphic");
 }
 
 }  // namespace Tamsel::AgeGates
