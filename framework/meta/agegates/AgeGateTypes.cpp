@@ -7,6 +7,8 @@
 #include "framework/meta/agegates/AgeGateInitializer.h"
 #include "framework/meta/agegates/AgeGateKeypad.h"
 #include "framework/meta/agegates/AgeGateLabels.h"
+#include "framework/meta/agegates/AgeGateViewUi.h"
+#include "framework/meta/agegates/ChallengePromptDebugUI.h"
 #include "framework/meta/agegates/ExitGateGraphics.h"
 #include "framework/meta/ui/TUITypes.h"
 
@@ -21,6 +23,8 @@ void RegisterAgeGateTypes() {
     TypeRegistry::Register<AgeGateKeypadButton, UI::TUIButton>("Tamsel.AgeGates.AgeGateKeypadButton");
     TypeRegistry::Register<AgeGateKeypad, Engine::Behaviour>("Tamsel.AgeGates.AgeGateKeypad");
     TypeRegistry::Register<AgeGateLabels, Engine::Behaviour>("Tamsel.AgeGates.AgeGateLabels");
+    TypeRegistry::Register<AgeGateViewUi, Engine::Behaviour>("Tamsel.AgeGates.AgeGateViewUi");
+    TypeRegistry::Register<ChallengePromptDebugUI, Engine::Behaviour>("Tamsel.AgeGates.ChallengePromptDebugUI");
     TypeRegistry::Register<ExitGateTitleText, Engine::Behaviour>("Tamsel.AgeGates.ExitGateTitleText");
     TypeRegistry::Register<ExitGateShirtGraphic, Engine::Behaviour>("Tamsel.AgeGates.ExitGateShirtGraphic");
 }

@@ -1,6 +1,6 @@
-// The gate screen's keypad, labels and exit-gate pieces over real styled
-// controls: what a released button reports, interactability, and texts that
-// hide their objects when empty.
+// The gate screen's keypad, labels, view UI and exit-gate pieces over real
+// styled controls: what a released button reports, interactability, texts
+// that hide their objects when empty, the close buttons and the fail feedback.
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,11 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/meta/agegates/AgeGateKeypad.h"
 #include "framework/meta/agegates/AgeGateLabels.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
+#include "framework/meta/agegates/AgeGateViewUi.h"
+#include "framework/meta/agegates/ChallengePromptDebugUI.h"
 #include "framework/meta/agegates/ExitGateGraphics.h"
+#include "framework/meta/agegates/NumberChallenges.h"
+#include "framework/meta/agegates/PictureChallenges.h"
 #include "framework/meta/ui/graphics/TUIImage.h"
 #include "framework/meta/ui/texts/TUIText.h"
 #include "tests/support/EngineTestFixture.h"
@@ -127,6 +133,94 @@ TEST_F(KeypadTest, TheShirtPictureIsOpaqueUntilDimmed) {
     shirt->SetAlpha(0.3f);
     EXPECT_FLOAT_EQ(image->color().a, 0.3f);
     EXPECT_FLOAT_EQ(image->color().g, 0.5f) << "only the opacity changes";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tamsel::AgeGates;
+using Tamsel::UI::TUIButton;
+
+class ViewUiTest : public KeypadTest {};
+
+TEST_F(ViewUiTest, TheCloseButtonsCloseUnlessTheFullScreenOneIsDisabled) {
+    auto* view = Engine::GameObject::Create("Gate")->AddComponent<AgeGateViewUi>();
+    auto* close = Button<TUIButton>("Close", "X");
+    auto* fullScreen = Button<TUIButton>("FullScreenClose", "");
+    view->SetCloseButtons(close, fullScreen, nullptr);
+    int closes = 0;
+    view->CloseButtonAction = [&] { ++closes; };
+    close->Released.InvokeWhile([] { return true; }, close);
+    EXPECT_EQ(closes, 1);
+
+    view->SetFullScreenCloseButtonEnabled(false);
+    EXPECT_TRUE(fullScreen->gameObject()->activeSelf()) << "it stays on screen";
+    EXPECT_FALSE(fullScreen->enabled());
+    view->SetShowCloseButton(false);
+    EXPECT_FALSE(close->gameObject()->activeSelf());
+}
+
+TEST_F(ViewUiTest, TheFailSoundPlaysWithAndWithoutAShake) {
+    Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    audio->ClearPlayedSounds();
+    auto* view = Engine::GameObject::Create("Gate")->AddComponent<AgeGateViewUi>();
+    const auto buzz = Engine::AudioClip::Create("Buzz", 800, 1, 8000);
+    view->SetFailFeedback(nullptr, buzz);
+    view->DoFailFeedback();
+    Engine::Transform* shake = Engine::GameObject::Create("Shake")->transform();
+    view->SetFailFeedback(shake, buzz);
+    view->DoFailFeedback();
+    Frames(5);
+    EXPECT_NE(shake->localPosition().x, 0.0f) << "the shake moves the screen sideways";
+    const auto& played = audio->PlayedSounds();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].Clip, buzz);
+}
+
+TEST_F(ViewUiTest, AShapeQuestionWritesTheKeypadsButtons) {
+    auto* view = Engine::GameObject::Create("Gate")->AddComponent<AgeGateViewUi>();
+    auto* keypad = Engine::GameObject::Create("Keypad")->AddComponent<AgeGateKeypad>();
+    std::vector<TUIButton*> buttons;
+    for (int i = 0; i < 4; ++i) {
+        auto* button = Button<TUIButton>("Shape " + std::to_string(i), "");
+        auto* picture = Engine::GameObject::Create("Picture")->AddComponent<Tamsel::UI::TUIImage>();
+        button->setTargetGraphic(picture);
+        buttons.push_back(button);
+    }
+    keypad->SetButtons(buttons, nullptr, nullptr);
+    view->SetKeypad(keypad);
+    ShapeChallenge challenge(view, nullptr);
+    challenge.EnableUI();
+    challenge.Reset();
+    int answers = 0;
+    for (TUIButton* button : buttons) {
+        auto* picture = dynamic_cast<Tamsel::UI::TUIImage*>(button->targetGraphic());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FLOAT_EQ(picture->color().a, 1.0f);
+        answers += button->Text()->Value() == challenge.Answer();
+    }
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tamsel::AgeGates;
+
+class DebugAnswerTest : public KeypadTest {};
+
+TEST_F(DebugAnswerTest, TheAnswerLabelNeverShowsOutsideDevelopmentBuilds) {
+    ASSERT_FALSE(BuildInfo::IsDevelopmentBuild());
+    auto* label = Engine::GameObject::Create("Debug")->AddComponent<ChallengePromptDebugUI>();
+    auto* text = Engine::GameObject::Create("Text")->AddComponent<Tamsel::UI::TUIText>();
+    label->SetText(text);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    MultiplicationChallenge challenge(nullptr);
+    label->SetDebugDisplay(&challenge);
+    EXPECT_EQ(text->Value(), "");
 }
 
 }  // namespace
