@@ -10,6 +10,7 @@
 #include "framework/meta/agegates/AgeGateViewUi.h"
 #include "framework/meta/agegates/ChallengePromptDebugUI.h"
 #include "framework/meta/agegates/ExitGateGraphics.h"
+#include "framework/meta/agegates/PressedButtonEffect.h"
 #include "framework/meta/ui/TUITypes.h"
 
 namespace Tamsel::AgeGates {
@@ -25,6 +26,7 @@ void RegisterAgeGateTypes() {
     TypeRegistry::Register<AgeGateLabels, Engine::Behaviour>("Tamsel.AgeGates.AgeGateLabels");
     TypeRegistry::Register<AgeGateViewUi, Engine::Behaviour>("Tamsel.AgeGates.AgeGateViewUi");
     TypeRegistry::Register<ChallengePromptDebugUI, Engine::Behaviour>("Tamsel.AgeGates.ChallengePromptDebugUI");
+    TypeRegistry::Register<PressedButtonEffect, UI::TUIButtonEffect>("Tamsel.AgeGates.PressedButtonEffect");
     TypeRegistry::Register<ExitGateTitleText, Engine::Behaviour>("Tamsel.AgeGates.ExitGateTitleText");
     TypeRegistry::Register<ExitGateShirtGraphic, Engine::Behaviour>("Tamsel.AgeGates.ExitGateShirtGraphic");
 }

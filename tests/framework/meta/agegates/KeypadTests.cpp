@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/meta/agegates/AgeGateKeypad.h"
@@ -19,6 +21,7 @@
 #include "framework/meta/agegates/ExitGateGraphics.h"
 #include "framework/meta/agegates/NumberChallenges.h"
 #include "framework/meta/agegates/PictureChallenges.h"
+#include "framework/meta/agegates/PressedButtonEffect.h"
 #include "framework/meta/ui/graphics/TUIImage.h"
 #include "framework/meta/ui/texts/TUIText.h"
 #include "tests/support/EngineTestFixture.h"
@@ -199,6 +202,7 @@ TEST_F(ViewUiTest, AShapeQuestionWritesTheKeypadsButtons) {
         auto* picture = dynamic_cast<Tamsel::UI::TUIImage*>(button->targetGraphic());
         ASSERT_NE(picture, nullptr);
         EXPECT_FLOAT_EQ(picture->color().a, 1.0f);
+        EXPECT_NE(picture->mainTexture(), nullptr) << "the shipped shape pictures load";
         answers += button->Text()->Value() == challenge.Answer();
     }
     EXPECT_EQ(answers, 1);
@@ -221,6 +225,51 @@ TEST_F(DebugAnswerTest, TheAnswerLabelNeverShowsOutsideDevelopmentBuilds) {
     MultiplicationChallenge challenge(nullptr);
     label->SetDebugDisplay(&challenge);
     EXPECT_EQ(text->Value(), "");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tamsel::AgeGates;
+
+class ShippedPicturesTest : public KeypadTest {};
+
+TEST_F(ShippedPicturesTest, EveryShapeAndExitGatePictureAndTheFailSoundLoad) {
+    for (const auto& entry : Engine::EnumEntries<Shapes>())
+        EXPECT_TRUE(Engine::Resources::Load<Engine::Texture2D>(ShapeChallenge::ShapeTexturePath(entry.Value)))
+            << entry.Name;
+    for (const auto& entry : Engine::EnumEntries<ChallengeGraphic>())
+        EXPECT_TRUE(Engine::Resources::Load<Engine::Texture2D>("Sprites/ExitGate/" + std::string(entry.Name)))
+            << entry.Name;
+    EXPECT_TRUE(Engine::Resources::Load<Engine::AudioClip>("Audio/Tones/AgeGate_Fail"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tamsel::AgeGates;
+
+class PressedEffectTest : public KeypadTest {};
+
+TEST_F(PressedEffectTest, OnlyABlackImageLightsUpWhileHeld) {
+    auto* button = Button<Tamsel::UI::TUIButton>("Digit", "1");
+    auto* effect = button->gameObject()->AddComponent<PressedButtonEffect>();
+    auto* image = Engine::GameObject::Create("Image")->AddComponent<Tamsel::UI::TUIImage>();
+    effect->TUIImage = image;
+    const Engine::Color black{0.0f, 0.0f, 0.0f, 1.0f};
+    image->setColor(black);
+    effect->OnButtonPressed(button);
+    EXPECT_FLOAT_EQ(image->color().r, 53.0f / 255.0f);
+    effect->OnButtonDeselected(button);
+    EXPECT_EQ(image->color(), black);
+
+    const Engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    image->setColor(white);
+    effect->OnButtonPressed(button);
+    effect->OnButtonReleased(button);
+    EXPECT_EQ(image->color(), white) << "an earlier black press does not turn it black";
 }
 
 }  // namespace
