@@ -6,11 +6,14 @@
 
 #include "framework/content/localization/ILocalizationService.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
 #include "framework/meta/agegates/AgeGateUtilities.h"
 
 namespace Tamsel::AgeGates {
+
+RALLUX_CONTENT_NAMES(Text, "AGEGATE_YOB", "AGEGATE_DISABLE_ADS", "AGEGATE_AGE", "PARENTS_BIRTHDAYGATE_DOB");
 
 namespace {
 

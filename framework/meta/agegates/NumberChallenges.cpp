@@ -4,11 +4,14 @@
 
 #include "engine/Random.h"
 #include "framework/content/localization/ILocalizationService.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
 #include "framework/meta/agegates/AgeGateUtilities.h"
 
 namespace Tamsel::AgeGates {
+
+RALLUX_CONTENT_NAMES(Text, "AGEGATE_MULTIPLICATION", "AGEGATE_NUMBERS");
 
 std::string MultiplicationChallenge::LocalizeNumber(int number) {
     const std::string plain = std::to_string(number);

@@ -5,10 +5,13 @@
 
 #include "engine/Random.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
 #include "framework/meta/agegates/AgeGateUtilities.h"
 
 namespace Tamsel::AgeGates {
+
+RALLUX_CONTENT_NAMES(Text, "AGEGATE_SHAPE_TITLE", "AGEGATE_SHAPE_TITLE_2");
 
 namespace {
 
