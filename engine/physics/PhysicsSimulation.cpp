@@ -273,6 +273,16 @@ struct PhysicsSimulation::World {
     };
     std::map<std::pair<int, int>, ContactPair> pairs;
 
+    // A contact call due this step.
+    struct PendingCall {
+        ContactCall call;
+        std::pair<int, int> key;
+        Ref<Collider> a, b;
+    };
+    // Buffers the contact step reuses, so that a warm step allocates nothing.
+    std::vector<PendingCall> pendingCalls;
+    Collision recordA, recordB;
+
     World() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         Apply();
@@ -813,6 +823,14 @@ Vector3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
 }
 
 // The contact calls of the step: exits, then enters, then stays.
+// Empties a contact record, keeping its points' storage.
+void ResetRecord(Collision& record) {
+    std::vector<ContactPoint> points = std::move(record.contacts);
+    points.clear();
+    record = Collision{};
+    record.contacts = std::move(points);
+}
+
 void ProcessContacts(PhysicsSimulation::World& w) {
     for (auto& [key, pair] : w.pairs) {
         pair.seen = false;
@@ -848,8 +866,8 @@ void ProcessContacts(PhysicsSimulation::World& w) {
             const Vector3 relative = VelocityAt(swap ? o1 : o0, onA) - VelocityAt(swap ? o0 : o1, onA);
             const Vector3 impulse = normalA * point.getAppliedImpulse();
             if (!pair.seen) {
-                pair.forA = Collision{};
-                pair.forB = Collision{};
+                ResetRecord(pair.forA);
+                ResetRecord(pair.forB);
                 pair.forA.relativeVelocity = relative;
                 pair.forB.relativeVelocity = -relative;
             }
@@ -860,12 +878,13 @@ void ProcessContacts(PhysicsSimulation::World& w) {
             pair.forB.contacts.push_back({FromBt(onA), -normalA, point.getDistance(), pair.b, pair.a});
         }
     }
-    struct Pending {
-        ContactCall call;
-        std::pair<int, int> key;
-        Ref<Collider> a, b;
-    };
-    std::vector<Pending> pending;
+    using Pending = PhysicsSimulation::World::PendingCall;
+    // The world's buffers, taken for this step (a call that stepped the world
+    // again would find none and make its own).
+    std::vector<Pending> pending = std::move(w.pendingCalls);
+    pending.clear();
+    Collision recordA = std::move(w.recordA);
+    Collision recordB = std::move(w.recordB);
     for (auto it = w.pairs.begin(); it != w.pairs.end();) {
         PhysicsSimulation::World::ContactPair& pair = it->second;
         if (!pair.seen || !pair.a || !pair.b) {
@@ -883,22 +902,30 @@ void ProcessContacts(PhysicsSimulation::World& w) {
         pending.push_back({fresh ? ContactCall::Enter : ContactCall::Stay, it->first, pair.a, pair.b});
         ++it;
     }
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const Pending& x, const Pending& y) { return x.call < y.call; });
-    for (const Pending& p : pending) {
-        if (p.call == ContactCall::Exit) {
-            SendToSide(ContactCall::Exit, ExitRecord(p.a, p.b), p.a, p.b);
-            SendToSide(ContactCall::Exit, ExitRecord(p.b, p.a), p.b, p.a);
-            continue;
+    // The exits first, then the enters, then the stays, each kind in the pairs' order.
+    for (const ContactCall kind : {ContactCall::Exit, ContactCall::Enter, ContactCall::Stay})
+        for (const Pending& p : pending) {
+            if (p.call != kind) continue;
+            if (p.call == ContactCall::Exit) {
+                SendToSide(ContactCall::Exit, ExitRecord(p.a, p.b), p.a, p.b);
+                SendToSide(ContactCall::Exit, ExitRecord(p.b, p.a), p.b, p.a);
+                continue;
+            }
+            // A call before this one may have ended the contact; the records are copied, as it may.
+            auto it = w.pairs.find(p.key);
+            if (it == w.pairs.end() || !p.a || !p.b) continue;
+            if (p.call == ContactCall::Enter) it->second.entered = true;
+            recordA = it->second.forA;
+            recordB = it->second.forB;
+            SendToSide(p.call, recordA, p.a, p.b);
+            if (p.a && p.b) SendToSide(p.call, recordB, p.b, p.a);
         }
-        // A call before this one may have ended the contact; the records are copied, as it may.
-        auto it = w.pairs.find(p.key);
-        if (it == w.pairs.end() || !p.a || !p.b) continue;
-        if (p.call == ContactCall::Enter) it->second.entered = true;
-        const Collision forB = it->second.forB;
-        SendToSide(p.call, Collision(it->second.forA), p.a, p.b);
-        if (p.a && p.b) SendToSide(p.call, forB, p.b, p.a);
-    }
+    pending.clear();
+    ResetRecord(recordA);
+    ResetRecord(recordB);
+    w.pendingCalls = std::move(pending);
+    w.recordA = std::move(recordA);
+    w.recordB = std::move(recordB);
 }
 
 }  // namespace
