@@ -1,17 +1,53 @@
 #include "game/framework/services/RacingServices.h"
 
+#include <iterator>
+#include <map>
+
 #include "engine/Application.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/types/TypeName.h"
 
 namespace Tamsel::Racing {
 
-std::map<std::type_index, RacingServices::Entry>& RacingServices::Entries() {
-    static std::map<std::type_index, Entry> entries = [] {
+void ServiceTable::Store(std::type_index type, RacingServiceRef ref, void* typed) {
+    m_Entries[type] = Entry{std::move(ref), typed};
+}
+
+void* ServiceTable::Find(std::type_index type) const {
+    auto found = m_Entries.find(type);
+    if (found == m_Entries.end() || !found->second.ref.IsAlive()) return nullptr;
+    return found->second.typed;
+}
+
+const void* ServiceTable::Registered(std::type_index type) const {
+    auto found = m_Entries.find(type);
+    return found == m_Entries.end() ? nullptr : found->second.typed;
+}
+
+void ServiceTable::Remove(std::type_index type) { m_Entries.erase(type); }
+
+bool ServiceTable::RemoveIfHolds(std::type_index type, const void* service) {
+    auto found = m_Entries.find(type);
+    if (found == m_Entries.end() || found->second.typed != service) return false;
+    m_Entries.erase(found);
+    return true;
+}
+
+void ServiceTable::Clear() {
+    // The services go after the table is empty: a service whose destructor
+    // looks another one up must not walk a table that is being taken apart.
+    std::map<std::type_index, Entry> leaving(std::make_move_iterator(m_Entries.begin()),
+                                             std::make_move_iterator(m_Entries.end()));
+    m_Entries.clear();
+    leaving.clear();
+}
+
+ServiceTable& RacingServices::Table() {
+    static ServiceTable table = [] {
         Engine::Application::AddResetHook("Tamsel.Racing.RacingServices", [] { RacingServices::Clear(); });
-        return std::map<std::type_index, Entry>{};
+        return ServiceTable{};
     }();
-    return entries;
+    return table;
 }
 
 void RacingServices::ReportNotOfType(const std::type_info& service, const std::type_info& key) {
@@ -27,17 +63,12 @@ void RacingServices::ReportMissing(const std::type_info& key, const std::source_
 }
 
 void RacingServices::Store(std::type_index type, RacingServiceRef ref, void* typed) {
-    Entries()[type] = Entry{std::move(ref), typed};
+    Table().Store(type, std::move(ref), typed);
 }
 
-void* RacingServices::Find(std::type_index type) {
-    auto& entries = Entries();
-    auto found = entries.find(type);
-    if (found == entries.end() || !found->second.ref.IsAlive()) return nullptr;
-    return found->second.typed;
-}
+void* RacingServices::Find(std::type_index type) { return Table().Find(type); }
 
-void RacingServices::Remove(std::type_index type) { Entries().erase(type); }
+void RacingServices::Remove(std::type_index type) { Table().Remove(type); }
 
 std::type_index RacingServices::SetUnderOwnType(Engine::Object* object) {
     if (object == nullptr) return typeid(void);
@@ -52,25 +83,11 @@ void RacingServices::SetUnderInterface(Engine::Object* object, const RacingServi
 }
 
 bool RacingServices::RemoveIfHolds(std::type_index type, const void* service) {
-    auto& entries = Entries();
-    auto found = entries.find(type);
-    if (found == entries.end() || found->second.typed != service) return false;
-    entries.erase(found);
-    return true;
+    return Table().RemoveIfHolds(type, service);
 }
 
-const void* RacingServices::Registered(std::type_index type) {
-    auto& entries = Entries();
-    auto found = entries.find(type);
-    return found == entries.end() ? nullptr : found->second.typed;
-}
+const void* RacingServices::Registered(std::type_index type) { return Table().Registered(type); }
 
-void RacingServices::Clear() {
-    // The services go after the table is empty: a service whose destructor
-    // looks another one up must not walk a table that is being taken apart.
-    auto entries = std::move(Entries());
-    Entries().clear();
-    entries.clear();
-}
+void RacingServices::Clear() { Table().Clear(); }
 
 }  // namespace Tamsel::Racing

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Object.h"
 
@@ -50,6 +51,30 @@ private:
     std::shared_ptr<void> m_Owner;
     Engine::Ref<Engine::Object> m_Object;
     bool m_IsObject = false;
+};
+
+/// Services by the type they are found under: the table behind
+/// RacingServices and the stadium's locator. Hashed, since a frame looks
+/// services up many times and ordering type names compares their texts.
+class ServiceTable {
+public:
+    void Store(std::type_index type, RacingServiceRef ref, void* typed);
+    /// The service under `type`, or null when none is or a weakly held one was destroyed.
+    void* Find(std::type_index type) const;
+    /// The service stored under `type`, alive or not (null when none).
+    const void* Registered(std::type_index type) const;
+    void Remove(std::type_index type);
+    /// Removes the entry under `type` only when it holds `service`.
+    bool RemoveIfHolds(std::type_index type, const void* service);
+    /// Empties the table first, then lets the services go in the order of their types.
+    void Clear();
+
+private:
+    struct Entry {
+        RacingServiceRef ref;
+        void* typed = nullptr;  // the service as the registered type
+    };
+    std::unordered_map<std::type_index, Entry> m_Entries;
 };
 
 /// A further type a scene component service is found under: an interface
@@ -175,11 +200,7 @@ private:
     static void Store(std::type_index type, RacingServiceRef ref, void* typed);
     static void* Find(std::type_index type);
 
-    struct Entry {
-        RacingServiceRef ref;
-        void* typed = nullptr;  // the service as the registered type
-    };
-    static std::map<std::type_index, Entry>& Entries();
+    static ServiceTable& Table();
 };
 
 }  // namespace Tamsel::Racing

@@ -4,24 +4,19 @@
 
 namespace KOVA::Services {
 
-std::map<std::type_index, Locator::Entry>& Locator::Entries() {
-    static std::map<std::type_index, Entry> entries = [] {
+Tamsel::Racing::ServiceTable& Locator::Table() {
+    static Tamsel::Racing::ServiceTable table = [] {
         Engine::Application::AddResetHook("KOVA.Services.Locator", [] { Locator::Clear(); });
-        return std::map<std::type_index, Entry>{};
+        return Tamsel::Racing::ServiceTable{};
     }();
-    return entries;
+    return table;
 }
 
 void Locator::Store(std::type_index type, Tamsel::Racing::RacingServiceRef ref, void* typed) {
-    Entries()[type] = Entry{std::move(ref), typed};
+    Table().Store(type, std::move(ref), typed);
 }
 
-void* Locator::Find(std::type_index type) {
-    auto& entries = Entries();
-    auto found = entries.find(type);
-    if (found == entries.end() || !found->second.ref.IsAlive()) return nullptr;
-    return found->second.typed;
-}
+void* Locator::Find(std::type_index type) { return Table().Find(type); }
 
 std::type_index Locator::SetUnderOwnType(Engine::Object* component) {
     if (component == nullptr) return typeid(void);
@@ -31,14 +26,8 @@ std::type_index Locator::SetUnderOwnType(Engine::Object* component) {
     return type;
 }
 
-void Locator::Remove(std::type_index type) { Entries().erase(type); }
+void Locator::Remove(std::type_index type) { Table().Remove(type); }
 
-void Locator::Clear() {
-    // The services go after the table is empty: one whose destructor looks
-    // another up must not walk a table that is being taken apart.
-    auto entries = std::move(Entries());
-    Entries().clear();
-    entries.clear();
-}
+void Locator::Clear() { Table().Clear(); }
 
 }  // namespace KOVA::Services

@@ -80,13 +80,9 @@ private:
             return dynamic_cast<T*>(service);
     }
 
-    struct Entry {
-        Tamsel::Racing::RacingServiceRef ref;
-        void* typed = nullptr;  // the service as the registered type
-    };
     static void Store(std::type_index type, Tamsel::Racing::RacingServiceRef ref, void* typed);
     static void* Find(std::type_index type);
-    static std::map<std::type_index, Entry>& Entries();
+    static Tamsel::Racing::ServiceTable& Table();
 };
 
 }  // namespace KOVA::Services
