@@ -1,6 +1,7 @@
 // The maker's apps found on the device with their install and uninstall
 // dates, the country tier, the return after a long absence, the device's
 // audio class and the install attribution against a server of the test.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -112,6 +113,21 @@ TEST(CountryTier, OnlyTheListedCountriesLeaveTheRestOfTheWorld) {
                           Case{"US", "T1US"}, Case{"JP", "TROW"}, Case{"", "TROW"}, Case{"A", "TROW"},
                           Case{"AL", "TROW"}, Case{"U", "TROW"}, Case{"CA,GB", "TROW"}})
         EXPECT_EQ(Tamsel::Network::PlayerDefinition::CountryTierOf(c.code), c.tier) << c.code;
+}
+
+TEST(CountryTier, EveryCountryOfTheStandardListButTheElevenIsTheRestOfTheWorld) {
+    std::ifstream file("/usr/share/iso-codes/json/iso_3166-1.json");
+    if (!file) GTEST_SKIP() << "iso-codes is not installed (scripts/setup installs it)";
+    const auto countries = nlohmann::json::parse(file);
+    std::vector<std::string> tiered;
+    for (const auto& country : countries["3166-1"]) {
+        const std::string code = country["alpha_2"];
+        for (const std::string& spelled : {code, std::string(1, static_cast<char>(std::tolower(code[0]))) + code[1]})
+            if (Tamsel::Network::PlayerDefinition::CountryTierOf(spelled) != "TROW") tiered.push_back(spelled);
+    }
+    std::sort(tiered.begin(), tiered.end());
+    EXPECT_EQ(tiered, (std::vector<std::string>{"AU", "CA", "CN", "DE", "FR", "GB", "HK", "IT", "MO", "TW", "US",
+                                                "aU", "cA", "cN", "dE", "fR", "gB", "hK", "iT", "mO", "tW", "uS"}));
 }
 
 TEST(AudioOutput, SourcesAreClassed) {
