@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
 #include "framework/crosspromo/network/SceneBehaviourHelper.h"
+#include "framework/crosspromo/network/TNWDebug.h"
 #include "framework/crosspromo/network/TamselNetworkCrossPromotionInitializer.h"
 #include "framework/crosspromo/network/TamselNetworkDistributionConfiguration.h"
 #include "framework/crosspromo/network/TamselNetworkHosts.h"
@@ -27,6 +28,7 @@ void RegisterCrossPromoTypes() {
     TypeRegistry::Register<TamselNetworkCrossPromotionSettings, Initialization::ModuleSettings>(
         "Tamsel.Network.TamselNetworkCrossPromotionSettings");
     TypeRegistry::Register<SceneBehaviourHelper, Engine::Behaviour>("Tamsel.Network.SceneBehaviourHelper");
+    TypeRegistry::Register<TNWDebug, Engine::Behaviour>("Tamsel.Network.TNWDebug");
 }
 
 }  // namespace Tamsel::Network
