@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/crosspromo/CrossPromoTypes.h"
 #include "framework/device/downloads/DownloadsTypes.h"
 #include "framework/device/ntp/NtpTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
@@ -21,6 +22,7 @@ void RegisterLaunchTypes() {
     Flow::RegisterFlowUiTypes();
     UI::RegisterTUITypes();
     AgeGates::RegisterAgeGateTypes();
+    Network::RegisterCrossPromoTypes();
     Ntp::RegisterNtpTypes();
     Downloads::RegisterDownloadsTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();

@@ -5,6 +5,8 @@
 // and the platform side set the flag by hand.
 #pragma once
 
+#include "engine/Event.h"
+
 namespace Tamsel::Advertisement {
 
 class AdvertisementHelper {
@@ -17,6 +19,13 @@ public:
     /// True while an advertisement is being brought up.
     static bool IsAttemptingToShowAd();
     static void SetIsAttemptingToShowAd(bool attempting);
+
+    /// Raised once the ad framework and its services are ready.
+    static Tamsel::Event<>& AdvertisementsReady();
+    /// Raised when the ad server answered.
+    static Tamsel::Event<>& OnServerResponseReceivedCallback();
+    /// Starts the one-minute play-time tracker (once; later calls keep it).
+    static void StartPlaytimeTracker();
 };
 
 }  // namespace Tamsel::Advertisement

@@ -12,7 +12,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/crosspromo/tracking/PlayTimeTracking.h"
+#include "framework/crosspromo/ads/PlayTimeTracking.h"
 #include "framework/device/ntp/ValidatedTime.h"
 #include "framework/device/platforms/DesktopApplicationService.h"
 #include "framework/device/platforms/IApplicationService.h"

@@ -19,6 +19,8 @@
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/core/userdata/UserDataManager.h"
+#include "framework/crosspromo/network/TamselNetworkInitializer.h"
 #include "framework/crosspromo/network/TamselNetworkService.h"
 #include "framework/telemetry/abtest/ABTest.h"
 #include "framework/telemetry/abtest/ABTestConfiguration.h"
@@ -308,7 +310,11 @@ TEST_F(ABTestMergeTest, ParameterJsonIsReadableAndSortedOnRequest) {
 
 /// Notifications after start-up: the store locale and the internal-device state.
 TEST_F(ABTestTest, StoreLocaleAndAuthenticationUpdatesFollowThePlatform) {
-    Tamsel::Network::TamselNetworkService::SetUserRecord(true, 3);
+    // Two installs in the backed-up network record and none marked in this
+    // install's save file: the network counts this one as the third.
+    Tamsel::UserData::UserDataManager::SaveString("TamselNetwork", R"({"TotalNbInstall": 2})");
+    Engine::DataAsset::CreateInstance<Tamsel::Network::TamselNetworkInitializer>()->Initialize();
+    ASSERT_EQ(Tamsel::Network::TamselNetworkService::TotalNbInstall(), 3);
     auto authentication = std::make_shared<Authentication>();
     authentication->authenticated = true;
     Tamsel::Core::CoreServices::Set<Tamsel::Authentication::Services::IAuthenticationService>(authentication);
