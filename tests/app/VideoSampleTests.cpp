@@ -5,8 +5,9 @@
 // either side of it), and the later capture a later frame. The two sprites
 // of the test picture are drawn over it, the same in both captures, the
 // flipped one the mirror of the other. The video part is left out where
-// ffmpeg is not installed. The app's own start, captured at 1280 x 720 while
-// the intro plays after the splash, shows a frame of the intro's clip.
+// ffmpeg is not installed. The app's own start, captured at 1280 x 720,
+// shows a frame of the splash clip while the splash is up and of the
+// intro's clip while the intro plays after it.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -161,61 +162,72 @@ TEST_F(VideoSampleTest, TheVideoPlaysBehindTheSpritesAndTheFlippedSpriteIsTheMir
     EXPECT_TRUE(Close(At(first, kRightSprite + kSpriteSide - kSpriteSide / 8, top), red, 2));
 }
 
-TEST_F(VideoSampleTest, TheIntroAfterTheSplashShowsItsClip) {
+TEST_F(VideoSampleTest, TheSplashAndTheIntroShowTheirClips) {
     if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "ffmpeg is not installed";
-    // The splash takes three seconds after start-up, the intro two: this frame falls inside the intro.
-    constexpr int kFrame = 260;
+    // The splash shows for three seconds after start-up, the intro for two after it: a frame inside each.
+    struct Capture {
+        int frame;
+        const char* clip;
+    };
+    const Capture captures[] = {{110, "TamselSplashScreen"}, {260, "Intro"}};
     constexpr int kW = 1280, kH = 720, kCell = 8, kSmallW = kW / kCell, kSmallH = kH / kCell;
-    std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(),
-                                     "--data-dir",  dataDir().string(),
-                                     "--frames",    std::to_string(kFrame),
-                                     "--screen",    "1280x720",
-                                     "--capture",   std::to_string(kFrame) + ":intro.png"};
+    std::vector<std::string> args = {
+        "--resources", EngineTesting::ResourcesDir(), "--data-dir", dataDir().string(), "--frames", "260", "--screen",
+        "1280x720"};
+    for (const Capture& c : captures) {
+        args.push_back("--capture");
+        args.push_back(std::to_string(c.frame) + ":" + c.clip + ".png");
+    }
     std::ostringstream out, log;
     ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
     ASSERT_NE(out.str().find("'INTRO_VIDEO' is open"), std::string::npos) << out.str();
-    Engine::Texture2D image(1, 1);
-    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "intro.png");
-    ASSERT_TRUE(bytes && image.LoadImage(*bytes));
-    ASSERT_EQ(image.width(), kW);
-    ASSERT_EQ(image.height(), kH);
-    const std::vector<Engine::Color32> capture = image.GetPixels32();
+    for (const Capture& c : captures) {
+        SCOPED_TRACE(c.clip);
+        Engine::Texture2D image(1, 1);
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / (std::string(c.clip) + ".png"));
+        ASSERT_TRUE(bytes && image.LoadImage(*bytes));
+        ASSERT_EQ(image.width(), kW);
+        ASSERT_EQ(image.height(), kH);
+        const std::vector<Engine::Color32> capture = image.GetPixels32();
 
-    // Every frame of the clip, averaged over 8 x 8 cells, against the capture averaged alike.
-    const std::string clip = (std::filesystem::path(EngineTesting::ResourcesDir()) / "Videos/Clips/Intro.mp4").string();
-    const auto raw = dataDir() / "intro.rgba";
-    ASSERT_EQ(std::system(("ffmpeg -loglevel error -y -i '" + clip + "' -vf scale=" + std::to_string(kSmallW) + ":" +
-                           std::to_string(kSmallH) + ":flags=area -f rawvideo -pix_fmt rgba '" + raw.string() + "'")
-                              .c_str()),
-              0);
-    const std::string frames = Engine::FileUtil::ReadAll(raw).value_or(std::string());
-    const std::size_t frameBytes = static_cast<std::size_t>(kSmallW) * kSmallH * 4;
-    ASSERT_GT(frames.size(), frameBytes);
-    double best = 255.0;
-    for (std::size_t at = 0; at + frameBytes <= frames.size(); at += frameBytes) {
-        double sum = 0.0;
-        int count = 0;
-        // The development build's overlays cover the top rows: those cells are left out.
-        for (int cy = 0; cy < kSmallH - 10; ++cy)
-            for (int cx = 0; cx < kSmallW; ++cx) {
-                int r = 0, g = 0, b = 0;
-                for (int y = 0; y < kCell; ++y)
-                    for (int x = 0; x < kCell; ++x) {
-                        const Engine::Color32 c =
-                            capture[static_cast<std::size_t>(cy * kCell + y) * kW + cx * kCell + x];
-                        r += c.r;
-                        g += c.g;
-                        b += c.b;
-                    }
-                const auto* q = reinterpret_cast<const std::uint8_t*>(
-                    &frames[at + (static_cast<std::size_t>(kSmallH - 1 - cy) * kSmallW + cx) * 4]);
-                const double n = kCell * kCell;
-                sum += std::abs(r / n - q[0]) + std::abs(g / n - q[1]) + std::abs(b / n - q[2]);
-                ++count;
-            }
-        best = std::min(best, sum / (3.0 * count));
+        // Every frame of the clip, averaged over 8 x 8 cells, against the capture averaged alike.
+        const std::string clip =
+            (std::filesystem::path(EngineTesting::ResourcesDir()) / "Videos/Clips" / (std::string(c.clip) + ".mp4"))
+                .string();
+        const auto raw = dataDir() / "frames.rgba";
+        ASSERT_EQ(
+            std::system(("ffmpeg -loglevel error -y -i '" + clip + "' -vf scale=" + std::to_string(kSmallW) + ":" +
+                         std::to_string(kSmallH) + ":flags=area -f rawvideo -pix_fmt rgba '" + raw.string() + "'")
+                            .c_str()),
+            0);
+        const std::string frames = Engine::FileUtil::ReadAll(raw).value_or(std::string());
+        const std::size_t frameBytes = static_cast<std::size_t>(kSmallW) * kSmallH * 4;
+        ASSERT_GT(frames.size(), frameBytes);
+        double best = 255.0;
+        for (std::size_t at = 0; at + frameBytes <= frames.size(); at += frameBytes) {
+            double sum = 0.0;
+            int count = 0;
+            // The development build's overlays cover the top rows: those cells are left out.
+            for (int cy = 0; cy < kSmallH - 10; ++cy)
+                for (int cx = 0; cx < kSmallW; ++cx) {
+                    int r = 0, g = 0, b = 0;
+                    for (int y = 0; y < kCell; ++y)
+                        for (int x = 0; x < kCell; ++x) {
+                            const Engine::Color32 p =
+                                capture[static_cast<std::size_t>(cy * kCell + y) * kW + cx * kCell + x];
+                            r += p.r;
+                            g += p.g;
+                            b += p.b;
+                        }
+                    const auto* q = reinterpret_cast<const std::uint8_t*>(
+                        &frames[at + (static_cast<std::size_t>(kSmallH - 1 - cy) * kSmallW + cx) * 4]);
+                    const double n = kCell * kCell;
+                    sum += std::abs(r / n - q[0]) + std::abs(g / n - q[1]) + std::abs(b / n - q[2]);
+                    ++count;
+                }
+            best = std::min(best, sum / (3.0 * count));
+        }
+        EXPECT_LT(best, 4.0) << "the capture is no frame of the clip";
     }
-    EXPECT_LT(best, 4.0) << "the capture is no frame of the intro's clip";
 }
-
 }  // namespace
