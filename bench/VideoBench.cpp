@@ -1,12 +1,20 @@
 // Pictures and videos: decoding a 1,024 x 1,024 JPEG and PNG into a texture
-// (a smooth picture with detail, made once by our own encoders), and one
-// frame of eight playing video players (each drawing its test pattern into a
-// 256 x 144 texture as its frame changes).
+// (a smooth picture with detail, made once by our own encoders), one frame
+// of eight playing video players (each drawing its test pattern into a
+// 256 x 144 texture as its frame changes), and the video decoder over a
+// 1280 x 720 H.264 clip of 30 frames a second made by ffmpeg (skipped
+// without it): one second decoded and converted to RGBA, and a seek 30
+// frames on (a key frame every 60, so the seek decodes on).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench/BenchApplication.h"
 #include "engine/Application.h"
@@ -14,6 +22,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace {
@@ -67,5 +76,71 @@ void BM_EightPlayingVideoPlayersFrame(benchmark::State& state) {
     for (auto _ : state) Engine::Application::Tick(1.0f / 30.0f);  // a new frame each tick
 }
 BENCHMARK(BM_EightPlayingVideoPlayersFrame)->Unit(benchmark::kMicrosecond);
+
+/// The 720p clip, made once per run into a temporary folder; empty without ffmpeg.
+const std::filesystem::path& Clip720() {
+    static const std::filesystem::path file = [] {
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("rallux-video-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        const auto out = folder / "clip720.mp4";
+        const std::string command =
+            "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=1280x720:rate=30:duration=4 "
+            "-pix_fmt yuv420p -c:v libx264 -g 60 '" +
+            out.string() + "' >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0 ? out : std::filesystem::path();
+    }();
+    return file;
+}
+
+std::unique_ptr<Engine::VideoDecoder> OpenClip720(benchmark::State& state) {
+    if (Clip720().empty()) {
+        state.SkipWithError("ffmpeg could not make the clip");
+        return nullptr;
+    }
+    std::string error;
+    auto decoder = Engine::VideoDecoder::OpenFile(Clip720(), &error);
+    if (!decoder) state.SkipWithError(error.c_str());
+    return decoder;
+}
+
+void BM_DecodeOneSecondOf720p(benchmark::State& state) {
+    auto decoder = OpenClip720(state);
+    if (!decoder) return;
+    for (auto _ : state) {
+        // Frames 60 to 89: from a key frame on, each converted as the player shows it.
+        for (std::int64_t frame = 60; frame < 90; ++frame) {
+            const auto* picture = decoder->DecodeFrame(frame);
+            if (!picture) {
+                state.SkipWithError("a frame did not decode");
+                return;
+            }
+            benchmark::DoNotOptimize(picture->data());
+        }
+        state.PauseTiming();
+        decoder->DecodeFrame(0);  // back to the start: the next round seeks
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 30);
+}
+BENCHMARK(BM_DecodeOneSecondOf720p)->Unit(benchmark::kMillisecond);
+
+void BM_Seek30FramesOnIn720p(benchmark::State& state) {
+    auto decoder = OpenClip720(state);
+    if (!decoder) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        decoder->DecodeFrame(10);
+        state.ResumeTiming();
+        // Within the decode-on distance: the 30 frames on are decoded, the last converted.
+        const auto* picture = decoder->DecodeFrame(40);
+        if (!picture) {
+            state.SkipWithError("the frame did not decode");
+            return;
+        }
+        benchmark::DoNotOptimize(picture->data());
+    }
+}
+BENCHMARK(BM_Seek30FramesOnIn720p)->Unit(benchmark::kMillisecond);
 
 }  // namespace

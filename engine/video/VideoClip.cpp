@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/content/ResourceReferenceCodec.h"
 #include "engine/video/Mp4Reader.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace Engine {
 
@@ -118,6 +119,10 @@ public:
         clip.m_OriginalPath = path;
         clip.m_ResourcePath = std::move(path);
     }
+    static void SetMedia(VideoClip& clip, std::span<const std::uint8_t> bytes) {
+        clip.m_Media = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    }
+    static void SetMediaFile(VideoClip& clip, std::filesystem::path file) { clip.m_MediaFile = std::move(file); }
 };
 
 VideoClip::VideoClip(std::string name, double length, double frameRate, std::uint64_t frameCount, unsigned width,
@@ -154,7 +159,17 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::span<const std::uint8_t> by
         return FromDescriptor(bytes, std::move(name), error);
     }
     auto facts = Mp4::Read(bytes, error);
-    return facts ? FromFacts(*facts, std::move(name)) : nullptr;
+    if (!facts) return nullptr;
+    auto clip = FromFacts(*facts, std::move(name));
+    VideoClipLoading::SetMedia(*clip, bytes);
+    return clip;
+}
+
+std::unique_ptr<VideoDecoder> VideoClip::OpenDecoder(std::string* error) const {
+    if (m_Media) return VideoDecoder::Open(m_Media, error);
+    if (!m_MediaFile.empty()) return VideoDecoder::OpenFile(m_MediaFile, error);
+    SetError(error, "the clip has no media file");
+    return nullptr;
 }
 
 namespace {
@@ -194,8 +209,10 @@ std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::filesystem::path& file
     std::shared_ptr<VideoClip> clip;
     if (std::filesystem::is_regular_file(descriptor, ec))  // beside the file, or the file itself
         clip = ReadDescriptorFile(descriptor, StemOf(file.string()), error);
-    else if (const auto facts = Mp4::ReadFile(file, error))
+    else if (const auto facts = Mp4::ReadFile(file, error)) {
         clip = FromFacts(*facts, StemOf(file.string()));
+        VideoClipLoading::SetMediaFile(*clip, file);
+    }
     if (clip) VideoClipLoading::SetPath(*clip, file.string());
     return clip;
 }

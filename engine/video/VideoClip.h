@@ -2,8 +2,10 @@
 // sound tracks (language, channels, rate). Clips come from a descriptor (a
 // JSON document: under resources/Videos/, in a pack, or beside a file) or,
 // for an ISO media file without one, from its container boxes
-// (engine/video/Mp4Reader.h). No frame is ever decoded: the player shows a
-// test pattern of the clip's size.
+// (engine/video/Mp4Reader.h). A clip read from an ISO media file keeps the
+// file (its bytes, or its path on disk) for the decoder
+// (engine/video/VideoDecoder.h); a clip of a descriptor has no media, and
+// the player shows a test pattern of its size.
 //     {"length": 12.5, "frameRate": 30, "frameCount": 375, "width": 1280, "height": 720,
 //      "audioTracks": [{"language": "eng", "channels": 2, "sampleRate": 48000}]}
 // "frameCount" may be left out (length times frame rate); bad or missing
@@ -26,6 +28,8 @@
 #include "engine/content/FieldCodec.h"
 
 namespace Engine {
+
+class VideoDecoder;
 
 class VideoClip final : public Object {
 public:
@@ -62,6 +66,11 @@ public:
     std::uint16_t GetAudioChannelCount(std::uint16_t track) const;
     std::uint32_t GetAudioSampleRate(std::uint16_t track) const;
 
+    /// Whether the clip has a media file to decode (else it plays a test pattern).
+    bool hasMedia() const { return m_Media != nullptr || !m_MediaFile.empty(); }
+    /// A decoder of the clip's media; null with the reason in `error` (also for a clip without media).
+    std::unique_ptr<VideoDecoder> OpenDecoder(std::string* error = nullptr) const;
+
     VideoClip(std::string name, double length, double frameRate, std::uint64_t frameCount, unsigned width,
               unsigned height, std::vector<AudioTrack> audioTracks);
 
@@ -75,6 +84,8 @@ private:
     std::vector<AudioTrack> m_AudioTracks;
     std::string m_OriginalPath;
     std::string m_ResourcePath;
+    std::shared_ptr<const std::vector<std::uint8_t>> m_Media;  // the media file's bytes
+    std::filesystem::path m_MediaFile;                         // or the media file on disk
 };
 
 /// A clip as a serialized field: null, a clip resource path or

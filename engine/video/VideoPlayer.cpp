@@ -21,6 +21,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoCameraOverlay.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace Engine {
 
@@ -204,7 +205,11 @@ void VideoPlayer::Stop() {
     m_Time = 0.0;
     m_Frame = -1;
     m_DrawnFrame = -1;
-    if (wasActive) m_PlayingClip.reset();
+    m_DecodeFailed = false;
+    if (wasActive) {
+        m_PlayingClip.reset();
+        m_Decoder.reset();
+    }
     SyncCameraOverlay();  // a stopped player shows nothing on its camera
 }
 
@@ -301,8 +306,20 @@ void VideoPlayer::CompletePrepare() {
         Fail(error);
         return;
     }
+    if (clip->hasMedia()) {
+        std::string reason;
+        m_Decoder = clip->OpenDecoder(&reason);
+        if (!m_Decoder) {
+            m_PlayWhenPrepared = false;
+            Fail("the video '" + clip->name() + "' cannot be decoded: " + reason);
+            return;
+        }
+    } else {
+        m_Decoder.reset();
+    }
     m_PlayingClip = std::move(clip);
     m_Prepared = true;
+    m_DecodeFailed = false;
     const int w = static_cast<int>(m_PlayingClip->width());
     const int h = static_cast<int>(m_PlayingClip->height());
     if (!m_Texture || m_Texture->width() != w || m_Texture->height() != h) {
@@ -311,7 +328,8 @@ void VideoPlayer::CompletePrepare() {
     }
     m_Time = std::clamp(m_Time, 0.0, m_PlayingClip->length());
     m_DrawnFrame = -1;
-    DrawPattern(0);
+    if (m_Decoder) LoadTrackSounds();
+    DrawPicture(static_cast<std::int64_t>(std::floor(m_Time * m_PlayingClip->frameRate())));
     RouteOutput();
     prepareCompleted.Invoke(this);
     if (m_PlayWhenPrepared && m_Prepared) {
@@ -417,8 +435,55 @@ void VideoPlayer::Update() {
 void VideoPlayer::ShowFrame(std::int64_t frame) {
     if (frame == m_Frame) return;
     m_Frame = frame;
-    DrawPattern(frame);
+    DrawPicture(frame);
     if (sendFrameReadyEvents) frameReady.Invoke(this, frame);
+}
+
+void VideoPlayer::DrawPicture(std::int64_t frame) {
+    if (!m_Decoder) {
+        DrawPattern(frame);
+        return;
+    }
+    if (!m_Texture || frame == m_DrawnFrame) return;
+    std::string reason;
+    const std::vector<Color32>* picture = m_Decoder->DecodeFrame(frame, &reason);
+    if (picture == nullptr) {
+        // The last good picture stays; the failure is told once until a frame decodes again.
+        if (!m_DecodeFailed) {
+            m_DecodeFailed = true;
+            Fail("frame " + std::to_string(frame) + " of '" + m_PlayingClip->name() + "' does not decode: " + reason);
+        }
+        return;
+    }
+    m_DecodeFailed = false;
+    m_DrawnFrame = frame;
+    m_Texture->SetPixels32(*picture);
+    m_Texture->Apply(false);
+    if (renderMode == VideoRenderMode::RenderTexture && targetTexture)
+        Graphics::Blit(m_Texture.get(), targetTexture.get());
+}
+
+void VideoPlayer::LoadTrackSounds() {
+    if (audioOutputMode != VideoAudioOutputMode::AudioSource) return;
+    const std::size_t count =
+        std::min({std::size_t{m_ControlledTracks}, m_Tracks.size(), std::size_t{m_PlayingClip->audioTrackCount()}});
+    for (std::size_t i = 0; i < count; ++i) {
+        AudioSource* source = m_Tracks[i].source.get();
+        if (!m_Tracks[i].enabled || source == nullptr) continue;
+        VideoDecoder::Sound sound;
+        std::string reason;
+        if (!m_Decoder->DecodeSound(static_cast<int>(i), sound, &reason)) {
+            Fail("the sound of track " + std::to_string(i) + " of '" + m_PlayingClip->name() +
+                 "' does not decode: " + reason);
+            continue;
+        }
+        const auto frames = static_cast<int>(sound.samples.size() / static_cast<std::size_t>(sound.channels));
+        auto clip = AudioClip::Create(m_PlayingClip->name() + " track " + std::to_string(i), std::max(1, frames),
+                                      sound.channels, sound.sampleRate);
+        if (!clip) continue;
+        if (frames > 0) clip->SetData(sound.samples, 0);
+        source->setClip(std::move(clip));
+    }
 }
 
 void VideoPlayer::DrawPattern(std::int64_t frame) {

@@ -1,14 +1,19 @@
-// Plays a video clip (or a local file named by URL) on a frame clock, with no
-// frame decoded: preparing reads the clip's facts and takes a frame or more;
-// playing advances the time by the chosen clock times the speed; the frame
-// is floor(time x frame rate); at the end a looping player raises its loop
-// point and wraps, another raises it and stops. The picture is a texture of
-// the clip's size showing a test pattern that changes with the frame,
-// routed to a camera's far or near plane, a render texture or a renderer's
-// material property; the sound tracks drive their target audio sources
-// (played, paused, stopped and sought with the video) or keep a direct
-// volume and mute. Every notice is raised on the main thread, from a frame
-// update or from the call that caused it.
+// Plays a video clip (or a local file named by URL) on a frame clock:
+// preparing reads the clip's facts, opens its decoder and takes a frame or
+// more; playing advances the time by the chosen clock times the speed; the
+// frame is floor(time x frame rate); at the end a looping player raises its
+// loop point and wraps, another raises it and stops. The picture is a
+// texture of the clip's size holding the frame the clock reaches, decoded
+// from the clip's media file (engine/video/VideoDecoder.h; a clip of a
+// descriptor without a file shows a test pattern that changes with the
+// frame), routed to a camera's far or near plane, a render texture or a
+// renderer's material property. Preparing decodes the sound of each track
+// that targets an audio source into that source's clip; the sources are
+// played, paused, stopped and sought with the video; the direct tracks keep
+// a volume and mute. A frame that fails to decode raises an error with the
+// reason (once, until a frame decodes again) and the last good picture
+// stays. Every notice is raised on the main thread, from a frame update or
+// from the call that caused it.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +36,7 @@ class RenderTexture;
 class Texture2D;
 class VideoCameraOverlay;
 class VideoClip;
+class VideoDecoder;
 
 class VideoPlayer : public Behaviour {
 public:
@@ -158,7 +164,11 @@ private:
     void Begin();
     double ClockDelta();
     void ShowFrame(std::int64_t frame);
+    /// Puts the frame's picture in the texture: decoded, else the test pattern.
+    void DrawPicture(std::int64_t frame);
     void DrawPattern(std::int64_t frame);
+    /// Decodes each audio-source track's sound into its source's clip.
+    void LoadTrackSounds();
     void RouteOutput();
     /// Puts the picture on the target camera in a camera mode while prepared, and takes it off otherwise.
     void SyncCameraOverlay();
@@ -173,6 +183,8 @@ private:
 
     std::shared_ptr<VideoClip> m_PlayingClip;  // the clip being played (the source's at Prepare)
     std::shared_ptr<Texture2D> m_Texture;      // the picture, of the clip's size
+    std::unique_ptr<VideoDecoder> m_Decoder;   // the playing clip's, while it is prepared
+    bool m_DecodeFailed = false;               // the last frame asked for failed (reported)
     Ref<VideoCameraOverlay> m_Overlay;         // on the target camera, for the camera modes
     bool m_Preparing = false;
     int m_PrepareFramesLeft = 0;

@@ -24,6 +24,7 @@ from . import physics_sample
 from . import car_selection
 # The video sample scene (a clip on a camera's far plane, flipped sprites).
 from . import video_sample
+from . import video_clips
 # The car selection sample scene (one card list and its podium).
 from . import car_selection_sample
 # The garage screen.
@@ -53,7 +54,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            tray_controllers, track_tools_sample, rig_sample, audio_content, effect_textures,
            ramp_textures, pack_sources, vehicle_content, terrain_pool, tile_terrain, island, road_visuals,
            race_camera_controller, race_hud, ai_content, race_pickups, sandbox_visuals, vehicle_states, builder_scene, benchmark_scene,
-           puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
+           puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_clips, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
            community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props, age_gate_pictures,
            # The pictures rendered from templates come last: they read the templates the writers above write.

@@ -5,7 +5,7 @@ flipped in x (its picture the mirror of the left one's).
 """
 from .helpers import RESOURCES, Output, ref
 
-CLIP = "Videos/Clips/SteeringDemonstration"
+CLIP = "Videos/Clips/TestPattern"
 PICTURE = "Textures/TestPicture/Picture"
 PICTURE_PIXELS = 32  # the test picture's side, so each sprite is one unit square
 SPRITE_X = 0.8  # the sprites' centres at -0.8 and 0.8

@@ -1,9 +1,16 @@
 // The video sample scene ("Scenes/VideoSample") run by the app with
-// captures: its camera's far plane shows a looping clip's test pattern, so
-// two captures at different frames differ wherever the video is; the two
-// sprites of the test picture are drawn over it, the same in both captures,
-// the flipped one the mirror of the other.
+// captures: its camera's far plane shows a looping clip of ffmpeg's
+// testsrc2 at the screen's size, decoded: around the sprites each capture
+// matches the frame ffmpeg decodes at the capture's time (and no frame
+// either side of it), and the later capture a later frame. The two sprites
+// of the test picture are drawn over it, the same in both captures, the
+// flipped one the mirror of the other. The video part is left out where
+// ffmpeg is not installed. The app's own start, captured at 1280 x 720,
+// shows a frame of the splash clip while the splash is up and of the
+// intro's clip while the intro plays after it.
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +37,11 @@ constexpr int kLeftSprite = 43;    // the unflipped sprite's first column
 constexpr int kRightSprite = 187;  // the flipped sprite's first column
 constexpr int kSpriteBottom = 45;  // both sprites' first row (row 0 at the bottom)
 constexpr int kInset = 2;          // pixels of the sprites' edges left out
+// The clip: 10 frames a second, 30 frames; the app runs 60 frames a second.
+constexpr double kClipRate = 10.0;
+constexpr int kClipFrames = 30;
+constexpr int kCaptures[] = {20, 40};
+constexpr int kOverlayRows = 32;  // the development build's overlays along the top, left out
 
 class VideoSampleTest : public EngineTesting::EngineTest {
 protected:
@@ -73,16 +85,56 @@ TEST_F(VideoSampleTest, TheVideoPlaysBehindTheSpritesAndTheFlippedSpriteIsTheMir
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
 
-    // Around the sprites is the video: nearly every pixel changed between the
-    // frames (a cell of the frame number's bits may stay the same).
-    int video = 0, changed = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            if (InSprite(x, y)) continue;
-            ++video;
-            changed += !Close(At(first, x, y), At(second, x, y), 0);
+    // Around the sprites is the video, frame by frame as ffmpeg decodes it.
+    const bool haveFfmpeg = std::system("command -v ffmpeg >/dev/null 2>&1") == 0;
+    const std::string clip =
+        (std::filesystem::path(EngineTesting::ResourcesDir()) / "Videos/Clips/TestPattern.mp4").string();
+    auto reference = [&](int frame) {
+        const auto raw = dataDir() / "reference.rgba";
+        const double at = std::max(0.0, (frame - 0.25) / kClipRate);
+        EXPECT_EQ(std::system(("ffmpeg -loglevel error -y -ss " + std::to_string(at) + " -i '" + clip +
+                               "' -frames:v 1 -f rawvideo -pix_fmt rgba '" + raw.string() + "'")
+                                  .c_str()),
+                  0);
+        return Engine::FileUtil::ReadAll(raw).value_or(std::string());
+    };
+    // Mean difference per channel over the video's pixels (the frame's rows run top down).
+    auto difference = [&](const std::vector<Engine::Color32>& capture, const std::string& rgba) {
+        if (rgba.size() != static_cast<std::size_t>(kWidth) * kHeight * 4) return 255.0;
+        double sum = 0.0;
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (InSprite(x, y) || y >= kHeight - kOverlayRows) continue;
+                const Engine::Color32 c = At(capture, x, y);
+                const auto* q = reinterpret_cast<const std::uint8_t*>(
+                    &rgba[(static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4]);
+                sum += std::abs(c.r - q[0]) + std::abs(c.g - q[1]) + std::abs(c.b - q[2]);
+                ++count;
+            }
+        return sum / (3.0 * count);
+    };
+    int matched[2] = {-1, -1};
+    for (int i = 0; haveFfmpeg && i < 2; ++i) {
+        const std::vector<Engine::Color32>& capture = i == 0 ? first : second;
+        // The scene opens after the start-up frames, and its clock a frame after the play: the frame
+        // shown is at most the capture's time into the clip.
+        const int latest = static_cast<int>(kCaptures[i] / 60.0 * kClipRate) % kClipFrames;
+        double best = 255.0;
+        for (int frame = 0; frame <= latest; ++frame) {
+            const double d = difference(capture, reference(frame));
+            if (d < best) {
+                best = d;
+                matched[i] = frame;
+            }
         }
-    EXPECT_GT(changed, video * 8 / 10) << changed << " of " << video << " pixels of the video changed";
+        SCOPED_TRACE("capture at frame " + std::to_string(kCaptures[i]));
+        EXPECT_LT(best, 3.0) << "the video is not the clip's frame " << matched[i];
+        EXPECT_GT(difference(capture, reference(matched[i] + 1)), best + 2.0) << "the next frame matches as well";
+    }
+    if (haveFfmpeg) {
+        EXPECT_GT(matched[1], matched[0]);
+    }
 
     // The sprites are drawn over the video: the same in both frames. The
     // flipped one is the unflipped one's mirror, and the picture is not its
@@ -110,4 +162,72 @@ TEST_F(VideoSampleTest, TheVideoPlaysBehindTheSpritesAndTheFlippedSpriteIsTheMir
     EXPECT_TRUE(Close(At(first, kRightSprite + kSpriteSide - kSpriteSide / 8, top), red, 2));
 }
 
+TEST_F(VideoSampleTest, TheSplashAndTheIntroShowTheirClips) {
+    if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0) GTEST_SKIP() << "ffmpeg is not installed";
+    // The splash shows for three seconds after start-up, the intro for two after it: a frame inside each.
+    struct Capture {
+        int frame;
+        const char* clip;
+    };
+    const Capture captures[] = {{110, "TamselSplashScreen"}, {260, "Intro"}};
+    constexpr int kW = 1280, kH = 720, kCell = 8, kSmallW = kW / kCell, kSmallH = kH / kCell;
+    std::vector<std::string> args = {
+        "--resources", EngineTesting::ResourcesDir(), "--data-dir", dataDir().string(), "--frames", "260", "--screen",
+        "1280x720"};
+    for (const Capture& c : captures) {
+        args.push_back("--capture");
+        args.push_back(std::to_string(c.frame) + ":" + c.clip + ".png");
+    }
+    std::ostringstream out, log;
+    ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
+    ASSERT_NE(out.str().find("'INTRO_VIDEO' is open"), std::string::npos) << out.str();
+    for (const Capture& c : captures) {
+        SCOPED_TRACE(c.clip);
+        Engine::Texture2D image(1, 1);
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / (std::string(c.clip) + ".png"));
+        ASSERT_TRUE(bytes && image.LoadImage(*bytes));
+        ASSERT_EQ(image.width(), kW);
+        ASSERT_EQ(image.height(), kH);
+        const std::vector<Engine::Color32> capture = image.GetPixels32();
+
+        // Every frame of the clip, averaged over 8 x 8 cells, against the capture averaged alike.
+        const std::string clip =
+            (std::filesystem::path(EngineTesting::ResourcesDir()) / "Videos/Clips" / (std::string(c.clip) + ".mp4"))
+                .string();
+        const auto raw = dataDir() / "frames.rgba";
+        ASSERT_EQ(
+            std::system(("ffmpeg -loglevel error -y -i '" + clip + "' -vf scale=" + std::to_string(kSmallW) + ":" +
+                         std::to_string(kSmallH) + ":flags=area -f rawvideo -pix_fmt rgba '" + raw.string() + "'")
+                            .c_str()),
+            0);
+        const std::string frames = Engine::FileUtil::ReadAll(raw).value_or(std::string());
+        const std::size_t frameBytes = static_cast<std::size_t>(kSmallW) * kSmallH * 4;
+        ASSERT_GT(frames.size(), frameBytes);
+        double best = 255.0;
+        for (std::size_t at = 0; at + frameBytes <= frames.size(); at += frameBytes) {
+            double sum = 0.0;
+            int count = 0;
+            // The development build's overlays cover the top rows: those cells are left out.
+            for (int cy = 0; cy < kSmallH - 10; ++cy)
+                for (int cx = 0; cx < kSmallW; ++cx) {
+                    int r = 0, g = 0, b = 0;
+                    for (int y = 0; y < kCell; ++y)
+                        for (int x = 0; x < kCell; ++x) {
+                            const Engine::Color32 p =
+                                capture[static_cast<std::size_t>(cy * kCell + y) * kW + cx * kCell + x];
+                            r += p.r;
+                            g += p.g;
+                            b += p.b;
+                        }
+                    const auto* q = reinterpret_cast<const std::uint8_t*>(
+                        &frames[at + (static_cast<std::size_t>(kSmallH - 1 - cy) * kSmallW + cx) * 4]);
+                    const double n = kCell * kCell;
+                    sum += std::abs(r / n - q[0]) + std::abs(g / n - q[1]) + std::abs(b / n - q[2]);
+                    ++count;
+                }
+            best = std::min(best, sum / (3.0 * count));
+        }
+        EXPECT_LT(best, 4.0) << "the capture is no frame of the clip";
+    }
+}
 }  // namespace

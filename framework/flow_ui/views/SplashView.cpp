@@ -5,7 +5,10 @@
 #include "engine/Time.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/render/Camera.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
@@ -15,16 +18,27 @@ using Debugging::Detamsel;
 
 void SplashView::DescribeFields(Engine::FieldTable<SplashView>& f) {
     f.Field("m_DisplaySeconds", &SplashView::m_DisplaySeconds);
+    f.Field("m_VideoPlayer", &SplashView::m_VideoPlayer);
 }
 
 void SplashView::OnViewOpened() {
     View::OnViewOpened();
     m_ShownSeconds = 0.0f;
     m_IsShowing = !m_HasMovedOn;
+    Engine::VideoPlayer* player = m_VideoPlayer.get();
+    if (player == nullptr || !m_IsShowing) return;
+    if (!Cameras::CameraManager::IsInstanceNull())
+        if (Engine::Camera* camera = Cameras::CameraManager::Instance()->MainCamera()) {
+            player->renderMode = Engine::VideoRenderMode::CameraFarPlane;
+            player->targetCamera = camera;
+            player->aspectRatio = Engine::VideoAspectRatio::FitInside;
+        }
+    player->Play();
 }
 
 void SplashView::OnViewClosed() {
     m_IsShowing = false;
+    if (Engine::VideoPlayer* player = m_VideoPlayer.get()) player->Stop();  // its picture leaves the camera
     View::OnViewClosed();
 }
 

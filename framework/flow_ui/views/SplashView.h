@@ -2,14 +2,21 @@
 // Stand-in: the video view (the videos package) that plays the maker's splash video.
 // Once the flow has opened it, it stays for its display time, then moves the
 // flow on with the action its "NEXT_ACTION" parameter names (the flow graph
-// sets it on the view), logging the view it goes to. Time counts only while
+// sets it on the view), logging the view it goes to. Its video player, when
+// it has one, plays the splash clip as the main camera's background while
+// it is open. Time counts only while
 // the splash is the open view on top, so a popup over it holds it.
 #pragma once
 
 #include <string_view>
 
+#include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+
+namespace Engine {
+class VideoPlayer;
+}
 
 namespace Tamsel::Flow {
 
@@ -20,7 +27,8 @@ public:
     /// The log tag of the splash.
     static constexpr std::string_view ScriptName = "SplashView";
 
-    float m_DisplaySeconds = 3.0f;  // seconds of unscaled time the splash shows once opened
+    float m_DisplaySeconds = 3.0f;                   // seconds of unscaled time the splash shows once opened
+    Engine::Ref<Engine::VideoPlayer> m_VideoPlayer;  // plays the splash clip (may be unset)
 
     void OnViewOpened() override;
     void OnViewClosed() override;

@@ -1,6 +1,7 @@
 #include "game/racing/mode/IntroVideoView.h"
 
 #include "engine/render/Camera.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 
 namespace Tamsel::Racing {
@@ -14,6 +15,13 @@ void IntroVideoView::OpenView(const Flow::ParameterDictionary& parameters) {
     if (!m_Camera) m_PreviousColor = camera->backgroundColor;
     m_Camera = camera;
     camera->backgroundColor = Engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+    // The clip is the main camera's background, fitted inside its view.
+    if (Video::TamselVideoPlayer* player = m_VideoPlayer.get())
+        if (Engine::VideoPlayer* engine = player->Player()) {
+            engine->renderMode = Engine::VideoRenderMode::CameraFarPlane;
+            engine->targetCamera = camera;
+            engine->aspectRatio = Engine::VideoAspectRatio::FitInside;
+        }
 }
 
 void IntroVideoView::OnDestroy() {

@@ -1,6 +1,6 @@
-// The intro video after the splash: while it is up the main camera clears
-// to opaque black behind the clip; its own colour comes back when the view
-// goes.
+// The intro video after the splash: while it is up the clip is the main
+// camera's background (fitted inside its view) and the camera clears to
+// opaque black around it; its own colour comes back when the view goes.
 #pragma once
 
 #include "engine/math/Color.h"

@@ -53,16 +53,24 @@ TEST_F(VideoClipTest, DescriptorAndContainerGiveTheSameFacts) {
     }
 }
 
-TEST_F(VideoClipTest, ShippedDescriptorsLoad) {
+TEST_F(VideoClipTest, ShippedClipsLoadWithTheirMedia) {
     for (const char* path :
-         {"Videos/Clips/Intro", "Videos/Clips/SteeringDemonstration", "Videos/Clips/EdgeTapDemonstration"}) {
+         {"Videos/Clips/Intro", "Videos/Clips/TamselSplashScreen", "Videos/Clips/SteeringDemonstration",
+          "Videos/Clips/EdgeTapDemonstration", "Videos/Clips/TwoPlayerExplainer", "Videos/Clips/TestPattern"}) {
         SCOPED_TRACE(path);
         const auto clip = VideoClip::Load(path);
         ASSERT_TRUE(clip);
         EXPECT_GT(clip->length(), 0.0);
         EXPECT_GT(clip->frameCount(), 0u);
         EXPECT_EQ(clip->originalPath(), path);
+        EXPECT_TRUE(clip->hasMedia());
     }
+    // The looping test clip carries its sound in two languages.
+    const auto pattern = VideoClip::Load("Videos/Clips/TestPattern");
+    ASSERT_TRUE(pattern);
+    ASSERT_EQ(pattern->audioTrackCount(), 2);
+    EXPECT_EQ(pattern->GetAudioLanguage(0), "eng");
+    EXPECT_EQ(pattern->GetAudioLanguage(1), "fre");
 }
 
 TEST_F(VideoClipTest, BadFilesFailWithAReason) {

@@ -390,7 +390,7 @@ TEST_F(VideoPlayerTest, AScenePlayerReadsItsClipAndCameraAndWritesThemBack) {
     auto* player = cameraObject->GetComponent<VideoPlayer>();
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->clip(), nullptr);
-    EXPECT_EQ(player->clip()->resourcePath(), "Videos/Clips/SteeringDemonstration");
+    EXPECT_EQ(player->clip()->resourcePath(), "Videos/Clips/TestPattern");
     EXPECT_EQ(player->targetCamera.get(), cameraObject->GetComponent<Camera>());
     EXPECT_EQ(player->renderMode, VideoRenderMode::CameraFarPlane);
     EXPECT_TRUE(player->isLooping);
@@ -398,7 +398,7 @@ TEST_F(VideoPlayerTest, AScenePlayerReadsItsClipAndCameraAndWritesThemBack) {
 
     const nlohmann::json scene = Content::WriteScene(SceneManager::GetActiveScene());
     const std::string text = scene.dump();
-    EXPECT_NE(text.find(R"("clip":{"resource":"Videos/Clips/SteeringDemonstration"})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("clip":{"resource":"Videos/Clips/TestPattern"})"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("targetCamera":{"component":"Camera","ref":"Main Camera"})"), std::string::npos) << text;
 
     // A clip path that names nothing is reported and reads as no clip.

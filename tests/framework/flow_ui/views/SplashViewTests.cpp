@@ -1,9 +1,16 @@
 // The splash: once open it stays for its display time, then moves the flow
 // on with its NEXT_ACTION, naming the view in the log; a popup over it holds
-// its time, and a splash without a next action stays, saying so.
+// its time, and a splash without a next action stays, saying so. Its video
+// plays as the main camera's background while it is open, and leaves the
+// camera when it closes.
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "engine/render/Camera.h"
+#include "engine/video/VideoCameraOverlay.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/views/SplashView.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
@@ -18,6 +25,7 @@ constexpr const char* kSplashGraph = R"(<flow>
   <action key="CLOSE"/>
   <view key="SPLASH" name="SplashScreen"><parameter key="NEXT_ACTION">GO_TO_HOME</parameter></view>
   <view key="MUTE_SPLASH" name="MuteSplashScreen"/>
+  <view key="VIDEO_SPLASH" name="VideoSplashScreen"><parameter key="NEXT_ACTION">GO_TO_HOME</parameter></view>
   <view key="HOME" name="Home"/>
   <view key="NOTICE" name="Notice"/>
 </flow>)";
@@ -31,6 +39,16 @@ protected:
             Engine::SceneManager::RegisterSceneBuilder(name, [name](Engine::Scene scene) {
                 Engine::GameObject::Create(name, scene)->AddComponent<SplashView>()->m_DisplaySeconds = 1.0f;
             });
+        Engine::SceneManager::RegisterSceneBuilder("VideoSplashScreen", [](Engine::Scene scene) {
+            auto* object = Engine::GameObject::Create("VideoSplashScreen", scene);
+            auto* player = object->AddComponent<Engine::VideoPlayer>();
+            player->playOnAwake = false;
+            player->setClip(std::make_shared<Engine::VideoClip>("Splash", 3.0, 30.0, 90, 32, 18,
+                                                                std::vector<Engine::VideoClip::AudioTrack>{}));
+            auto* splash = object->AddComponent<SplashView>();
+            splash->m_DisplaySeconds = 1.0f;
+            splash->m_VideoPlayer = player;
+        });
         for (const char* name : {"Home", "Notice"}) AddViewScene(name);
     }
 
@@ -74,6 +92,21 @@ TEST_F(SplashViewTest, ASplashWithoutANextActionStaysAndSaysSo) {
     EXPECT_EQ(TopKey(), "MUTE_SPLASH");
     EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "has no NEXT_ACTION parameter"));
     EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u) << "said once";
+}
+
+TEST_F(SplashViewTest, ItsVideoIsTheMainCamerasBackgroundWhileItIsOpen) {
+    auto* camera = Engine::GameObject::Create("Main")->AddComponent<Engine::Camera>();
+    Tamsel::Cameras::CameraManager::Instance()->SetMainCamera(camera);
+    StartFlow("VIDEO_SPLASH");
+    ASSERT_EQ(TopKey(), "VIDEO_SPLASH");
+    Frames(10);
+    auto* overlay = camera->GetComponent<Engine::VideoCameraOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->picture) << "the splash clip is drawn behind the camera's scene";
+    Frames(60);
+    RunUntilIdle();
+    ASSERT_EQ(TopKey(), "HOME");
+    EXPECT_FALSE(overlay->picture) << "the picture left the camera with the splash";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/Object.h"
 #include "engine/content/DataAsset.h"
 #include "engine/render/Camera.h"
+#include "engine/video/VideoCameraOverlay.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -91,6 +93,11 @@ TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsC
     EXPECT_EQ(camera->backgroundColor, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
     Frames(20);  // the resource's preparation time, then the engine's frame
     EXPECT_TRUE(player->IsPlaying());
+    // The clip is drawn as the main camera's background.
+    ASSERT_NE(player->Player(), nullptr);
+    EXPECT_EQ(player->Player()->renderMode, Engine::VideoRenderMode::CameraFarPlane);
+    EXPECT_EQ(player->Player()->targetCamera.get(), camera);
+    EXPECT_NE(camera->GetComponent<Engine::VideoCameraOverlay>(), nullptr);
 
     Engine::Object::DestroyImmediate(view->gameObject());
     EXPECT_EQ(camera->backgroundColor, own);
