@@ -184,10 +184,7 @@ void PlayTimeTrackerEvents::UpdatePlayTimeTelemetry() {
     // Seam: the line "Save Timer: Total play time Timer <minutes> minutes" goes to the ad debugging console; the console brings it.
 }
 
-int PlayTimeTrackerEvents::GetDailyPlaytime() {
-    const PlayTimeTracking& record = CurrentRecord();
-    return record.ActiveDays == 0 ? 0 : record.TotalPlaytime / record.ActiveDays;
-}
+int PlayTimeTrackerEvents::GetDailyPlaytime() { return CurrentRecord().DailyAverage(); }
 
 void PlayTimeTrackerEvents::SetUserProperty(std::string_view name, int value) {
     Analytics::TamselTelemetry::SetUserProperty(name, std::to_string(value));

@@ -18,6 +18,10 @@ struct PlayTimeTracking {
     int Active30DayMonths = 1;
     int SessionsCurrentInstall = 1;
 
+    /// The minutes of an average active day: what "DAILY_PLAYTIME" reports
+    /// (the record's own `DailyPlayTime` is kept as stored and never changes).
+    int DailyAverage() const { return ActiveDays == 0 ? 0 : TotalPlaytime / ActiveDays; }
+
     std::string ToJson() const;
     /// Absent fields keep their defaults; text that is no JSON object, or a
     /// field that is no integer, throws std::invalid_argument.

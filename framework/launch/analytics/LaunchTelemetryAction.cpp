@@ -209,7 +209,10 @@ void LaunchTelemetryAction::Invoke() {
                     text([] { return std::to_string(PlayTimeTracking::Current().ActiveCalendarMonths); }));
     SetUserProperty("TOTAL_PLAYTIME_30DAY_MONTHS",
                     text([] { return std::to_string(PlayTimeTracking::Current().Active30DayMonths); }));
-    SetUserProperty("DAILY_PLAYTIME", text([] { return std::to_string(PlayTimeTracking::Current().DailyPlayTime); }));
+    // The day's average as the play-time tracker reports it: the record's
+    // stored field is never updated, and reading it would overwrite the
+    // tracker's value with 0 at every launch.
+    SetUserProperty("DAILY_PLAYTIME", text([] { return std::to_string(PlayTimeTracking::Current().DailyAverage()); }));
     SetUserProperty("TOTAL_NB_SESSIONS_CURRENT_INSTALL",
                     text([] { return std::to_string(PlayTimeTracking::Current().SessionsCurrentInstall); }));
     SetUserProperty("TOTAL_NB_ACTIVE_DAYS",

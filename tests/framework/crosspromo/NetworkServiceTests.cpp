@@ -3,6 +3,7 @@
 // properties, an unreadable record kept aside, and the asset addresses.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,13 +35,13 @@ public:
     /// What earlier runs left: the backed-up record, the save manager's
     /// install mark, whether this is the install's first launch, the id.
     struct Past {
-        std::optional<std::string> record;
+        const char* record = nullptr;  // the stored tracking record, when there is one
         bool firstInstallMark = false;
         bool firstLaunch = true;
         bool idKept = false;
     };
     void Arrange(const Past& past) {
-        if (past.record) UserDataManager::SaveString(TamselNetworkUser::TelemetrySaveKey, *past.record);
+        if (past.record != nullptr) UserDataManager::SaveString(TamselNetworkUser::TelemetrySaveKey, past.record);
         if (past.firstInstallMark) Saves().Save(TamselNetworkUser::FirstInstallKey, 1);
         if (!past.firstLaunch) LaterLaunch();
         if (past.idKept) UserDataManager::SaveString(Tamsel::UserData::TamselUserData::PrivateSaveKey, "kept-id");
@@ -100,32 +101,36 @@ TEST_P(NetworkLaunchTest, InstallsAndLaunchesAreCountedFromTheBackedUpRecord) {
     EXPECT_EQ(launch[0].Parameters.at("total_nb_launch"), std::to_string(c.launches));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, NetworkLaunchTest,
-    ::testing::Values(LaunchCase{"FreshInstall", {}, 1, 1, "2026-03-10", std::nullopt, "FirstInstall", "true", "false"},
-                      LaunchCase{"Reinstall",
-                                 {R"({"TotalNbInstall":1,"TotalNbLaunch":7,"FirstTimeInstallDate":"2025-12-01",)"
-                                  R"("InitialInstallDate":"2025-12-01"})",
-                                  false, true, true},
-                                 2,
-                                 8,
-                                 "2025-12-01",
-                                 "2026-03-10",
-                                 "Reinstall",
-                                 "false",
-                                 "true"},
-                      LaunchCase{"LaterLaunch",
-                                 {R"({"TotalNbInstall":1,"TotalNbLaunch":3,"FirstTimeInstallDate":"2026-03-01",)"
-                                  R"("InitialInstallDate":"2026-03-01"})",
-                                  true, false, true},
-                                 1,
-                                 4,
-                                 "2026-03-01",
-                                 std::nullopt,
-                                 nullptr,
-                                 "false",
-                                 "false"}),
-    [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
+const std::vector<LaunchCase>& LaunchCases() {
+    static const std::vector<LaunchCase> cases{
+        LaunchCase{"FreshInstall", {}, 1, 1, "2026-03-10", std::nullopt, "FirstInstall", "true", "false"},
+        LaunchCase{"Reinstall",
+                   {R"({"TotalNbInstall":1,"TotalNbLaunch":7,"FirstTimeInstallDate":"2025-12-01",)"
+                    R"("InitialInstallDate":"2025-12-01"})",
+                    false, true, true},
+                   2,
+                   8,
+                   "2025-12-01",
+                   "2026-03-10",
+                   "Reinstall",
+                   "false",
+                   "true"},
+        LaunchCase{"LaterLaunch",
+                   {R"({"TotalNbInstall":1,"TotalNbLaunch":3,"FirstTimeInstallDate":"2026-03-01",)"
+                    R"("InitialInstallDate":"2026-03-01"})",
+                    true, false, true},
+                   1,
+                   4,
+                   "2026-03-01",
+                   std::nullopt,
+                   nullptr,
+                   "false",
+                   "false"}};
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, NetworkLaunchTest, ::testing::ValuesIn(LaunchCases()),
+                         [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkServiceTest, DaysSinceInstallAndUnknownDatesFollowTheValidatedClock) {
     Arrange({R"({"TotalNbInstall":1,"FirstTimeInstallDate":"2026-03-01","InitialInstallDate":"unKnown"})", true, false,

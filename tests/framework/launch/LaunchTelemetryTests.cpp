@@ -98,6 +98,19 @@ TEST_F(LaunchTelemetryTest, WithoutServicesEveryPropertyFallsBack) {
     EXPECT_EQ(Result("ABTest_DetailsUpdated"), "(not logged)");
 }
 
+// The launch reports the day's average play time as the tracker does, not the
+// record's stored field (which never changes and would reset it to 0).
+TEST_F(LaunchTelemetryTest, TheDailyPlayTimeIsTheAverageActiveDay) {
+    Tamsel::CrossPromo::PlayTimeTracking& record = Tamsel::CrossPromo::PlayTimeTracking::Current();
+    const Tamsel::CrossPromo::PlayTimeTracking before = record;
+    record.TotalPlaytime = 125;
+    record.ActiveDays = 4;
+    Engine::DataAsset::CreateInstance<LaunchTelemetryAction>()->Invoke();
+    EXPECT_EQ(Property("DAILY_PLAYTIME"), "31");
+    EXPECT_EQ(Property("TOTAL_PLAYTIME_MIN"), "125");
+    record = before;
+}
+
 TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     auto localization = std::make_shared<Tamsel::Localization::TableLocalizationService>();
     localization->CurrentLocale = Tamsel::Localization::Locale::Parse("fr-CA");
