@@ -563,10 +563,8 @@ constexpr const char* kSubject = "subjects out of view";
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
     // The customisation's car cards (not drawn), the stadiums' cards, the
     // benchmark's spare tray cell, the monster-truck stadium's tappable
-    // characters and crates, the samples' bare widgets and lists; the main
-    // menu's car of the day, whose platform stays lowered waiting for a
-    // presentation that is not built; the stadium close-up's time over its
-    // laps; the text sample's small print.
+    // characters and crates, the samples' bare widgets and lists; the
+    // stadium close-up's time over its laps; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
         {"CarCustomization", {kBare}},
         {"CommunityStadium", {kBare}},
@@ -574,7 +572,6 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
         {"EndlessWorldSample", {kBare}},
         {"MonsterTruckStadium", {kBare}},
         {"RXBenchmarkScene", {kBare}},
-        {"RXMainMenu", {kSubject}},
         {"RaceControlsMenuPopup", {kBare}},
         {"SandboxJumpArena", {kBare}},
         {"ScrollListSample", {kBare}},
