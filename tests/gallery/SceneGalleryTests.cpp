@@ -563,8 +563,8 @@ constexpr const char* kSubject = "subjects out of view";
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
     // The customisation's car cards (not drawn), the stadiums' cards, the
     // benchmark's spare tray cell, the monster-truck stadium's tappable
-    // characters and crates, the samples' bare widgets and lists; the
-    // stadium close-up's time over its laps; the text sample's small print.
+    // characters and crates, the samples' bare widgets and lists; the text
+    // sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
         {"CarCustomization", {kBare}},
         {"CommunityStadium", {kBare}},
@@ -576,7 +576,6 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
         {"SandboxJumpArena", {kBare}},
         {"ScrollListSample", {kBare}},
         {"Stadium", {kBare}},
-        {"StadiumCloseUpPopup", {kCovering}},
         {"TextSample", {kSmall}},
         {"TierInitialization", {kBare}},
         {"TraySample", {kBare}},
@@ -725,13 +724,9 @@ constexpr const char* kUnderNotch = "texts or controls outside the safe area";
 
 /// The notch phone's screens whose faults are known and not mended yet.
 const FaultTable& KnownNotchFaults() {
-    // The challenge zone's back and race-challenge buttons under the notch;
-    // the puzzle's theme cards reaching past the right edge of the safe area
-    // and its tabs still sliding in; the close-up's time over its laps.
+    // The puzzle's tray tabs still sliding in.
     static const FaultTable known = {
-        {"ChallengeZone", {kUnderNotch}},
         {"RXPuzzleScene", {kUnderNotch}},
-        {"StadiumCloseUpPopup", {kCovering}},
     };
     return known;
 }
