@@ -561,25 +561,14 @@ constexpr const char* kSubject = "subjects out of view";
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The customisation's car cards (not drawn), the stadiums' cards, the
-    // benchmark's spare tray cell, the monster-truck stadium's tappable
-    // characters and crates, the samples' bare widgets and lists; the text
-    // sample's small print.
+    // The world-track stadium's cards, the benchmark's spare tray cell, the monster-truck
+    // stadium's tappable characters and crates, the samples' bare widgets and
+    // lists; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
-        {"CarCustomization", {kBare}},
-        {"CommunityStadium", {kBare}},
-        {"EffectsSample", {kBare}},
-        {"EndlessWorldSample", {kBare}},
-        {"MonsterTruckStadium", {kBare}},
-        {"RXBenchmarkScene", {kBare}},
-        {"RaceControlsMenuPopup", {kBare}},
-        {"SandboxJumpArena", {kBare}},
-        {"ScrollListSample", {kBare}},
-        {"Stadium", {kBare}},
-        {"TextSample", {kSmall}},
-        {"TierInitialization", {kBare}},
-        {"TraySample", {kBare}},
-        {"WidgetSample", {kBare}},
+        {"CommunityStadium", {kBare}},    {"EffectsSample", {kBare}},    {"EndlessWorldSample", {kBare}},
+        {"MonsterTruckStadium", {kBare}}, {"RXBenchmarkScene", {kBare}}, {"RaceControlsMenuPopup", {kBare}},
+        {"SandboxJumpArena", {kBare}},    {"ScrollListSample", {kBare}}, {"TextSample", {kSmall}},
+        {"TierInitialization", {kBare}},  {"TraySample", {kBare}},       {"WidgetSample", {kBare}},
     };
     return known;
 }
