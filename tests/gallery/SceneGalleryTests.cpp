@@ -597,10 +597,9 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
     // The world-track stadium's cards, the benchmark's spare tray cell, the
     // samples' bare widgets and lists; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
-        {"CommunityStadium", {kBare}}, {"EffectsSample", {kBare}},         {"EndlessWorldSample", {kBare}},
-        {"RXBenchmarkScene", {kBare}}, {"RaceControlsMenuPopup", {kBare}}, {"ScrollListSample", {kBare}},
-        {"TextSample", {kSmall}},      {"TierInitialization", {kBare}},    {"TraySample", {kBare}},
-        {"WidgetSample", {kBare}},
+        {"CommunityStadium", {kBare}},      {"EndlessWorldSample", {kBare}}, {"RXBenchmarkScene", {kBare}},
+        {"RaceControlsMenuPopup", {kBare}}, {"ScrollListSample", {kBare}},   {"TextSample", {kSmall}},
+        {"TierInitialization", {kBare}},    {"TraySample", {kBare}},         {"WidgetSample", {kBare}},
     };
     return known;
 }
