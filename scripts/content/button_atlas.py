@@ -482,6 +482,18 @@ def cross_mark(x, y):
     return _band(0.2 - near, 0.07) if near <= 0.2 else 0
 
 
+def create_new(x, y):
+    """A card with a plus on it, the empty slot a new track is built in (its 3:2 face keeps the plus square)."""
+    if max(abs(x), abs(y)) > 1:
+        return 0
+    if abs(x) > 0.96 or abs(y) > 0.94:
+        return 2
+    across = x * 1.5
+    if (abs(across) <= 0.14 and abs(y) <= 0.55) or (abs(y) <= 0.14 and abs(across) <= 0.55):
+        return 2
+    return 1
+
+
 def skip_mark(x, y):
     """Two triangles pointing right and a bar (skip ahead)."""
     for left in (-0.8, -0.15):
@@ -579,6 +591,7 @@ SHAPES = {
     "Icon_Skip": skip_mark, "Icon_Delete": bin_, "Icon_Back": back_arrow, "Icon_Home": house,
     "Icon_Restart": _arc_arrow(100, 60, True), "Icon_Stats": bars, "Icon_Customize": brush, "Icon_Horn": speaker(True),
     "Icon_Resume": play, "Icon_Confirm": check_mark, "Arrow_Left": back_arrow, "Arrow_Right": forward_arrow,
+    "UI_TrackSharing_CreateNew": create_new,
     # The car edges' icons (and their pressed faces) on the cards and nameplates.
     **{"UI_Icon_" + edge + push: shape for edge, shape in (
         ("Boost", bolt), ("Light", cloud), ("Heavy", _polygon([(-0.45, 0.55), (0.45, 0.55), (0.85, -0.8), (-0.85, -0.8)])),

@@ -22,6 +22,7 @@ TEMPLATES = "GameScene/Prefabs/Vehicles/Custom/"
 DEFINITIONS = "DataAssets/CarCustomization/Cars/"
 DATA = "DataAssets/CarCustomization/"
 UI_LAYER = 8
+CAR_CARDS_ATLAS = {"resource": "UI/Atlases/CarCards"}
 # A car card's face, in the list's units. The car list spaces its cards by this size: it measures an
 # entry by the node the entry shows, and a card's collider sits on the pooled visual under that node.
 CARD_SIZE = (160, 110)
@@ -210,8 +211,12 @@ def card_templates():
             "_cardBackground": ref(visual + "/Background", "Tamsel.Sprites.TamselSprite"),
             "_carSprite": ref(visual + "/Car", "Tamsel.Sprites.TamselSprite"),
             "_cardButton": ref(visual, "Tamsel.UI.UIButton")}}],
-        children=[node("Background", components=[{"type": "Tamsel.Sprites.TamselSprite"}]),
-                  node("Car", components=[{"type": "Tamsel.Sprites.TamselSprite"}])])
+        # The card's face (tinted by its state) and the car's picture on it, from the car cards' atlas.
+        children=[node("Background", scale=(CARD_SIZE[0] / 96, CARD_SIZE[1] / 128, 1), components=[
+                      {"type": "Tamsel.Sprites.TamselSprite",
+                       "fields": {"_atlasData": CAR_CARDS_ATLAS, "_currentSprite": "UI_CarCard_Grayscale"}}]),
+                  node("Car", (0, 0, -1), scale=(2, 2, 1), components=[
+                      {"type": "Tamsel.Sprites.TamselSprite", "fields": {"_atlasData": CAR_CARDS_ATLAS}}])])
     item = node("CardItem", components=[
         {"type": "Tamsel.CarSelectionScrollDataItem", "fields": {
             "ToBeDisplayed": {"ref": base + "/CardItem/Spot"},
@@ -287,9 +292,11 @@ def scene():
             node("BackPanel", components=[{"type": T + "EliteUIPanel", "fields": {
                 "m_HiddenPositionDiff": [-300, 0, 0], "m_AnimationDuration": 0.3}}],
                 children=[button("Back", (-560, 310, -50), (100, 70), MATERIALS + "Button")]),
-            button("Next", (560, -310, -50), (100, 70), MATERIALS + "Button"),
-            button("Previous", (-560, -310, -50), (100, 70), MATERIALS + "Button"),
-            {**button("Save", (560, -310, -50), (140, 80), MATERIALS + "Save"), "active": False}])
+            # Above the row of cards, swatches and decals, whose lists run on past the screen's edges:
+            # none of them may lie under the step buttons and take their taps.
+            button("Next", (560, -190, -50), (100, 70), MATERIALS + "Button"),
+            button("Previous", (-560, -190, -50), (100, 70), MATERIALS + "Button"),
+            {**button("Save", (560, -190, -50), (140, 80), MATERIALS + "Save"), "active": False}])
     anchors = []
     for name, (position, euler) in ANCHORS.items():
         anchors.append(node(name, position, rotation=euler))

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextMesh.h"
 #include "framework/flow_ui/buttons/UIButton.h"
@@ -70,7 +74,7 @@ protected:
         options.dataDir = dataDir().string();
         options.resourcesDir = EngineTesting::ResourcesDir();
         options.frames = frames;
-        options.screen = {320, 180};
+        options.screen = screen;
         if (!capture.empty()) options.captures.push_back({frames, capture});
         std::ostringstream out;
         std::ostringstream log;
@@ -94,6 +98,7 @@ protected:
     }
 
     std::function<void()> onServicesUp;
+    Tamsel::Racing::ScreenSize screen{320, 180};
 };
 
 TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPodiumAndTheButtonsDrawn) {
@@ -164,6 +169,58 @@ TEST_F(MainMenuAppTest, ANewPlayerSeesTheIntroAndLeavesItAtStepForty) {
     EXPECT_TRUE(introWasPlaying);
     EXPECT_EQ(stepSeen, 40);
     EXPECT_TRUE(challengeButtonShown);
+}
+
+/// The screen as a frame drawn now shows it.
+std::vector<Engine::Color32> DrawScreen() {
+    Engine::RenderPipeline::RequestFrame();
+    Engine::RenderPipeline::RunFrameStep();
+    return Engine::ScreenCapture::CaptureScreenshotAsTexture()->GetPixels32();
+}
+
+TEST_F(MainMenuAppTest, ANewPlayersMenuStandsInItsLitWorldWithTheFirstCarRaisedOnThePodium) {
+    // A first launch at the phone size a player holds: the intro lowers the
+    // podium's platform and its sequence lifts the first car into view.
+    screen = {1280, 720};
+    bool sawLowered = false;
+    bool raised = false;
+    std::size_t pixels = 0;
+    std::size_t darkPixels = 0;
+    std::size_t carPixels = 0;
+    Run(10, [&](long /*frame*/) {
+        if (MenuState() != "FTUX_FIRST_MAIN_MENU_INTRO") return false;
+        const Engine::Transform* view = FlowManager::Instance()->CurrentView()->transform();
+        const Engine::Transform* platform = view->Find("Podium/Platform");
+        const Engine::Transform* anchor = view->Find("Podium/Platform/CarHolder/VehicleAnchor");
+        if (platform == nullptr || anchor == nullptr) return false;
+        if (platform->localPosition().y < -9.0f) sawLowered = true;
+        if (!sawLowered || platform->localPosition().y != 0.0f || anchor->childCount() == 0) return false;
+        raised = true;
+        const std::vector<Engine::Color32> shown = DrawScreen();
+        std::vector<Engine::Renderer*> car;
+        for (Engine::Renderer* renderer : anchor->gameObject()->GetComponentsInChildren<Engine::Renderer>())
+            if (renderer->enabled()) car.push_back(renderer);
+        for (Engine::Renderer* renderer : car) renderer->setEnabled(false);
+        const std::vector<Engine::Color32> withoutCar = DrawScreen();
+        for (Engine::Renderer* renderer : car) renderer->setEnabled(true);
+        pixels = shown.size();
+        for (std::size_t i = 0; i < shown.size() && i < withoutCar.size(); ++i) {
+            const Engine::Color32& p = shown[i];
+            if (p.r + p.g + p.b < 40) ++darkPixels;
+            const Engine::Color32& q = withoutCar[i];
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++carPixels;
+        }
+        return true;
+    });
+    EXPECT_TRUE(sawLowered) << "the intro starts with the platform lowered";
+    EXPECT_TRUE(raised) << "the intro's sequence lifts the platform with the first car";
+    ASSERT_GT(pixels, 0u);
+    // The menu's world (sky, ground, stands) fills the screen around the
+    // buttons: no black backdrop.
+    EXPECT_LT(darkPixels, pixels / 10) << darkPixels << " of " << pixels << " pixels are near black";
+    // The car itself draws on screen, more than a speck: about a tenth of
+    // the podium's width at least.
+    EXPECT_GT(carPixels, 3000u) << "pixels the podium car draws";
 }
 
 TEST_F(MainMenuAppTest, TheForcedRaceReachesCarSelectionWithTheFirstSavedTrackSelected) {

@@ -61,6 +61,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/sprites/SpriteData.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "tests/support/EngineTestFixture.h"
@@ -400,6 +401,38 @@ bool TapsAnywhere(const Engine::GameObject& control) {
     return ControlBox(control).Clipped(width, height).Area() > 0.5f * width * height;
 }
 
+/// Pixels a world thing must cover on screen to show itself (a crate at 1280 x 720 covers several hundred).
+constexpr float kLeastWorldControlArea = 100.0f;
+
+/// Whether a control is a thing of the 3D world that a finger taps as itself
+/// (a crate, a character): a mesh of its own, not a sprite, drawn by a
+/// perspective camera on a layer the GUI camera does not draw, and more
+/// than a speck. A tray cell or a flat quad of the interface is no such thing.
+bool ShowsItselfInTheWorld(const Engine::GameObject& control) {
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    for (const Engine::MeshRenderer* renderer : control.GetComponentsInChildren<Engine::MeshRenderer>()) {
+        if (!renderer->enabled() || renderer->GetComponent<Tamsel::Sprites::TamselSprite>() != nullptr) continue;
+        const int layerBit = 1 << renderer->gameObject()->layer();
+        // The GUI camera's layers are the interface's: they hold no world things.
+        const Engine::Camera* gui = Tamsel::Cameras::CameraManager::IsInstanceNull()
+                                        ? nullptr
+                                        : Tamsel::Cameras::CameraManager::Instance()->GUICamera();
+        if (gui != nullptr && (gui->cullingMask & layerBit) != 0) continue;
+        const auto cameras = Engine::Camera::allCameras();
+        const Engine::Bounds bounds = renderer->bounds();
+        for (const Engine::Camera* camera : cameras) {
+            if (!camera->isActiveAndEnabled() || camera->targetTexture != nullptr || camera->orthographic ||
+                (camera->cullingMask & layerBit) == 0 ||
+                !Engine::GeometryUtility::TestPlanesAABB(Engine::GeometryUtility::CalculateFrustumPlanes(*camera),
+                                                         bounds))
+                continue;
+            if (ScreenBoxOf(*renderer).Clipped(width, height).Area() >= kLeastWorldControlArea) return true;
+        }
+    }
+    return false;
+}
+
 /// What a scene says about itself: texts too small, texts covering each
 /// other, controls with neither label nor icon.
 struct SceneFaults {
@@ -461,7 +494,7 @@ struct SceneFaults {
                         (!picture.box.Empty() && box.Contains(centre))) &&
                        ShowsAPicture(picture.region);
             });
-            if (!labelled && !icon) faults.bareControls.push_back(control.path);
+            if (!labelled && !icon && !ShowsItselfInTheWorld(*object)) faults.bareControls.push_back(control.path);
         }
         return faults;
     }
@@ -561,29 +594,12 @@ constexpr const char* kSubject = "subjects out of view";
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The customisation's car cards (not drawn), the stadiums' cards, the
-    // benchmark's spare tray cell, the monster-truck stadium's tappable
-    // characters and crates, the samples' bare widgets and lists; the main
-    // menu's car of the day, whose platform stays lowered waiting for a
-    // presentation that is not built; the stadium close-up's time over its
-    // laps; the text sample's small print.
+    // The world-track stadium's cards, the benchmark's spare tray cell, the
+    // samples' bare widgets and lists; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
-        {"CarCustomization", {kBare}},
-        {"CommunityStadium", {kBare}},
-        {"EffectsSample", {kBare}},
-        {"EndlessWorldSample", {kBare}},
-        {"MonsterTruckStadium", {kBare}},
-        {"RXBenchmarkScene", {kBare}},
-        {"RXMainMenu", {kSubject}},
-        {"RaceControlsMenuPopup", {kBare}},
-        {"SandboxJumpArena", {kBare}},
-        {"ScrollListSample", {kBare}},
-        {"Stadium", {kBare}},
-        {"StadiumCloseUpPopup", {kCovering}},
-        {"TextSample", {kSmall}},
-        {"TierInitialization", {kBare}},
-        {"TraySample", {kBare}},
-        {"WidgetSample", {kBare}},
+        {"CommunityStadium", {kBare}},      {"EndlessWorldSample", {kBare}}, {"RXBenchmarkScene", {kBare}},
+        {"RaceControlsMenuPopup", {kBare}}, {"ScrollListSample", {kBare}},   {"TextSample", {kSmall}},
+        {"TierInitialization", {kBare}},    {"TraySample", {kBare}},         {"WidgetSample", {kBare}},
     };
     return known;
 }
@@ -728,13 +744,9 @@ constexpr const char* kUnderNotch = "texts or controls outside the safe area";
 
 /// The notch phone's screens whose faults are known and not mended yet.
 const FaultTable& KnownNotchFaults() {
-    // The challenge zone's back and race-challenge buttons under the notch;
-    // the puzzle's theme cards reaching past the right edge of the safe area
-    // and its tabs still sliding in; the close-up's time over its laps.
+    // The puzzle's tray tabs still sliding in.
     static const FaultTable known = {
-        {"ChallengeZone", {kUnderNotch}},
         {"RXPuzzleScene", {kUnderNotch}},
-        {"StadiumCloseUpPopup", {kCovering}},
     };
     return known;
 }
