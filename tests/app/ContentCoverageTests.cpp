@@ -111,6 +111,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Input.TouchBlocker", kNotPlaced},
     {"Tamsel.Input.TouchHandlerBehaviour", kNotPlaced},
     {"Tamsel.Mathematics.Polygon", kNotPlaced},
+    {"Tamsel.Network.TNWDebug", kTool},  // the debug menu places it
     {"Tamsel.Patterns.Pooling.Tests.SceneNodePoolTest", kTool},
     {"Tamsel.Racing.AlignToRenderer", kNotPlaced},
     {"Tamsel.Racing.AnimationEventHandler", kNotPlaced},
