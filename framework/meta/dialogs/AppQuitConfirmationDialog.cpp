@@ -7,6 +7,7 @@
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/device/platforms/AndroidActivity.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/meta/ui/views/dialogs/DialogBuilder.h"
 
 namespace Tamsel::Dialogs {
 
@@ -28,12 +29,15 @@ void TriggerClose() {
 AppQuitConfirmationDialog::~AppQuitConfirmationDialog() { CancelPending(); }
 
 void AppQuitConfirmationDialog::Show() {
-    Flow::ParameterDictionary parameters;
-    parameters.emplace("IS_LOCALIZED", std::any(true));
-    parameters.emplace("MESSAGE", std::any(std::string(MessageKey)));
-    parameters.emplace("YES_BUTTON", std::any(std::string(ConfirmButtonKey)));
-    parameters.emplace("NO_BUTTON", std::any(std::string(CancelButtonKey)));
-    Flow::FlowManager::Instance()->TriggerAction(DialogAction, parameters);
+    UI::Views::Dialogs::DialogBuilder builder;
+    builder.IsLocalized = true;
+    builder.MessageText = std::string(MessageKey);
+    builder.ConfirmButtonText = std::string(ConfirmButtonKey);
+    builder.CancelButtonText = std::string(CancelButtonKey);
+    builder.IsCloseButtonActive = true;
+    builder.Confirmed().Add({this, &AppQuitConfirmationDialog::Confirm});
+    builder.Cancelled().Add({this, &AppQuitConfirmationDialog::Cancel});
+    builder.ShowDialog();
 }
 
 void AppQuitConfirmationDialog::CancelPending() {

@@ -28,11 +28,13 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/flow/FlowPostInitializationAction.h"
 #include "framework/flow_ui/input/TouchManager.h"
-#include "framework/flow_ui/views/DialogView.h"
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
+#include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/startup/TUIInitializer.h"
+#include "framework/meta/ui/texts/TUIText.h"
+#include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/mainmenu/MainMenuTypes.h"
@@ -143,11 +145,11 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     RunUntilIdle();
     ASSERT_EQ(TopKey(), "DIALOG_PROMPT") << "the quit dialog opens over the splash";
     EXPECT_EQ(Flow().Stack().Count(), 2);
-    auto* dialog = dynamic_cast<Tamsel::Flow::DialogView*>(Flow().CurrentView());
+    auto* dialog = dynamic_cast<Tamsel::UI::Views::Dialogs::DialogPromptView*>(Flow().CurrentView());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->SingleMessage->text(), "Do you want to quit the game?") << "the start-up's English texts";
-    EXPECT_EQ(dialog->YesButton->text(), "Yes");
-    EXPECT_EQ(dialog->NoButton->text(), "No");
+    EXPECT_EQ(dialog->MessageText()->Value(), "Do you want to quit the game?") << "the start-up's English texts";
+    EXPECT_EQ(dialog->ConfirmButton()->Text()->Value(), "Yes");
+    EXPECT_EQ(dialog->CancelButton()->Text()->Value(), "No");
 
     // The dialog's own back key closes it again.
     Frames(6);
