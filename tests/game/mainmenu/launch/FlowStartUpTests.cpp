@@ -183,6 +183,19 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     Frames(40, 0.02f);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_EQ(Tamsel::Platform::AndroidActivity::MoveTaskToBackCount(), 1) << "the cancel dropped the pending step";
+
+    // The dialog's own confirm button, pressed twice within the half second: one move.
+    quit->Show();
+    RunUntilIdle();
+    auto* shown = dynamic_cast<Tamsel::UI::Views::Dialogs::DialogPromptView*>(Flow().CurrentView());
+    ASSERT_NE(shown, nullptr);
+    Tamsel::UI::TUIButton* confirm = shown->ConfirmButton();
+    confirm->Released.InvokeWhile([] { return true; }, confirm);
+    confirm->Released.InvokeWhile([] { return true; }, confirm);  // the same frame: the dialog is still there
+    RunUntilIdle();
+    Frames(40, 0.02f);
+    EXPECT_EQ(TopKey(), "SPLASH");
+    EXPECT_EQ(Tamsel::Platform::AndroidActivity::MoveTaskToBackCount(), 2) << "the second confirm replaced the first";
 }
 
 TEST_F(FlowStartUpTest, AScreenSceneStartedDirectlyOpensThroughTheFlow) {
