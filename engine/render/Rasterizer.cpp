@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -20,6 +21,8 @@ namespace {
 // Interpolated per vertex: colour (4), uv (2), world position (3), world normal (3).
 constexpr int kAttributes = 12;
 constexpr int kMaxClipped = 9;
+// A draw call whose vertices span at least this many pixels is filled in bands.
+constexpr float kBandedPixels = 128.0f * 128.0f;
 
 struct ClipVertex {
     float x, y, z, w;
@@ -351,206 +354,249 @@ void Rasterizer::Draw(const DrawCall& call) {
     const float vh = static_cast<float>(m_Y1 - m_Y0);
     const std::size_t vertexCount = vertices.size();
 
-    auto fill = [&](const ClipVertex& c0, const ClipVertex& c1, const ClipVertex& c2) {
-        ScreenVertex s[3];
-        const ClipVertex* in[3] = {&c0, &c1, &c2};
-        for (int k = 0; k < 3; ++k) {
-            const ClipVertex& c = *in[k];
-            const float iw = 1.0f / c.w;
-            s[k].x = vx + (c.x * iw * 0.5f + 0.5f) * vw;
-            s[k].y = vy + (c.y * iw * 0.5f + 0.5f) * vh;
-            s[k].z = c.z * iw * 0.5f + 0.5f;
-            s[k].iw = iw;
-            for (int i = 0; i < kAttributes; ++i) s[k].a[i] = c.a[i] * iw;
+    // A call that may cover many pixels is filled in bands side by side; the
+    // estimate is the screen box of its vertices (the whole viewport when one
+    // lies behind the camera).
+    float boxX0 = vx + vw, boxX1 = vx, boxY0 = vy + vh, boxY1 = vy;
+    bool behind = false;
+    for (const ClipVertex& cv : transformed) {
+        if (cv.w <= 1e-6f) {
+            behind = true;
+            break;
         }
-        float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[1].y - s[0].y) * (s[2].x - s[0].x);
-        if (area == 0.0f || !std::isfinite(area)) return;
-        bool front = area < 0.0f;  // clockwise on screen
-        if (call.invertCulling) front = !front;
-        if ((cull == CullMode::Back && !front) || (cull == CullMode::Front && front)) return;
-        // Lit faces are shaded flat, by the normal of the side the camera sees.
-        const Color faceLight = lit ? FaceLight(c0, c1, c2, front, *call.lighting) : Color::white;
-        if (area < 0.0f) {
-            std::swap(s[1], s[2]);
-            area = -area;
-        }
-        ++m_Triangles;
-        const float invArea = 1.0f / area;
-        const int minX = std::max(m_X0, static_cast<int>(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
-        const int maxX = std::min(m_X1 - 1, static_cast<int>(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
-        const int minY = std::max(m_Y0, static_cast<int>(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
-        const int maxY = std::min(m_Y1 - 1, static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
-        if (minX > maxX || minY > maxY) return;
-
-        // Edge k is opposite vertex k: e(p) = A x + B y + C, positive inside.
-        float A[3], B[3], C[3];
-        bool includeZero[3];
-        for (int k = 0; k < 3; ++k) {
-            const ScreenVertex& a = s[(k + 1) % 3];
-            const ScreenVertex& b = s[(k + 2) % 3];
-            // The two triangles of a shared edge walk it in opposite
-            // directions. Computing the coefficients from the endpoints in one
-            // fixed order and negating them for the other direction makes the
-            // two edge values exact negatives of each other, so no pixel centre
-            // near the edge is rounded outside both triangles (or inside both).
-            const bool reversed = b.y < a.y || (b.y == a.y && b.x < a.x);
-            const ScreenVertex& first = reversed ? b : a;
-            const ScreenVertex& second = reversed ? a : b;
-            const float cdx = second.x - first.x;
-            const float cdy = second.y - first.y;
-            const float sign = reversed ? -1.0f : 1.0f;
-            A[k] = -cdy * sign;
-            B[k] = cdx * sign;
-            C[k] = (cdy * first.x - cdx * first.y) * sign;
-            // Shared edges belong to exactly one of the two triangles.
-            const float dx = b.x - a.x;
-            const float dy = b.y - a.y;
-            includeZero[k] = dy < 0.0f || (dy == 0.0f && dx > 0.0f);
-        }
-        // Every interpolated quantity q/w (and z, 1/w) is a plane over the screen:
-        // q(x, y) = q0 + dx * (x - x0) + dy * (y - y0), stepped across each row.
-        // Colour and uv always; the world position for a pixel program, and its
-        // normal when the program asks; z and 1/w come after these.
-        const int count = fragmentHook ? (wantsNormal ? kAttributes : 9) : 6;
-        float q0[kAttributes + 2], dqx[kAttributes + 2], dqy[kAttributes + 2];
-        const float ex1 = s[1].x - s[0].x, ey1 = s[1].y - s[0].y;
-        const float ex2 = s[2].x - s[0].x, ey2 = s[2].y - s[0].y;
-        auto plane = [&](int i, float v0, float v1, float v2) {
-            q0[i] = v0;
-            dqx[i] = ((v1 - v0) * ey2 - (v2 - v0) * ey1) * invArea;
-            dqy[i] = ((v2 - v0) * ex1 - (v1 - v0) * ex2) * invArea;
-        };
-        for (int i = 0; i < count; ++i) plane(i, s[0].a[i], s[1].a[i], s[2].a[i]);
-        plane(count, s[0].z, s[1].z, s[2].z);
-        plane(count + 1, s[0].iw, s[1].iw, s[2].iw);
-        // Equal w at the corners (orthographic views): no divide per pixel.
-        const bool affine = s[0].iw == s[1].iw && s[1].iw == s[2].iw;
-        const float constantW = 1.0f / s[0].iw;
-        float q[kAttributes + 2];
-        auto coveredAt = [&](int x, float py) {
-            const float px = static_cast<float>(x) + 0.5f;
-            for (int k = 0; k < 3; ++k) {
-                const float e = A[k] * px + B[k] * py + C[k];
-                if (e < 0.0f || (e == 0.0f && !includeZero[k])) return false;
-            }
-            return true;
-        };
-        // The rows, with the number of planes known to the compiler.
-        auto rows = [&]<int Planes>() {
-            for (int y = minY; y <= maxY; ++y) {
-                const float py = static_cast<float>(y) + 0.5f;
-                // The covered pixels of a row form one run: bound it from the edge
-                // equations (with a pixel of margin), then trim both ends exactly.
-                const float px0 = static_cast<float>(minX) + 0.5f;
-                float lo = static_cast<float>(minX);
-                float hi = static_cast<float>(maxX);
-                bool empty = false;
-                for (int k = 0; k < 3; ++k) {
-                    const float e = A[k] * px0 + B[k] * py + C[k];
-                    if (A[k] > 0.0f)
-                        lo = std::max(lo, static_cast<float>(minX) - e / A[k]);
-                    else if (A[k] < 0.0f)
-                        hi = std::min(hi, static_cast<float>(minX) + e / -A[k]);
-                    else if (e < 0.0f)
-                        empty = true;
-                }
-                if (empty || lo > hi + 2.0f) continue;
-                int xs = std::max(minX, static_cast<int>(std::floor(lo)) - 1);
-                int xe = std::min(maxX, static_cast<int>(std::ceil(hi)) + 1);
-                while (xs <= xe && !coveredAt(xs, py)) ++xs;
-                while (xe >= xs && !coveredAt(xe, py)) --xe;
-                if (xs > xe) continue;
-                const float pxs = static_cast<float>(xs) + 0.5f;
-                for (int i = 0; i < Planes; ++i) q[i] = q0[i] + dqx[i] * (pxs - s[0].x) + dqy[i] * (py - s[0].y);
-                const std::size_t row = static_cast<std::size_t>(y) * m_Width;
-                for (int x = xs; x <= xe; ++x) {
-                    const std::size_t index = row + static_cast<std::size_t>(x);
-                    const float z = q[count];
-                    const bool stencilPasses =
-                        !stencilBuffer || StencilPasses(ps.stencilComp, ps.stencilRef, stencilBuffer[index]);
-                    if (stencilPasses && (!depthBuffer || z <= depthBuffer[index])) {
-                        const float pw = affine ? constantW : 1.0f / q[count + 1];
-                        const Color vertexColor{q[0] * pw, q[1] * pw, q[2] * pw, q[3] * pw};
-                        const float u = q[4] * pw;
-                        const float v = q[5] * pw;
-                        Color color = ps.mainColor * vertexColor;
-                        if (ps.texture) color *= ps.texture.Sample(u, v);
-                        bool keep = true;
-                        if constexpr (Planes > 8) {  // only drawn with a pixel hook
-                            FragmentInput input;
-                            input.material = ps.material;
-                            input.uv = {u, v};
-                            input.vertexColor = vertexColor;
-                            input.baseColor = color;
-                            input.worldPosition = {q[6] * pw, q[7] * pw, q[8] * pw};
-                            if (wantsNormal)
-                                input.worldNormal = Vector3(q[9] * pw, q[10] * pw, q[11] * pw).normalized();
-                            color = (*fragment)(input);
-                        }
-                        if (lit) {
-                            color.r *= faceLight.r;
-                            color.g *= faceLight.g;
-                            color.b *= faceLight.b;
-                        }
-                        if (ps.alphaTest && color.a < ps.cutoff) keep = false;
-                        if (ps.fill && u > ps.fillEnd) keep = false;
-                        if (keep) {
-                            if (ps.colorWrite) {
-                                if (ps.blend) {
-                                    constexpr float k = 1.0f / 255.0f;
-                                    const Color32 d = colorBuffer[index];
-                                    const float a = Mathf::Clamp01(color.a);
-                                    color =
-                                        Color(color.r * a + d.r * k * (1.0f - a), color.g * a + d.g * k * (1.0f - a),
-                                              color.b * a + d.b * k * (1.0f - a), a + d.a * k * (1.0f - a));
-                                }
-                                colorBuffer[index] = ToColor32(color);
-                            }
-                            if (depthBuffer && ps.zWrite) depthBuffer[index] = z;
-                            if (stencilBuffer)
-                                stencilBuffer[index] =
-                                    StencilAfter(ps.stencilPass, ps.stencilRef, stencilBuffer[index]);
-                        }
-                    }
-                    for (int i = 0; i < Planes; ++i) q[i] += dqx[i];
-                }
-            }
-        };
-        if (wantsNormal)
-            rows.template operator()<kAttributes + 2>();
-        else if (fragmentHook)
-            rows.template operator()<11>();
-        else
-            rows.template operator()<8>();
-    };
-
-    const float eps = 1e-6f;
-    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const std::size_t ia = static_cast<std::size_t>(indices[t]);
-        const std::size_t ib = static_cast<std::size_t>(indices[t + 1]);
-        const std::size_t ic = static_cast<std::size_t>(indices[t + 2]);
-        if (ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) continue;
-        const ClipVertex& a = transformed[ia];
-        const ClipVertex& b = transformed[ib];
-        const ClipVertex& c = transformed[ic];
-        // Whole triangle outside one side of the view volume.
-        if ((a.x > a.w && b.x > b.w && c.x > c.w) || (a.x < -a.w && b.x < -b.w && c.x < -c.w) ||
-            (a.y > a.w && b.y > b.w && c.y > c.w) || (a.y < -a.w && b.y < -b.w && c.y < -c.w) ||
-            (a.z > a.w && b.z > b.w && c.z > c.w) || (a.z < -a.w && b.z < -b.w && c.z < -c.w))
-            continue;
-        const bool inside = a.z >= -a.w && b.z >= -b.w && c.z >= -c.w && a.z <= a.w && b.z <= b.w && c.z <= c.w &&
-                            a.w > eps && b.w > eps && c.w > eps;
-        if (inside) {
-            fill(a, b, c);
-            continue;
-        }
-        ClipVertex poly[kMaxClipped] = {a, b, c};
-        ClipVertex temp[kMaxClipped];
-        int n = ClipAgainst(poly, 3, temp, [](const ClipVertex& v) { return v.z + v.w; });
-        n = ClipAgainst(temp, n, poly, [](const ClipVertex& v) { return v.w - v.z; });
-        n = ClipAgainst(poly, n, temp, [eps](const ClipVertex& v) { return v.w - eps; });
-        for (int i = 1; i + 1 < n; ++i) fill(temp[0], temp[i], temp[i + 1]);
+        const float sx = vx + (cv.x / cv.w * 0.5f + 0.5f) * vw;
+        const float sy = vy + (cv.y / cv.w * 0.5f + 0.5f) * vh;
+        boxX0 = std::min(boxX0, sx);
+        boxX1 = std::max(boxX1, sx);
+        boxY0 = std::min(boxY0, sy);
+        boxY1 = std::max(boxY1, sy);
     }
+    const float coverable = behind ? vw * vh
+                                   : std::max(0.0f, std::min(boxX1, vx + vw) - std::max(boxX0, vx)) *
+                                         std::max(0.0f, std::min(boxY1, vy + vh) - std::max(boxY0, vy));
+    RasterBands& pool = RasterBands::Shared();
+    const int bands = coverable >= kBandedPixels ? pool.count() : 1;
+
+    auto drawBand = [&](int band, std::uint64_t& triangles) {
+        auto fill = [&](const ClipVertex& c0, const ClipVertex& c1, const ClipVertex& c2) {
+            ScreenVertex s[3];
+            const ClipVertex* in[3] = {&c0, &c1, &c2};
+            for (int k = 0; k < 3; ++k) {
+                const ClipVertex& c = *in[k];
+                const float iw = 1.0f / c.w;
+                s[k].x = vx + (c.x * iw * 0.5f + 0.5f) * vw;
+                s[k].y = vy + (c.y * iw * 0.5f + 0.5f) * vh;
+                s[k].z = c.z * iw * 0.5f + 0.5f;
+                s[k].iw = iw;
+                for (int i = 0; i < kAttributes; ++i) s[k].a[i] = c.a[i] * iw;
+            }
+            float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[1].y - s[0].y) * (s[2].x - s[0].x);
+            if (area == 0.0f || !std::isfinite(area)) return;
+            bool front = area < 0.0f;  // clockwise on screen
+            if (call.invertCulling) front = !front;
+            if ((cull == CullMode::Back && !front) || (cull == CullMode::Front && front)) return;
+            // Lit faces are shaded flat, by the normal of the side the camera sees.
+            const Color faceLight = lit ? FaceLight(c0, c1, c2, front, *call.lighting) : Color::white;
+            if (area < 0.0f) {
+                std::swap(s[1], s[2]);
+                area = -area;
+            }
+            if (band == 0) ++triangles;
+            const float invArea = 1.0f / area;
+            const int minX = std::max(m_X0, static_cast<int>(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
+            const int maxX = std::min(m_X1 - 1, static_cast<int>(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
+            const int minY = std::max(m_Y0, static_cast<int>(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
+            const int maxY = std::min(m_Y1 - 1, static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
+            if (minX > maxX || minY > maxY) return;
+            if (bands > 1) {
+                const int firstBlock = minY / RasterBands::kBlockRows;
+                const int lastBlock = maxY / RasterBands::kBlockRows;
+                if (lastBlock - firstBlock + 1 < bands &&
+                    ((band - firstBlock % bands + bands) % bands) > lastBlock - firstBlock)
+                    return;  // none of its rows is this band's
+            }
+
+            // Edge k is opposite vertex k: e(p) = A x + B y + C, positive inside.
+            float A[3], B[3], C[3];
+            bool includeZero[3];
+            for (int k = 0; k < 3; ++k) {
+                const ScreenVertex& a = s[(k + 1) % 3];
+                const ScreenVertex& b = s[(k + 2) % 3];
+                // The two triangles of a shared edge walk it in opposite
+                // directions. Computing the coefficients from the endpoints in one
+                // fixed order and negating them for the other direction makes the
+                // two edge values exact negatives of each other, so no pixel centre
+                // near the edge is rounded outside both triangles (or inside both).
+                const bool reversed = b.y < a.y || (b.y == a.y && b.x < a.x);
+                const ScreenVertex& first = reversed ? b : a;
+                const ScreenVertex& second = reversed ? a : b;
+                const float cdx = second.x - first.x;
+                const float cdy = second.y - first.y;
+                const float sign = reversed ? -1.0f : 1.0f;
+                A[k] = -cdy * sign;
+                B[k] = cdx * sign;
+                C[k] = (cdy * first.x - cdx * first.y) * sign;
+                // Shared edges belong to exactly one of the two triangles.
+                const float dx = b.x - a.x;
+                const float dy = b.y - a.y;
+                includeZero[k] = dy < 0.0f || (dy == 0.0f && dx > 0.0f);
+            }
+            // Every interpolated quantity q/w (and z, 1/w) is a plane over the screen:
+            // q(x, y) = q0 + dx * (x - x0) + dy * (y - y0), stepped across each row.
+            // Colour and uv always; the world position for a pixel program, and its
+            // normal when the program asks; z and 1/w come after these.
+            const int count = fragmentHook ? (wantsNormal ? kAttributes : 9) : 6;
+            float q0[kAttributes + 2], dqx[kAttributes + 2], dqy[kAttributes + 2];
+            const float ex1 = s[1].x - s[0].x, ey1 = s[1].y - s[0].y;
+            const float ex2 = s[2].x - s[0].x, ey2 = s[2].y - s[0].y;
+            auto plane = [&](int i, float v0, float v1, float v2) {
+                q0[i] = v0;
+                dqx[i] = ((v1 - v0) * ey2 - (v2 - v0) * ey1) * invArea;
+                dqy[i] = ((v2 - v0) * ex1 - (v1 - v0) * ex2) * invArea;
+            };
+            for (int i = 0; i < count; ++i) plane(i, s[0].a[i], s[1].a[i], s[2].a[i]);
+            plane(count, s[0].z, s[1].z, s[2].z);
+            plane(count + 1, s[0].iw, s[1].iw, s[2].iw);
+            // Equal w at the corners (orthographic views): no divide per pixel.
+            const bool affine = s[0].iw == s[1].iw && s[1].iw == s[2].iw;
+            const float constantW = 1.0f / s[0].iw;
+            float q[kAttributes + 2] = {};
+            auto coveredAt = [&](int x, float py) {
+                const float px = static_cast<float>(x) + 0.5f;
+                for (int k = 0; k < 3; ++k) {
+                    const float e = A[k] * px + B[k] * py + C[k];
+                    if (e < 0.0f || (e == 0.0f && !includeZero[k])) return false;
+                }
+                return true;
+            };
+            // The rows, with the number of planes known to the compiler.
+            auto rows = [&]<int Planes>() {
+                for (int y = minY; y <= maxY; ++y) {
+                    if (!RasterBands::Owns(y, band, bands)) continue;
+                    const float py = static_cast<float>(y) + 0.5f;
+                    // The covered pixels of a row form one run: bound it from the edge
+                    // equations (with a pixel of margin), then trim both ends exactly.
+                    const float px0 = static_cast<float>(minX) + 0.5f;
+                    float lo = static_cast<float>(minX);
+                    float hi = static_cast<float>(maxX);
+                    bool empty = false;
+                    for (int k = 0; k < 3; ++k) {
+                        const float e = A[k] * px0 + B[k] * py + C[k];
+                        if (A[k] > 0.0f)
+                            lo = std::max(lo, static_cast<float>(minX) - e / A[k]);
+                        else if (A[k] < 0.0f)
+                            hi = std::min(hi, static_cast<float>(minX) + e / -A[k]);
+                        else if (e < 0.0f)
+                            empty = true;
+                    }
+                    if (empty || lo > hi + 2.0f) continue;
+                    int xs = std::max(minX, static_cast<int>(std::floor(lo)) - 1);
+                    int xe = std::min(maxX, static_cast<int>(std::ceil(hi)) + 1);
+                    while (xs <= xe && !coveredAt(xs, py)) ++xs;
+                    while (xe >= xs && !coveredAt(xe, py)) --xe;
+                    if (xs > xe) continue;
+                    const float pxs = static_cast<float>(xs) + 0.5f;
+                    for (int i = 0; i < Planes; ++i) q[i] = q0[i] + dqx[i] * (pxs - s[0].x) + dqy[i] * (py - s[0].y);
+                    const std::size_t row = static_cast<std::size_t>(y) * m_Width;
+                    for (int x = xs; x <= xe; ++x) {
+                        const std::size_t index = row + static_cast<std::size_t>(x);
+                        const float z = q[count];
+                        const bool stencilPasses =
+                            !stencilBuffer || StencilPasses(ps.stencilComp, ps.stencilRef, stencilBuffer[index]);
+                        if (stencilPasses && (!depthBuffer || z <= depthBuffer[index])) {
+                            const float pw = affine ? constantW : 1.0f / q[count + 1];
+                            const Color vertexColor{q[0] * pw, q[1] * pw, q[2] * pw, q[3] * pw};
+                            const float u = q[4] * pw;
+                            const float v = q[5] * pw;
+                            Color color = ps.mainColor * vertexColor;
+                            if (ps.texture) color *= ps.texture.Sample(u, v);
+                            bool keep = true;
+                            if constexpr (Planes > 8) {  // only drawn with a pixel hook
+                                FragmentInput input;
+                                input.material = ps.material;
+                                input.uv = {u, v};
+                                input.vertexColor = vertexColor;
+                                input.baseColor = color;
+                                input.worldPosition = {q[6] * pw, q[7] * pw, q[8] * pw};
+                                if (wantsNormal)
+                                    input.worldNormal = Vector3(q[9] * pw, q[10] * pw, q[11] * pw).normalized();
+                                color = (*fragment)(input);
+                            }
+                            if (lit) {
+                                color.r *= faceLight.r;
+                                color.g *= faceLight.g;
+                                color.b *= faceLight.b;
+                            }
+                            if (ps.alphaTest && color.a < ps.cutoff) keep = false;
+                            if (ps.fill && u > ps.fillEnd) keep = false;
+                            if (keep) {
+                                if (ps.colorWrite) {
+                                    if (ps.blend) {
+                                        constexpr float k = 1.0f / 255.0f;
+                                        const Color32 d = colorBuffer[index];
+                                        const float a = Mathf::Clamp01(color.a);
+                                        color = Color(color.r * a + d.r * k * (1.0f - a),
+                                                      color.g * a + d.g * k * (1.0f - a),
+                                                      color.b * a + d.b * k * (1.0f - a), a + d.a * k * (1.0f - a));
+                                    }
+                                    colorBuffer[index] = ToColor32(color);
+                                }
+                                if (depthBuffer && ps.zWrite) depthBuffer[index] = z;
+                                if (stencilBuffer)
+                                    stencilBuffer[index] =
+                                        StencilAfter(ps.stencilPass, ps.stencilRef, stencilBuffer[index]);
+                            }
+                        }
+                        for (int i = 0; i < Planes; ++i) q[i] += dqx[i];
+                    }
+                }
+            };
+            if (wantsNormal)
+                rows.template operator()<kAttributes + 2>();
+            else if (fragmentHook)
+                rows.template operator()<11>();
+            else
+                rows.template operator()<8>();
+        };
+
+        const float eps = 1e-6f;
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const std::size_t ia = static_cast<std::size_t>(indices[t]);
+            const std::size_t ib = static_cast<std::size_t>(indices[t + 1]);
+            const std::size_t ic = static_cast<std::size_t>(indices[t + 2]);
+            if (ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) continue;
+            const ClipVertex& a = transformed[ia];
+            const ClipVertex& b = transformed[ib];
+            const ClipVertex& c = transformed[ic];
+            // Whole triangle outside one side of the view volume.
+            if ((a.x > a.w && b.x > b.w && c.x > c.w) || (a.x < -a.w && b.x < -b.w && c.x < -c.w) ||
+                (a.y > a.w && b.y > b.w && c.y > c.w) || (a.y < -a.w && b.y < -b.w && c.y < -c.w) ||
+                (a.z > a.w && b.z > b.w && c.z > c.w) || (a.z < -a.w && b.z < -b.w && c.z < -c.w))
+                continue;
+            const bool inside = a.z >= -a.w && b.z >= -b.w && c.z >= -c.w && a.z <= a.w && b.z <= b.w && c.z <= c.w &&
+                                a.w > eps && b.w > eps && c.w > eps;
+            if (inside) {
+                fill(a, b, c);
+                continue;
+            }
+            ClipVertex poly[kMaxClipped] = {a, b, c};
+            ClipVertex temp[kMaxClipped];
+            int n = ClipAgainst(poly, 3, temp, [](const ClipVertex& v) { return v.z + v.w; });
+            n = ClipAgainst(temp, n, poly, [](const ClipVertex& v) { return v.w - v.z; });
+            n = ClipAgainst(poly, n, temp, [eps](const ClipVertex& v) { return v.w - eps; });
+            for (int i = 1; i + 1 < n; ++i) fill(temp[0], temp[i], temp[i + 1]);
+        }
+    };
+    std::uint64_t triangles = 0;
+    if (bands > 1) {
+        pool.Run([&](int band) {
+            std::uint64_t unused = 0;
+            drawBand(band, band == 0 ? triangles : unused);
+        });
+    } else {
+        drawBand(0, triangles);
+    }
+    m_Triangles += triangles;
     m_Target.MarkWritten();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
+#include "framework/meta/agegates/AgeGateTypes.h"
 #include "framework/meta/ui/TUITypes.h"
 #include "framework/telemetry/abtest/ABTestingTypes.h"
 #include "framework/telemetry/debug/TelemetryDebugTypes.h"
@@ -19,6 +20,7 @@ void RegisterLaunchTypes() {
     // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
     UI::RegisterTUITypes();
+    AgeGates::RegisterAgeGateTypes();
     Ntp::RegisterNtpTypes();
     Downloads::RegisterDownloadsTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();

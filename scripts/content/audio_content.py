@@ -266,6 +266,8 @@ TONES = {
     "Tone_Hum": (110.0, 1.0, 0.4, 0x4898576C),
     # The styled controls' click (the sample screen's buttons, toggles and switch).
     "TUI_Click": (1760.0, 0.06, 0.4, 0x3C1A5E2B),
+    # The parental gate's wrong answer: a short low buzz.
+    "AgeGate_Fail": (196.0, 0.3, 0.5, 0x51D3A7E9),
 }
 RATE = 48000
 

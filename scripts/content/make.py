@@ -10,7 +10,7 @@ import tempfile
 import time
 from pathlib import Path, PurePosixPath
 
-from . import (ai_content, audio_content, benchmark_scene, builder_scene, button_atlas, effect_textures, hazard_pieces, island, machine_pieces,
+from . import (age_gate_pictures, ai_content, audio_content, benchmark_scene, builder_scene, button_atlas, effect_textures, hazard_pieces, island, machine_pieces,
                pack_sources, puzzle_maps, puzzle_pieces, puzzle_scene, race_camera_controller, race_hud, race_pickups,
                race_validation_tracks, ramp_textures, sandbox_visuals,
                rig_sample, road_visuals, shark_piece, slammer_pieces, special_pieces, station_pieces, terrain_pool, tile_terrain,
@@ -55,7 +55,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            race_camera_controller, race_hud, ai_content, race_pickups, sandbox_visuals, vehicle_states, builder_scene, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
-           community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props,
+           community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props, age_gate_pictures,
            # The pictures rendered from templates come last: they read the templates the writers above write.
            button_atlas, item_pictures)
 MANIFEST = "GENERATED.txt"

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
+#include <vector>
+
 #include "engine/Debug.h"
 #include "engine/LayerMask.h"
+#include "engine/Random.h"
 #include "engine/render/CameraRenderHook.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RasterBands.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
@@ -473,4 +479,72 @@ TEST_F(RasterTest, AStencilMaskClipsWhatIsDrawnAfterIt) {
     window->setEnabled(false);
     camera->Render();
     EXPECT_TRUE(SameColor(PixelAt(*target, 10, 32), kBlue)) << "no mask this frame: nothing passes";
+}
+
+// A picture filled in bands side by side is the one filled on one thread, to
+// the byte: opaque and blended triangles that overlap, cross band edges and
+// reach past the view, on a target whose sizes fit no band evenly.
+TEST_F(RasterTest, APictureFilledInBandsIsTheSameForAnyNumberOfBands) {
+    auto wide = std::make_shared<RenderTexture>(257, 203, 24);
+    Camera* camera = MakeCamera(false, wide, Color::gray);
+    Random::InitState(11);
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> corners;
+    std::vector<Color> colours;
+    std::vector<int> triangles;
+    for (int i = 0; i < 60; ++i) {
+        const Vector3 centre(Random::Range(-4.0f, 4.0f), Random::Range(-3.0f, 3.0f), Random::Range(-2.0f, 6.0f));
+        for (int k = 0; k < 3; ++k) {
+            corners.push_back(centre + Vector3(Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f), 0.0f));
+            colours.emplace_back(Random::value(), Random::value(), Random::value(), 1.0f);
+            triangles.push_back(static_cast<int>(corners.size()) - 1);
+        }
+    }
+    mesh->setVertices(corners);
+    mesh->setColors(colours);
+    mesh->setTriangles(triangles);
+    AddDrawable("Opaque", mesh, MakeMaterial(Color::white, "Unlit/Color"));  // the faces turned away culled
+    AddDrawable("Glass", mesh, MakeMaterial(Color(1.0f, 1.0f, 1.0f, 0.4f), "Sprites/Default"))
+        ->transform()
+        ->setPosition({0.5f, 0.25f, -1.0f});
+
+    RasterBands& bands = RasterBands::Shared();
+    const int before = bands.count();
+    std::vector<std::vector<Color32>> pictures;
+    std::vector<std::vector<float>> depths;
+    for (const int count : {1, 3, 7}) {
+        bands.SetCount(count);
+        camera->Render();
+        pictures.emplace_back(wide->ColorBuffer(), wide->ColorBuffer() + 257 * 203);
+        depths.emplace_back(wide->DepthBuffer(), wide->DepthBuffer() + 257 * 203);
+    }
+    bands.SetCount(before);
+    std::size_t drawn = 0;
+    for (const Color32& c : pictures[0]) drawn += c.r != 128 || c.g != 128 || c.b != 128 ? 1 : 0;
+    EXPECT_GT(drawn, pictures[0].size() / 3) << "the triangles cover much of the view";
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        EXPECT_TRUE(std::memcmp(pictures[0].data(), pictures[i].data(), pictures[0].size() * sizeof(Color32)) == 0)
+            << "colours differ with " << (i == 1 ? 3 : 7) << " bands";
+        EXPECT_TRUE(std::memcmp(depths[0].data(), depths[i].data(), depths[0].size() * sizeof(float)) == 0)
+            << "depths differ with " << (i == 1 ? 3 : 7) << " bands";
+    }
+}
+
+// Every band of a run is worked once, runs follow each other, and the pool
+// takes a new size between runs.
+TEST(RasterBands, EveryBandOfEachRunIsWorkedOnceAndThePoolResizes) {
+    RasterBands pool(4);
+    for (const int size : {4, 1, 6}) {
+        pool.SetCount(size);
+        for (int run = 0; run < 50; ++run) {
+            std::vector<std::atomic<int>> worked(static_cast<std::size_t>(size));
+            pool.Run([&](int band) { worked[static_cast<std::size_t>(band)].fetch_add(1); });
+            for (int band = 0; band < size; ++band)
+                ASSERT_EQ(worked[static_cast<std::size_t>(band)].load(), 1) << "band " << band << " of " << size;
+        }
+    }
+    EXPECT_TRUE(RasterBands::Owns(0, 0, 3));
+    EXPECT_TRUE(RasterBands::Owns(RasterBands::kBlockRows, 1, 3));
+    EXPECT_FALSE(RasterBands::Owns(RasterBands::kBlockRows, 0, 3));
+    EXPECT_TRUE(RasterBands::Owns(3 * RasterBands::kBlockRows + 1, 0, 3));
 }

@@ -1,0 +1,34 @@
+#include "framework/meta/agegates/AgeGateTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/meta/agegates/AgeGateConfiguration.h"
+#include "framework/meta/agegates/AgeGateInitializer.h"
+#include "framework/meta/agegates/AgeGateKeypad.h"
+#include "framework/meta/agegates/AgeGateLabels.h"
+#include "framework/meta/agegates/AgeGateViewUi.h"
+#include "framework/meta/agegates/ChallengePromptDebugUI.h"
+#include "framework/meta/agegates/ExitGateGraphics.h"
+#include "framework/meta/agegates/PressedButtonEffect.h"
+#include "framework/meta/ui/TUITypes.h"
+
+namespace Tamsel::AgeGates {
+
+void RegisterAgeGateTypes() {
+    if (!Engine::FirstRegistration(&RegisterAgeGateTypes)) return;
+    UI::RegisterTUITypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<AgeGateConfiguration, Engine::DataAsset>("Tamsel.AgeGates.AgeGateConfiguration");
+    TypeRegistry::Register<AgeGateInitializer, Initialization::ModuleInitializer>("Tamsel.AgeGates.AgeGateInitializer");
+    TypeRegistry::Register<AgeGateKeypadButton, UI::TUIButton>("Tamsel.AgeGates.AgeGateKeypadButton");
+    TypeRegistry::Register<AgeGateKeypad, Engine::Behaviour>("Tamsel.AgeGates.AgeGateKeypad");
+    TypeRegistry::Register<AgeGateLabels, Engine::Behaviour>("Tamsel.AgeGates.AgeGateLabels");
+    TypeRegistry::Register<AgeGateViewUi, Engine::Behaviour>("Tamsel.AgeGates.AgeGateViewUi");
+    TypeRegistry::Register<ChallengePromptDebugUI, Engine::Behaviour>("Tamsel.AgeGates.ChallengePromptDebugUI");
+    TypeRegistry::Register<PressedButtonEffect, UI::TUIButtonEffect>("Tamsel.AgeGates.PressedButtonEffect");
+    TypeRegistry::Register<ExitGateTitleText, Engine::Behaviour>("Tamsel.AgeGates.ExitGateTitleText");
+    TypeRegistry::Register<ExitGateShirtGraphic, Engine::Behaviour>("Tamsel.AgeGates.ExitGateShirtGraphic");
+}
+
+}  // namespace Tamsel::AgeGates
