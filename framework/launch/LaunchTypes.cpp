@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/device/downloads/DownloadsTypes.h"
 #include "framework/device/ntp/NtpTypes.h"
+#include "framework/device/webviews/WebViewsTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
@@ -21,6 +22,7 @@ void RegisterLaunchTypes() {
     Flow::RegisterFlowUiTypes();
     UI::RegisterTUITypes();
     AgeGates::RegisterAgeGateTypes();
+    WebViews::RegisterWebViewsTypes();
     Ntp::RegisterNtpTypes();
     Downloads::RegisterDownloadsTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();

@@ -7,6 +7,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/content/configurations/DynamicConfiguration.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/naming/ContentNames.h"
 #include "framework/device/webviews/NativeWebViewConfiguration.h"
@@ -143,6 +144,25 @@ void NativeWebViewManager::OpenUrlInNativeWebView(const std::string& url) { Nati
 void NativeWebViewManager::CloseNativeWebView() { NativeWebViewWorker::CloseView(); }
 
 void NativeWebViewManager::CloseCurrentWebView(const std::string&) { NativeWebViewWorker::CloseView(); }
+
+void NativeWebViewManager::SetupPageLoadJavascript(const std::string& javascriptSource) {
+    NativeWebViewWorker::SetupPageLoadJavascript(javascriptSource);
+}
+void NativeWebViewManager::SetupDomainWhitelist(const std::string& domainWhitelist) {
+    NativeWebViewWorker::SetupDomainWhitelist(domainWhitelist);
+}
+void NativeWebViewManager::SetupDomainBlacklist(const std::string& domainBlacklist) {
+    NativeWebViewWorker::SetupDomainBlacklist(domainBlacklist);
+}
+void NativeWebViewManager::SetupAllowScrolling(bool allowScrolling) {
+    NativeWebViewWorker::SetupAllowScrolling(allowScrolling);
+}
+void NativeWebViewManager::SetupAllowZooming(bool allowZooming) {
+    NativeWebViewWorker::SetupAllowZooming(allowZooming);
+}
+std::string NativeWebViewManager::GetCurrentURL() { return NativeWebViewWorker::GetCurrentURL(); }
+
+void NativeWebViewManager::ThrowNoBehaviours() { throw ArgumentNullException("behaviours"); }
 
 void NativeWebViewManager::HandleWebViewCallback(std::string_view callbackName) {
     if (const auto key = ParseKey(callbackName)) CallbackHandlers::Native().Invoke(*key);

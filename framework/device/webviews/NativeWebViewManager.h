@@ -46,6 +46,22 @@ public:
     static void OpenUrlInNativeWebView(const std::string& url);
     static void CloseNativeWebView();
     static void CloseCurrentWebView(const std::string& message);
+    /// Forwarded to the platform's worker.
+    static void SetupPageLoadJavascript(const std::string& javascriptSource);
+    static void SetupDomainWhitelist(const std::string& domainWhitelist);
+    static void SetupDomainBlacklist(const std::string& domainBlacklist);
+    static void SetupAllowScrolling(bool allowScrolling);
+    static void SetupAllowZooming(bool allowZooming);
+    static std::string GetCurrentURL();
+
+    /// Sets the enabled flag of every element that is not null; an empty
+    /// list raises ArgumentNullException("behaviours").
+    template <typename T>
+    static void SetEnabled(const std::vector<T*>& behaviours, bool isEnabled) {
+        if (behaviours.empty()) ThrowNoBehaviours();
+        for (T* behaviour : behaviours)
+            if (behaviour) behaviour->setEnabled(isEnabled);
+    }
 
     void HandleWebViewCallback(std::string_view callbackName);
 
@@ -58,6 +74,7 @@ public:
     void OnDestroy() override;
 
 private:
+    [[noreturn]] static void ThrowNoBehaviours();
     void OnClose();
     void OnTimeout();
 

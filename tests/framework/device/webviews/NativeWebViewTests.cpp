@@ -4,6 +4,8 @@
 // the page goes to the system's address handler and closes in the next
 // frame.
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,17 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/NativeCalls.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/patterns/services/CoreServices.h"
+#include "framework/device/platforms/IPlatformService.h"
 #include "framework/device/webviews/NativeWebViewConfiguration.h"
 #include "framework/device/webviews/NativeWebViewManager.h"
+#include "framework/device/webviews/NativeWebViewRestrictionsListener.h"
 #include "framework/device/webviews/NativeWebViewWorker.h"
+#include "framework/device/webviews/WebViewsInitializer.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -121,6 +130,100 @@ TEST_F(NativeWebViewTest, ReportsAreTakenByTheirExactName) {
     EXPECT_FALSE(m_Manager->IsOpen());
     m_Manager->HandleWebViewCallback("Timeout");  // no callback any more: only the notice
     EXPECT_EQ(timedOut, 1);
+}
+
+TEST_F(NativeWebViewTest, OnAndroidThePageOpensInTheAppsClassWithMultiTouchOffUntilItCloses) {
+    Engine::Application::setPlatform(Engine::RuntimePlatform::Android);
+    const auto controller =
+        Engine::JavaBridge::Script(std::string(Tamsel::WebViews::NativeWebViewWorker::JavaClassName));
+    controller->Returns("ShowWebView", {});
+    for (const bool multiTouch : {true, false}) {
+        Engine::Input::setMultiTouchEnabled(multiTouch);
+        const int shown = controller->CallCount("ShowWebView");
+        ASSERT_TRUE(
+            m_Manager->OpenNativeWebView("https://rallux.invalid/help", {NativeWebViewOption::SetZoomable(true)}));
+        EXPECT_EQ(controller->CallCount("ShowWebView"), shown + 1);
+        EXPECT_EQ(controller->Calls().back().args.at(0).As<std::string>("ShowWebView"), "https://rallux.invalid/help");
+        EXPECT_FALSE(Engine::Input::multiTouchEnabled()) << "multi-touch is off while the page is open";
+        for (int frame = 0; frame < 3; ++frame) Frame();
+        EXPECT_TRUE(m_Manager->IsOpen()) << "on Android the page stays until the app's class reports";
+
+        NativeWebViewManager::CloseNativeWebView();
+        EXPECT_EQ(Engine::Input::multiTouchEnabled(), multiTouch) << "the flag from before the page comes back";
+        for (int frame = 0; frame < 3 && m_Manager->IsOpen(); ++frame) Frame();
+        EXPECT_FALSE(m_Manager->IsOpen()) << "the close report arrives in a frame step";
+        EXPECT_TRUE(m_Events->enabled());
+    }
+    EXPECT_EQ(Logged("Method SetupAllowZooming is not implemented on this platform"), 2u);
+    EXPECT_EQ(Logged("Method SetupDomainWhitelist is not implemented on this platform"), 2u);
+    EXPECT_EQ(NativeWebViewManager::GetCurrentURL(), "");
+}
+
+TEST_F(NativeWebViewTest, SetEnabledSkipsNullsAndRefusesAnEmptyList) {
+    NativeWebViewManager::SetEnabled<Engine::EventSystem>({m_Events, nullptr}, false);
+    EXPECT_FALSE(m_Events->enabled());
+    EXPECT_THROW(NativeWebViewManager::SetEnabled<Engine::EventSystem>({}, true), Tamsel::ArgumentNullException);
+}
+
+class FixedVersionPlatform : public Tamsel::Platform::IPlatformService {
+public:
+    explicit FixedVersionPlatform(std::optional<Tamsel::Platform::Version> version) : m_Version(version) {}
+    Engine::OperatingSystemFamily Family() const override { return {}; }
+    std::string Name() const override { return "Test"; }
+    Engine::RuntimePlatform Type() const override { return Engine::RuntimePlatform::Android; }
+    Tamsel::Platform::IUriHandler& UriHandler() override { throw std::logic_error("unused"); }
+    std::optional<Tamsel::Platform::Version> Version() const override { return m_Version; }
+    std::shared_ptr<Tamsel::Platform::INativeDialog> CreateNativeDialog() override { return nullptr; }
+    std::shared_ptr<Tamsel::Platform::INativeSpinner> CreateNativeSpinner() override { return nullptr; }
+    bool IsInstalled(std::string_view) override { return false; }
+    void LogNative(std::string_view, std::string_view) override {}
+    void OpenAppSettings() override {}
+    std::string GetDeviceFamily() const override { return {}; }
+    std::string GetDeviceType() const override { return {}; }
+    float GetScreenSizeInchesRounded() const override { return 0.0f; }
+
+private:
+    std::optional<Tamsel::Platform::Version> m_Version;
+};
+
+TEST_F(NativeWebViewTest, TheRestrictionNoticeNamesTheSettingOfTheSystemVersion) {
+    using Tamsel::Platform::Version;
+    using Tamsel::WebViews::NativeWebViewRestrictionsListener;
+    struct Case {
+        std::optional<Version> version;
+        bool service;
+        std::string_view key;
+    };
+    const Case cases[] = {
+        {Version(12, 0), true, NativeWebViewRestrictionsListener::RestrictedFrom12Key},
+        {Version(17, 4), true, NativeWebViewRestrictionsListener::RestrictedFrom12Key},
+        {Version(11, 9), true, NativeWebViewRestrictionsListener::RestrictedKey},
+        {std::nullopt, true, NativeWebViewRestrictionsListener::RestrictedKey},
+        {std::nullopt, false, NativeWebViewRestrictionsListener::RestrictedKey},
+    };
+    for (const Case& c : cases) {
+        if (c.service)
+            Tamsel::Core::CoreServices::Set<Tamsel::Platform::IPlatformService>(
+                std::make_shared<FixedVersionPlatform>(c.version));
+        else
+            Tamsel::Core::CoreServices::Set<Tamsel::Platform::IPlatformService>(nullptr);
+        EXPECT_EQ(NativeWebViewRestrictionsListener::RestrictedMessageKey(), c.key)
+            << (c.version ? c.version->Major() : -1);
+    }
+
+    // Native code reaches the listener by its object's name.
+    NativeWebViewRestrictionsListener::Initialize();
+    ASSERT_NE(Engine::GameObject::Find("NativeWebViewRestrictionsListener"), nullptr);
+    ASSERT_NE(Engine::FindObjectOfType<NativeWebViewRestrictionsListener>(), nullptr);
+}
+
+TEST_F(NativeWebViewTest, TheStartUpModuleReportsSuccessAtOnce) {
+    auto initializer = Engine::DataAsset::CreateInstance<Tamsel::WebViews::WebViewsInitializer>();
+    bool succeeded = false;
+    initializer->Succeeded.Add([&](Tamsel::Initialization::ScriptableInitializer*) { succeeded = true; });
+    initializer->Initialize();
+    EXPECT_TRUE(succeeded);
+    EXPECT_TRUE(initializer->IsInitialized());
 }
 
 }  // namespace

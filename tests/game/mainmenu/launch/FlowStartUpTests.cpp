@@ -111,13 +111,14 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "PermissionsInitializer", "HardwareInitializer", "PlatformsInitializer", "StorageInitializer",
-                  "InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
-                  "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer",
-                  "TellwaveInitializer", "ABTestingInitializer", "TweenInitializer", "TUIModuleInitializer",
-                  "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "PermissionsInitializer",    "HardwareInitializer",       "PlatformsInitializer",
+                         "StorageInitializer",        "InitializationInitializer", "SavingInitializer",
+                         "AuthenticationInitializer", "ConfigurationsInitializer", "CloudInitializer",
+                         "LocalizationInitializer",   "AnalyticsInitializer",      "TellwaveInitializer",
+                         "ABTestingInitializer",      "TweenInitializer",          "TUIModuleInitializer",
+                         "AgeGateInitializer",        "WebViewsInitializer",       "CamerasInitializer",
+                         "AudioInitializer",          "VoiceoversInitializer",     "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -138,10 +139,13 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
 }
 
 TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
-    Engine::Input::SetSource(Engine::ScriptedInputSource::FromText(
-        R"({"frames": [{"repeat": 21}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
     Boot(InitializationSceneLoader::SceneName);
-    Frames(23);  // the start-up (a module a frame), then the first back key
+    RunStartUp();
+    RunUntilIdle();
+    ASSERT_EQ(TopKey(), "SPLASH");
+    Engine::Input::SetSource(Engine::ScriptedInputSource::FromText(
+        R"({"frames": [{"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
+    Frames(2);  // the first back key
     RunUntilIdle();
     ASSERT_EQ(TopKey(), "DIALOG_PROMPT") << "the quit dialog opens over the splash";
     EXPECT_EQ(Flow().Stack().Count(), 2);
