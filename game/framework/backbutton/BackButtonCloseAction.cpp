@@ -3,7 +3,6 @@
 #include <any>
 
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 #include "game/framework/popups/GenericMessagePopupView.h"
@@ -54,10 +53,7 @@ void BackButtonCloseAction::TriggerAction() {
 
 namespace {
 
-bool IsDialog(Flow::View* view) {
-    return dynamic_cast<UI::Views::Dialogs::DialogPromptView*>(view) != nullptr ||
-           dynamic_cast<Flow::DialogView*>(view) != nullptr;
-}
+bool IsDialog(Flow::View* view) { return dynamic_cast<UI::Views::Dialogs::DialogPromptView*>(view) != nullptr; }
 
 }  // namespace
 
