@@ -20,6 +20,7 @@
 #include "framework/meta/ui/texts/TUIText.h"
 #include "framework/meta/ui/views/dialogs/DialogBuilder.h"
 #include "framework/meta/ui/views/dialogs/DialogPromptView.h"
+#include "framework/meta/ui/views/dialogs/NetworkReachabilityDialog.h"
 #include "tests/framework/meta/ui/TUITestSupport.h"
 
 namespace {
@@ -187,6 +188,20 @@ TEST_F(DialogTest, AnInternetDialogFollowsTheReachabilityFromTheStart) {
     dialog->OnViewClosed();
     TamselInternetReachability::ReachabilityChanged().Invoke(true);
     EXPECT_FALSE(dialog->ConfirmButton()->Interactable()) << "a closed dialog stops following";
+}
+
+TEST_F(DialogTest, ConnectivityRunsTheOnlineActionOnlyWhenTheInternetIsReachable) {
+    using Tamsel::Networking::TamselInternetReachability;
+    using Tamsel::UI::Views::Dialogs::NetworkReachabilityDialog;
+    auto* reachability = TamselInternetReachability::Instance();
+    int online = 0;
+    for (const bool reachable : {false, true}) {
+        reachability->SetNetworkReachability(reachable ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                       : Engine::NetworkReachability::NotReachable);
+        reachability->InternetIsReachableCallback(reachable ? "true" : "false");
+        EXPECT_EQ(NetworkReachabilityDialog::EvaluateConnectivity([&] { ++online; }), reachable);
+        EXPECT_EQ(online, reachable ? 1 : 0);
+    }
 }
 
 }  // namespace
