@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/GlyphGraphic.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -219,6 +220,9 @@ void CanvasDrawing::DrawCanvases() {
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
     if (canvases.empty()) return;
     const int frame = Time::frameCount();
+    // The cameras drew their world texts just now, which may have grown a
+    // font's atlas under texts the canvas update already built.
+    GlyphGraphic::RebuildStaleGlyphGraphics();
 
     // Through the cameras that drew this frame.
     for (Camera* camera : Camera::allCameras()) {

@@ -84,6 +84,23 @@ void GlyphGraphic::RefreshMovedGlyphs() {
     s.atlasGrew = false;
 }
 
+void GlyphGraphic::RebuildStaleGlyphGraphics() {
+    auto& s = GlyphGraphicStatics();
+    for (int pass = 0; pass < kGlyphGraphicRefreshPasses; ++pass) {
+        bool grew = false;
+        const std::vector<Ref<GlyphGraphic>> graphics = s.enabled;
+        for (const Ref<GlyphGraphic>& ref : graphics) {
+            GlyphGraphic* graphic = ref.get();
+            if (graphic == nullptr || !graphic->IsActive() || !graphic->GlyphsStale()) continue;
+            const std::shared_ptr<Font> font = graphic->shownFont();
+            const std::uint64_t before = font ? font->atlasVersion() : 0;
+            graphic->UpdateGeometry();
+            if (font && font->atlasVersion() != before) grew = true;
+        }
+        if (!grew) break;
+    }
+}
+
 void GlyphGraphic::MarkStaleGlyphGraphics() {
     auto& s = GlyphGraphicStatics();
     std::erase_if(s.enabled, [](const Ref<GlyphGraphic>& ref) { return ref.get() == nullptr; });

@@ -7,7 +7,11 @@
 //   another text or a world text) or the canvas's scale factor changed;
 // - within the graphic stage itself, when a graphic rebuilt before them grew
 //   the atlas: the late pre-render stage rebuilds every built graphic whose
-//   corners moved, so a frame never draws stale corners.
+//   corners moved;
+// - when the canvases are drawn, after the cameras: a world text drawn by a
+//   camera lays out its glyphs only then, and may grow the atlas after the
+//   canvas update built the canvas texts. So a frame never draws stale
+//   corners, also the first frame that renders after a quiet spell.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +39,9 @@ public:
 
     /// Engine use: marks the graphics whose glyphs went stale (see above).
     static void MarkStaleGlyphGraphics();
+    /// Engine use, just before the canvases draw: rebuilds at once every
+    /// active graphic whose glyphs went stale since it was built.
+    static void RebuildStaleGlyphGraphics();
 
 protected:
     /// Subclasses tell what they built their glyphs for, after each build.

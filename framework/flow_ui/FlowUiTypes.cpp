@@ -36,7 +36,6 @@
 #include "framework/flow_ui/sprites/SpriteTypes.h"
 #include "framework/flow_ui/sprites/builder/AtlasBuilderTypes.h"
 #include "framework/flow_ui/text/TextTypes.h"
-#include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/SplashView.h"
 #include "framework/flow_ui/views/VideoView.h"
@@ -55,7 +54,6 @@ void RegisterFlowUiTypes() {
     // Views.
     TypeRegistry::Register<View, Engine::Behaviour>("Tamsel.Flow.View");
     TypeRegistry::Register<ViewComponent, Engine::Behaviour>("Tamsel.Flow.ViewComponent");
-    TypeRegistry::Register<DialogView, View>("Tamsel.Flow.DialogView");
     TypeRegistry::Register<PermissionsGuide, View>("Tamsel.Flow.PermissionsGuide");
     TypeRegistry::Register<SplashView, View>("Tamsel.Flow.SplashView");
     TypeRegistry::Register<VideoView, View>("Tamsel.Flow.VideoView");

@@ -5,6 +5,7 @@
 #include "framework/crosspromo/CrossPromoTypes.h"
 #include "framework/device/downloads/DownloadsTypes.h"
 #include "framework/device/ntp/NtpTypes.h"
+#include "framework/device/webviews/WebViewsTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
@@ -23,6 +24,7 @@ void RegisterLaunchTypes() {
     UI::RegisterTUITypes();
     AgeGates::RegisterAgeGateTypes();
     Network::RegisterCrossPromoTypes();
+    WebViews::RegisterWebViewsTypes();
     Ntp::RegisterNtpTypes();
     Downloads::RegisterDownloadsTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();

@@ -7,6 +7,9 @@
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/device/platforms/AndroidActivity.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "framework/flow_ui/views/ViewStateId.h"
+#include "framework/meta/ui/views/dialogs/DialogBuilder.h"
 
 namespace Tamsel::Dialogs {
 
@@ -18,9 +21,15 @@ namespace {
 
 constexpr std::string_view LogTag = "AppQuitConfirmationDialog";
 
+// Closes the dialog while it is the open view: a second answer in the same
+// moment must not close the screen below it.
 void TriggerClose() {
-    if (!Flow::FlowManager::IsInstanceNull())
-        Flow::FlowManager::Instance()->TriggerAction(AppQuitConfirmationDialog::CloseAction);
+    if (Flow::FlowManager::IsInstanceNull()) return;
+    Flow::FlowManager* flow = Flow::FlowManager::Instance();
+    const Flow::View* current = flow->CurrentView();
+    if (current == nullptr || current->Key() != "DIALOG_PROMPT" || current->State() != Flow::ViewStateId::Opened)
+        return;
+    flow->TriggerAction(AppQuitConfirmationDialog::CloseAction);
 }
 
 }  // namespace
@@ -28,12 +37,15 @@ void TriggerClose() {
 AppQuitConfirmationDialog::~AppQuitConfirmationDialog() { CancelPending(); }
 
 void AppQuitConfirmationDialog::Show() {
-    Flow::ParameterDictionary parameters;
-    parameters.emplace("IS_LOCALIZED", std::any(true));
-    parameters.emplace("MESSAGE", std::any(std::string(MessageKey)));
-    parameters.emplace("YES_BUTTON", std::any(std::string(ConfirmButtonKey)));
-    parameters.emplace("NO_BUTTON", std::any(std::string(CancelButtonKey)));
-    Flow::FlowManager::Instance()->TriggerAction(DialogAction, parameters);
+    UI::Views::Dialogs::DialogBuilder builder;
+    builder.IsLocalized = true;
+    builder.MessageText = std::string(MessageKey);
+    builder.ConfirmButtonText = std::string(ConfirmButtonKey);
+    builder.CancelButtonText = std::string(CancelButtonKey);
+    builder.IsCloseButtonActive = true;
+    builder.Confirmed().Add({this, &AppQuitConfirmationDialog::Confirm});
+    builder.Cancelled().Add({this, &AppQuitConfirmationDialog::Cancel});
+    builder.ShowDialog();
 }
 
 void AppQuitConfirmationDialog::CancelPending() {

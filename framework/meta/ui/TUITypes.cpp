@@ -61,6 +61,8 @@
 #include "framework/meta/ui/transitions/PulseTransitionAsset.h"
 #include "framework/meta/ui/transitions/ScaleTransitionAsset.h"
 #include "framework/meta/ui/views/TUIView.h"
+#include "framework/meta/ui/views/dialogs/DialogNavigationLayout.h"
+#include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 
 namespace Tamsel::UI {
 
@@ -98,6 +100,8 @@ void RegisterTUITypes() {
     TypeRegistry::Register<NavigationGroup, Engine::Behaviour>("Tamsel.UI.NavigationGroup");
     TypeRegistry::Register<NavigationLayout, Engine::Behaviour>("Tamsel.UI.NavigationLayout",
                                                                 Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<Views::Dialogs::DialogNavigationLayout, NavigationLayout>(
+        "Tamsel.UI.Views.Dialogs.DialogNavigationLayout");
     TypeRegistry::Register<InitializeFirstSelected, Engine::Behaviour>("Tamsel.UI.InitializeFirstSelected");
     TypeRegistry::Register<ButtonStyler, Engine::Behaviour>("Tamsel.UI.ButtonStyler");
     TypeRegistry::Register<GraphicColorStyler, Engine::Behaviour>("Tamsel.UI.GraphicColorStyler");
@@ -115,6 +119,7 @@ void RegisterTUITypes() {
     TypeRegistry::Register<TUICanvas, Engine::Behaviour>("Tamsel.UI.TUICanvas");
     TypeRegistry::Register<TUITouchBlocker, Input::TouchBlocker>("Tamsel.UI.TUITouchBlocker");
     TypeRegistry::Register<TUIView, Flow::View>("Tamsel.UI.TUIView");
+    TypeRegistry::Register<Views::Dialogs::DialogPromptView, TUIView>("Tamsel.UI.Views.Dialogs.DialogPromptView");
 
     TypeRegistry::Register<TUIText, Engine::Text>("Tamsel.UI.TUIText");
     TypeRegistry::Register<TUICurvedText, TUIText>("Tamsel.UI.TUICurvedText");

@@ -3,8 +3,8 @@
 #include <any>
 
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/View.h"
+#include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 #include "game/framework/popups/GenericMessagePopupView.h"
 
 namespace Tamsel::Racing {
@@ -51,14 +51,20 @@ void BackButtonCloseAction::TriggerAction() {
     callback();
 }
 
+namespace {
+
+bool IsDialog(Flow::View* view) { return dynamic_cast<UI::Views::Dialogs::DialogPromptView*>(view) != nullptr; }
+
+}  // namespace
+
 bool ClosingDialogPromptBackButtonAction::CanTriggerAction() {
     if (Flow::FlowManager::IsInstanceNull()) return false;
     Flow::FlowManager* flow = Flow::FlowManager::Instance();
-    return dynamic_cast<Flow::DialogView*>(flow->CurrentView()) != nullptr || flow->IsViewOnTheStack("DIALOG_PROMPT");
+    return IsDialog(flow->CurrentView()) || flow->IsViewOnTheStack("DIALOG_PROMPT");
 }
 
 void ClosingDialogPromptBackButtonAction::TriggerAction() {
-    if (dynamic_cast<Flow::DialogView*>(BackButtonCurrentView())) Flow::FlowManager::Instance()->TriggerAction("CLOSE");
+    if (IsDialog(BackButtonCurrentView())) Flow::FlowManager::Instance()->TriggerAction("CLOSE");
 }
 
 bool BuilderModeExitPopupAction::CanTriggerAction() { return BackButtonBuilderExitPopup() != nullptr; }

@@ -6,9 +6,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextGenerator.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasMeshText.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/render/RenderTestUtil.h"
+#include "tests/engine/text/TextTestUtil.h"
 #include "tests/engine/ui/UITestUtil.h"
 
 namespace {
@@ -240,6 +244,38 @@ TEST_F(TextGraphicTest, GlyphsStayCurrentWhenTheAtlasGrows) {
     EXPECT_EQ(first->cachedTextGenerator().atlasVersion(), font->atlasVersion()) << "the first text was rebuilt";
     ASSERT_EQ(first->cachedTextGenerator().verts().size(), uvBefore.size());
     EXPECT_NE(first->cachedTextGenerator().verts()[0].uv, uvBefore[0]) << "with the atlas's new corners";
+}
+
+TEST_F(TextGraphicTest, ATextShowsItsOwnGlyphsWhenACameraGrowsTheAtlasBeforeTheCanvasDraws) {
+    // A world text lays out its glyphs only when a camera draws it, after the
+    // canvas update built the canvas texts: in a frame that renders after
+    // quiet frames, its glyphs can outgrow the shared atlas under them.
+    auto font = Engine::Font::Create("GrownUnderTheCanvas", TextTesting::DefaultFont()->description());
+    Text* text = AddText("Do you want to quit?", {600.0f, 100.0f});
+    text->setFont(font);
+    text->setFontSize(40);
+    text->setAlignment(Engine::TextAnchor::MiddleCenter);
+    RenderTesting::MakeCamera(true, nullptr);
+    RenderFrame();
+    auto region = [] {
+        std::vector<Engine::Color32> pixels;
+        for (int y = 250; y < 350; ++y)
+            for (int x = 100; x < 700; ++x) pixels.push_back(ScreenPixel(x, y));
+        return pixels;
+    };
+    const std::vector<Engine::Color32> alone = region();
+    ASSERT_GT(BrightPixels(100, 250, 700, 350), 500) << "the text is drawn";
+
+    Frame();  // a frame that draws nothing
+    Engine::TextMesh* world = TextTesting::MakeTextMesh("", Engine::TextAnchor::MiddleCenter);
+    world->setFont(font);
+    world->setFontSize(120);
+    world->transform()->setPosition({0, -1000, 0});  // out of view: only its glyphs matter
+    world->setText("BCDEFGHIJKLMNOPQRSTUVWXYZbcdefhijklmnopqrstuvwxyz0123456789");
+    const std::uint64_t before = font->atlasVersion();
+    RenderFrame();
+    ASSERT_GT(font->atlasVersion(), before) << "the world text outgrew the atlas while the camera drew";
+    EXPECT_TRUE(region() == alone) << "the canvas text samples its own glyphs in the grown atlas";
 }
 
 TEST_F(TextGraphicTest, TheCanvasMeshTextFindsTheLinkUnderAScreenPointOnAnOverlay) {

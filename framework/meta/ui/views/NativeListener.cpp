@@ -1,13 +1,20 @@
 #include "framework/meta/ui/views/NativeListener.h"
 
-#include <any>
-
 #include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/meta/ui/views/dialogs/DialogBuilder.h"
 
 namespace Tamsel::UI {
 
 RALLUX_CONTENT_NAMES(FlowAction, NativeListener::DialogAction, NativeListener::CloseAction);
+
+namespace {
+
+void CloseDialogBox() {
+    if (!Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->TriggerAction(NativeListener::CloseAction);
+}
+
+}  // namespace
 
 bool NativeListener::TriggerFlowAction(std::string_view action, const Flow::ParameterDictionary& parameters) {
     if (Flow::FlowManager::IsInstanceNull()) return false;
@@ -15,12 +22,13 @@ bool NativeListener::TriggerFlowAction(std::string_view action, const Flow::Para
 }
 
 void NativeListener::BuildDialogBox(const std::string& confirmationButtonText, const std::string& message) {
-    // Seam: the dialog builder's one-button dialog, whose confirm answer triggers "CLOSE" (the flow's dialog prompt shows the notice); the dialogs (subsystem 19).
-    Flow::ParameterDictionary parameters;
-    parameters.emplace("IS_LOCALIZED", std::any(true));
-    parameters.emplace("MESSAGE", std::any(message));
-    parameters.emplace("YES_BUTTON", std::any(confirmationButtonText));
-    TriggerFlowAction(DialogAction, parameters);
+    Views::Dialogs::DialogBuilder builder;
+    builder.IsLocalized = true;
+    builder.MessageText = message;
+    builder.ConfirmButtonText = confirmationButtonText;
+    builder.FlowAction = std::string(DialogAction);
+    builder.Confirmed().Add(&CloseDialogBox);
+    builder.ShowDialog();
 }
 
 }  // namespace Tamsel::UI

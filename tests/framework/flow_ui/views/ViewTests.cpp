@@ -15,7 +15,6 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/permissions/Permissions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
-#include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
@@ -25,7 +24,6 @@ namespace {
 
 using namespace FlowTesting;
 using Tamsel::Analytics::TamselTelemetry;
-using Tamsel::Flow::DialogView;
 
 class ViewTest : public FlowTest {
 protected:
@@ -107,64 +105,6 @@ TEST_F(ViewTest, EveryComponentIsAskedBeforeAnAction) {
         << "a refusal does not cut the others short";
     View* bare = Engine::GameObject::Create("Bare")->AddComponent<View>();
     EXPECT_TRUE(bare->OnTriggerAction("GO", {}));
-}
-
-TEST_F(ViewTest, TheDialogViewFillsItsTexts) {
-    auto localization = std::make_shared<Tamsel::Localization::TableLocalizationService>();
-    localization->Texts = {{"QUIT", "Quit the game?"}, {"YES", "Yes"}};
-    Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(localization);
-
-    struct Case {
-        const char* what;
-        ParameterDictionary parameters;
-        std::string title, message, single, yes;
-    };
-    const std::vector<Case> cases = {
-        {"title only", {{"TITLE", std::string("Hello")}}, "", "", "Hello", ""},
-        {"message only", {{"MESSAGE", std::string("Body")}}, "", "", "Body", ""},
-        {"both", {{"TITLE", std::string("T")}, {"MESSAGE", std::string("M")}}, "T", "M", "", ""},
-        {"neither", {{"TITLE", 3}}, "", "", "", ""},
-        {"two lines", {{"MESSAGE", std::string("one\\ntwo")}}, "", "", "one\ntwo", ""},
-        {"localized",
-         {{"MESSAGE", std::string("QUIT")}, {"YES_BUTTON", std::string("YES")}, {"IS_LOCALIZED", true}},
-         "",
-         "",
-         "Quit the game?",
-         "Yes"},
-        {"localized, unknown key",
-         {{"MESSAGE", std::string("NO_SUCH")}, {"IS_LOCALIZED", true}},
-         "",
-         "",
-         "NO_SUCH",
-         ""},
-        {"not a bool", {{"MESSAGE", std::string("QUIT")}, {"IS_LOCALIZED", std::string("true")}}, "", "", "QUIT", ""},
-    };
-    for (const Case& c : cases) {
-        Engine::GameObject* root = Engine::GameObject::Create("Dialog");
-        root->SetActive(false);
-        auto text = [&](const char* name) {
-            auto* mesh = Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::TextMesh>();
-            mesh->setText("stale");
-            return mesh;
-        };
-        Engine::TextMesh* title = text("Title");
-        Engine::TextMesh* message = text("Message");
-        Engine::TextMesh* single = text("Single");
-        Engine::TextMesh* yes = text("Yes");
-        auto* dialog = root->AddComponent<DialogView>();
-        dialog->Title = title;
-        dialog->Message = message;
-        dialog->SingleMessage = single;
-        dialog->YesButton = yes;
-        root->SetActive(true);
-        EXPECT_TRUE(title->text().empty()) << "waking empties every text";
-        dialog->OnViewLoaded(c.parameters);
-        EXPECT_EQ(title->text(), c.title) << c.what;
-        EXPECT_EQ(message->text(), c.message) << c.what;
-        EXPECT_EQ(single->text(), c.single) << c.what;
-        EXPECT_EQ(yes->text(), c.yes) << c.what;
-        Engine::Object::DestroyImmediate(root);
-    }
 }
 
 TEST_F(ViewTest, AScreenHasOneTimedEventFromOpeningToClosingAcrossPopups) {

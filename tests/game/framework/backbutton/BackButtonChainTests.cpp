@@ -9,7 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "framework/flow_ui/views/DialogView.h"
+#include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/backbutton/BackButtonCloseAction.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
@@ -44,7 +44,8 @@ protected:
         AddViewScene("Menu");
         AddViewScene("Shop");
         Engine::SceneManager::RegisterSceneBuilder("DialogPrompt", [](Engine::Scene scene) {
-            Engine::GameObject::Create("DialogPrompt", scene)->AddComponent<Tamsel::Flow::DialogView>();
+            Engine::GameObject::Create("DialogPrompt", scene)
+                ->AddComponent<Tamsel::UI::Views::Dialogs::DialogPromptView>();
         });
         Engine::SceneManager::RegisterSceneBuilder("GenericMessagePopup", [](Engine::Scene scene) {
             Engine::GameObject::Create("GenericMessagePopup", scene)->AddComponent<GenericMessagePopupView>();

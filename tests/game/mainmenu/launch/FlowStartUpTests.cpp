@@ -28,11 +28,13 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/flow/FlowPostInitializationAction.h"
 #include "framework/flow_ui/input/TouchManager.h"
-#include "framework/flow_ui/views/DialogView.h"
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
+#include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/startup/TUIInitializer.h"
+#include "framework/meta/ui/texts/TUIText.h"
+#include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/mainmenu/MainMenuTypes.h"
@@ -109,13 +111,14 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "PermissionsInitializer", "HardwareInitializer", "PlatformsInitializer", "StorageInitializer",
-                  "InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
-                  "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer",
-                  "TellwaveInitializer", "ABTestingInitializer", "TweenInitializer", "TUIModuleInitializer",
-                  "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "PermissionsInitializer",    "HardwareInitializer",       "PlatformsInitializer",
+                         "StorageInitializer",        "InitializationInitializer", "SavingInitializer",
+                         "AuthenticationInitializer", "ConfigurationsInitializer", "CloudInitializer",
+                         "LocalizationInitializer",   "AnalyticsInitializer",      "TellwaveInitializer",
+                         "ABTestingInitializer",      "TweenInitializer",          "TUIModuleInitializer",
+                         "AgeGateInitializer",        "WebViewsInitializer",       "CamerasInitializer",
+                         "AudioInitializer",          "VoiceoversInitializer",     "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -136,18 +139,21 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
 }
 
 TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
-    Engine::Input::SetSource(Engine::ScriptedInputSource::FromText(
-        R"({"frames": [{"repeat": 21}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
     Boot(InitializationSceneLoader::SceneName);
-    Frames(23);  // the start-up (a module a frame), then the first back key
+    RunStartUp();
+    RunUntilIdle();
+    ASSERT_EQ(TopKey(), "SPLASH");
+    Engine::Input::SetSource(Engine::ScriptedInputSource::FromText(
+        R"({"frames": [{"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
+    Frames(2);  // the first back key
     RunUntilIdle();
     ASSERT_EQ(TopKey(), "DIALOG_PROMPT") << "the quit dialog opens over the splash";
     EXPECT_EQ(Flow().Stack().Count(), 2);
-    auto* dialog = dynamic_cast<Tamsel::Flow::DialogView*>(Flow().CurrentView());
+    auto* dialog = dynamic_cast<Tamsel::UI::Views::Dialogs::DialogPromptView*>(Flow().CurrentView());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->SingleMessage->text(), "Do you want to quit the game?") << "the start-up's English texts";
-    EXPECT_EQ(dialog->YesButton->text(), "Yes");
-    EXPECT_EQ(dialog->NoButton->text(), "No");
+    EXPECT_EQ(dialog->MessageText()->Value(), "Do you want to quit the game?") << "the start-up's English texts";
+    EXPECT_EQ(dialog->ConfirmButton()->Text()->Value(), "Yes");
+    EXPECT_EQ(dialog->CancelButton()->Text()->Value(), "No");
 
     // The dialog's own back key closes it again.
     Frames(6);
@@ -181,6 +187,19 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     Frames(40, 0.02f);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_EQ(Tamsel::Platform::AndroidActivity::MoveTaskToBackCount(), 1) << "the cancel dropped the pending step";
+
+    // The dialog's own confirm button, pressed twice within the half second: one move.
+    quit->Show();
+    RunUntilIdle();
+    auto* shown = dynamic_cast<Tamsel::UI::Views::Dialogs::DialogPromptView*>(Flow().CurrentView());
+    ASSERT_NE(shown, nullptr);
+    Tamsel::UI::TUIButton* confirm = shown->ConfirmButton();
+    confirm->Released.InvokeWhile([] { return true; }, confirm);
+    confirm->Released.InvokeWhile([] { return true; }, confirm);  // the same frame: the dialog is still there
+    RunUntilIdle();
+    Frames(40, 0.02f);
+    EXPECT_EQ(TopKey(), "SPLASH");
+    EXPECT_EQ(Tamsel::Platform::AndroidActivity::MoveTaskToBackCount(), 2) << "the second confirm replaced the first";
 }
 
 TEST_F(FlowStartUpTest, AScreenSceneStartedDirectlyOpensThroughTheFlow) {

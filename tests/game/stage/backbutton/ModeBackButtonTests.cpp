@@ -12,7 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/flow_ui/views/DialogView.h"
+#include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 #include "game/builder/BuilderModeCameraStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeMapNamePopupView.h"
@@ -89,7 +89,7 @@ protected:
         RegisterGameStageTypes();
         WriteFlow(kModeBackButtonGraph);
         for (const char* name : {"Menu", "Shop", "Endless", "EndlessPause"}) AddViewScene(name);
-        AddTypedViewScene<Tamsel::Flow::DialogView>("DialogPrompt");
+        AddTypedViewScene<Tamsel::UI::Views::Dialogs::DialogPromptView>("DialogPrompt");
         AddTypedViewScene<DisconnectedTrackPopupView>("Disconnected");
         AddTypedViewScene<BuilderModeMapNamePopupView>("MapName");
         AddTypedViewScene<PausePopupView>("Pause");

@@ -60,11 +60,11 @@ TEST_F(ShippedScreenFitTest, TheMainMenuAnchorsItsTitleMovesItsCornerAndReserves
     EXPECT_EQ(reservations.front()->ID(), "MainMenuTopRight");
 }
 
-TEST_F(ShippedScreenFitTest, TheDialogSpreadsItsButtonsAndThePopupKeepsItsMessageHeight) {
+TEST_F(ShippedScreenFitTest, TheDialogKeepsItsPanelCentredAndThePopupKeepsItsMessageHeight) {
+    // The dialog is a scaled canvas: its panel stays in the middle of any screen.
     Load("DialogPrompt");
-    EXPECT_NEAR(At("DialogPrompt", "YesButton").x, -240.0f, 1e-3f);
-    EXPECT_NEAR(At("DialogPrompt", "NoButton").x, 240.0f, 1e-3f);
-    EXPECT_NEAR(At("DialogPrompt", "NoButton").y, -120.0f, 1e-3f);
+    EXPECT_NEAR(At("DialogPrompt", "Canvas/Panel").x, 0.0f, 1e-3f);
+    EXPECT_NEAR(At("DialogPrompt", "Canvas/Panel").y, 0.0f, 1e-3f);
     Load("GenericMessagePopup");
     EXPECT_NEAR(At("GenericMessagePopup", "Message").x, 0.0f, 1e-3f);
     EXPECT_NEAR(At("GenericMessagePopup", "Message").y, 80.0f, 1e-3f);

@@ -1,0 +1,7 @@
+#include "framework/device/webviews/WebViewsInitializer.h"
+
+namespace Tamsel::WebViews {
+
+void WebViewsInitializer::InitializeModule() { OnSuccess(); }
+
+}  // namespace Tamsel::WebViews
