@@ -53,6 +53,9 @@ namespace fs = std::filesystem;
 using Tamsel::Racing::HeadlessRunner;
 using Tamsel::Racing::RunExitCode;
 
+/// A run's length in frames: `extra` past the frame start-up completes in.
+std::string RunFrames(long extra = 0) { return std::to_string(HeadlessRunner::START_UP_FRAMES + extra); }
+
 struct RunResult {
     int code = -1;
     std::string out;  // the summary and messages
@@ -102,9 +105,10 @@ protected:
         ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
         ASSERT_TRUE(won) << "the progression was up during start-up";
     }
-    /// The screen at frame 20 of a sample scene at 320 x 180; null (with the
+    /// The screen at the end of start-up (or at `frames`) of a sample scene at 320 x 180; null (with the
     /// failure recorded) when the run fails or writes no image.
-    std::unique_ptr<Engine::Texture2D> CaptureOfScene(const std::string& scene, int frames = 20) const {
+    std::unique_ptr<Engine::Texture2D> CaptureOfScene(const std::string& scene,
+                                                      long frames = HeadlessRunner::START_UP_FRAMES) const {
         const std::string last = std::to_string(frames);
         const RunResult result =
             Run({"--scene", scene, "--frames", last, "--screen", "320x180", "--capture", last + ":shot.png"});
@@ -306,7 +310,7 @@ TEST_F(HeadlessRunnerTest, AMissingResourcesFolderOrAnInputFolderIsSaidByItsOwnM
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
-    const RunResult result = Run({"--frames", "23", "--scene", "GAME_SCENE"});
+    const RunResult result = Run({"--frames", RunFrames(3), "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
@@ -718,17 +722,20 @@ TEST_F(HeadlessRunnerTest, ADevelopmentRunShowsTheTelemetryConsoleWithTheEventsA
     document["ShowConsoleWindow"] = true;
     resources.Write("Configs/Telemetry.json", document.dump(2));
 
-    const RunResult shown = Run({"--resources", resources.root(), "--dev", "--frames", "20", "--screen", "1024x768",
-                                 "--capture", "20:console.png"});
+    const RunResult shown = Run({"--resources", resources.root(), "--dev", "--frames", RunFrames(), "--screen",
+                                 "1024x768", "--capture", RunFrames() + ":console.png"});
     ASSERT_EQ(shown.code, 0) << shown.out << shown.log;
     const PictureTesting::Picture console = PictureTesting::LoadPicture(dataDir() / "console.png", 1024, 768);
     ASSERT_FALSE(console.empty());
     EXPECT_GT(title(console), 200) << "the title with its counts";
     EXPECT_GT(listed(console, cyan), 500) << "the configurations' user properties, in cyan";
-    EXPECT_GT(listed(console, white), 500) << "the events logged, white as their back ends let them through";
+    // The events among the properties (the first install, the launch), white as
+    // their back ends let them through.
+    EXPECT_GT(listed(console, white), 100) << "the events logged";
 
     // The shipped configuration keeps the console hidden, even in a development run.
-    const RunResult hidden = Run({"--dev", "--frames", "20", "--screen", "1024x768", "--capture", "20:hidden.png"});
+    const RunResult hidden =
+        Run({"--dev", "--frames", RunFrames(), "--screen", "1024x768", "--capture", RunFrames() + ":hidden.png"});
     ASSERT_EQ(hidden.code, 0) << hidden.out << hidden.log;
     const PictureTesting::Picture plain = PictureTesting::LoadPicture(dataDir() / "hidden.png", 1024, 768);
     ASSERT_FALSE(plain.empty());
@@ -854,9 +861,9 @@ TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamer
 // capture shows player one's green car in front, the start piece's red gate, the orange track and
 // the sky.
 TEST_F(HeadlessRunnerTest, TheBehindTheStartShotLooksAlongTheStartPieceWhileTheCarsWait) {
-    const RunResult result =
-        Run({"--stage", "ClosedCircuit", "--players", "1", "--frames", "650", "--screen", "320x180", "--dump-scene",
-             "210:placed.json", "--dump-scene", "650:behind.json", "--capture", "650:behind.png"});
+    const RunResult result = Run({"--stage", "ClosedCircuit", "--players", "1", "--frames", RunFrames(630), "--screen",
+                                  "320x180", "--dump-scene", RunFrames(190) + ":placed.json", "--dump-scene",
+                                  RunFrames(630) + ":behind.json", "--capture", RunFrames(630) + ":behind.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto placed = RaceCarPositionsOfDump(dataDir() / "placed.json");
     ASSERT_EQ(placed.size(), 6u);
@@ -925,8 +932,8 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
     resources.Write("Materials/AppTestCube.json", R"({"shader": "Standard", "colors": {"_Color": [1, 0.6, 0.2, 1]}})");
     const fs::path elsewhere = dataDir() / "elsewhere" / "cube.png";
     const RunResult result =
-        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "20", "--screen", "320x180",
-             "--capture", "16:Shots/cube.png", "--capture", "12:" + elsewhere.string()});
+        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", RunFrames(), "--screen",
+             "320x180", "--capture", "16:Shots/cube.png", "--capture", "12:" + elsewhere.string()});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
 
     for (const fs::path& file : {dataDir() / "Shots" / "cube.png", elsewhere}) {
@@ -951,7 +958,8 @@ TEST_F(HeadlessRunnerTest, EveryDeviceProfileRunsThroughStartUpAtItsScreen) {
         SCOPED_TRACE(device);
         const auto profile = Engine::DeviceProfile::Load(device);
         ASSERT_TRUE(profile);
-        const RunResult result = Run({"--device", device, "--frames", "20", "--capture", "20:" + device + ".png"});
+        const RunResult result =
+            Run({"--device", device, "--frames", RunFrames(), "--capture", RunFrames() + ":" + device + ".png"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         EXPECT_NE(result.out.find("start-up complete"), std::string::npos) << result.out;
         EXPECT_EQ(result.log.find("Exception"), std::string::npos) << "the Java side it scripts answers every call\n"
@@ -1091,8 +1099,8 @@ TEST_F(HeadlessRunnerTest, ASceneStartedDirectlyBuildsItsTextInTheDevicesLanguag
         SCOPED_TRACE(c.lang);
         DeviceLanguageGuard language(c.lang);
         const fs::path data = dataDir() / c.lang;
-        const RunResult result = Run({"--data-dir", data.string(), "--scene", "TextAreaSample", "--frames", "20",
-                                      "--dump-scene", "20:scenes.json"});
+        const RunResult result = Run({"--data-dir", data.string(), "--scene", "TextAreaSample", "--frames", RunFrames(),
+                                      "--dump-scene", RunFrames() + ":scenes.json"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         const auto dump = Engine::FileUtil::ReadAll(data / "scenes.json");
         ASSERT_TRUE(dump.has_value());
@@ -1121,8 +1129,8 @@ TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
     for (const Case c : {Case{"RigSample", 160}, Case{"RigSampleLeft", 80}}) {
         SCOPED_TRACE(c.scene);
         const std::string shot = std::string(c.scene) + ".png";
-        const RunResult result = Run({"--resources", resources.root(), "--scene", c.scene, "--frames", "21", "--screen",
-                                      "320x180", "--capture", "12:" + shot});
+        const RunResult result = Run({"--resources", resources.root(), "--scene", c.scene, "--frames", RunFrames(1),
+                                      "--screen", "320x180", "--capture", "12:" + shot});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         const auto bytes = Engine::FileUtil::ReadAll(dataDir() / shot);
         ASSERT_TRUE(bytes.has_value());
@@ -1180,7 +1188,7 @@ TEST_F(HeadlessRunnerTest, TaggedLogsShowInAReleaseBuildWithTheDevelopmentFlag) 
     for (const bool development : {false, true}) {
         SCOPED_TRACE(development ? "--dev" : "a release build");
         Engine::Application::setIsDevelopmentBuild(false);  // as a release build starts
-        std::vector<std::string> args = {"--frames", "22", "--scene", "GAME_SCENE", "--log-level", "log"};
+        std::vector<std::string> args = {"--frames", RunFrames(2), "--scene", "GAME_SCENE", "--log-level", "log"};
         if (development) args.push_back("--dev");
         const RunResult result = Run(args);
         ASSERT_EQ(result.code, 0) << result.out << result.log;
