@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "framework/core/initialization/FrameworkSettings.h"
 #include "framework/core/initialization/ScriptableInitializer.h"
 
@@ -39,8 +41,11 @@ protected:
 };
 
 /// A module initializer with a settings asset of its own, looked up in the
-/// framework settings each time the asset is enabled (a default one when
-/// the framework settings have none).
+/// framework settings each time the asset is enabled; when they have none,
+/// the asset at OwnSettingsPath() (a package above the ones every program
+/// loads keeps its settings there, so that a program without that package's
+/// types reads the framework settings without an unknown type), else a
+/// default one.
 template <typename TSettings>
 class ModuleInitializerT : public ModuleInitializer {
 public:
@@ -53,8 +58,12 @@ protected:
         ModuleInitializer::OnEnable();
         auto framework = FrameworkSettings::Instance();
         m_Settings = framework ? framework->template Get<TSettings>() : nullptr;
+        if (!m_Settings && !OwnSettingsPath().empty())
+            m_Settings = Engine::Content::LoadAsset<TSettings>(std::string(OwnSettingsPath()));
         if (!m_Settings) m_Settings = Engine::DataAsset::CreateInstance<TSettings>();
     }
+    /// The settings asset's own resource path; none by default.
+    virtual std::string_view OwnSettingsPath() const { return {}; }
     void OnDisable() override {
         ModuleInitializer::OnDisable();
         m_Settings.reset();

@@ -2,6 +2,7 @@
 
 #include "engine/SystemInfo.h"
 #include "engine/content/FieldCodecs.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
@@ -11,6 +12,8 @@
 #include "framework/device/networking/TamselInternetReachability.h"
 
 namespace Tamsel::Network {
+
+RALLUX_CONTENT_NAMES(DataAsset, TamselNetworkCrossPromotionInitializer::SettingsPath);
 
 using Advertisement::AdvertisementHelper;
 using Networking::TamselInternetReachability;

@@ -65,7 +65,12 @@ public:
 
     static void DescribeFields(Engine::FieldTable<TamselNetworkCrossPromotionInitializer>& f);
 
+    /// The settings stay beside the module: the framework settings are read by
+    /// programs that load none of this package's types.
+    static constexpr std::string_view SettingsPath = "Initialization/Settings/TamselNetworkCrossPromotionSettings";
+
 protected:
+    std::string_view OwnSettingsPath() const override { return SettingsPath; }
     void InitializeModule() override;
     bool IsModuleInitialized() const override { return m_CreativesConfiguration != nullptr; }
 

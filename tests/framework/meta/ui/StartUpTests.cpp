@@ -113,9 +113,7 @@ TEST_F(StartUpTest, TheModuleMakesTheDefaultEventSystemFromTheShippedSettings) {
     Engine::GameObject* events = Engine::GameObject::Find("TUIEventSystem (Clone)");
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(Engine::EventSystem::current(), events->GetComponent<Engine::EventSystem>());
-    // The shipped framework settings also name the settings of packages above
-    // this one (the cross-promotion network's), whose types this test does not load.
-    EXPECT_EQ(Problems() - ProblemsWith("of the unknown type") - ProblemsWith("type: unknown type"), 0u) << LogText();
+    EXPECT_EQ(Problems(), 0u) << LogText();
 }
 
 }  // namespace
