@@ -7,6 +7,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/ui/Text.h"
+#include "framework/core/naming/ContentNames.h"
 #include "framework/core/timing/AutoTimer.h"
 #include "framework/meta/agegates/AccessCodeChallenge.h"
 #include "framework/meta/agegates/AgeChallenges.h"
@@ -26,6 +27,11 @@
 #include "framework/meta/ui/texts/TUIText.h"
 
 namespace Tamsel::AgeGates {
+
+// The texts the gates and their questions show.
+RALLUX_CONTENT_NAMES(Text, "AGEGATE_TRY", "AGEGATE_FAIL", "AGEGATE_VALID", "AGEGATE_LEAVING_APP", "AGEGATE_YOB",
+                     "AGEGATE_DISABLE_ADS", "AGEGATE_AGE", "PARENTS_BIRTHDAYGATE_DOB", "AGEGATE_MULTIPLICATION",
+                     "AGEGATE_NUMBERS", "AGEGATE_SHAPE_TITLE", "AGEGATE_SHAPE_TITLE_2");
 
 namespace {
 

@@ -166,14 +166,15 @@ void MixedAudienceAgeGate::Backspace() {
 }
 
 void MixedAudienceAgeGate::OnChallengeSucceeded() {
+    // The age is read before the success message clears the input.
+    int age = 0;
+    const std::string typed = UserInput;
+    const auto [stop, error] = std::from_chars(typed.data(), typed.data() + typed.size(), age);
+    const bool adult = error == std::errc() && stop == typed.data() + typed.size() && age > GetUserInfo().AdulthoodAge;
     AgeGate::OnChallengeSucceeded();
     if (!Saving::SaveManager::IsInstanceNull())
         Saving::SaveManager::Instance()->Save(PassedMixedAudienceAgeGate, 1, true);
-    int age = 0;
-    const char* begin = UserInput.data();
-    const char* end = begin + UserInput.size();
-    const auto [stop, error] = std::from_chars(begin, end, age);
-    _hasSucceededGate = error == std::errc() && stop == end && age > GetUserInfo().AdulthoodAge;
+    _hasSucceededGate = adult;
 }
 
 }  // namespace Tamsel::AgeGates
