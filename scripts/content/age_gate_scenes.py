@@ -145,7 +145,7 @@ class Screen:
 
     def view_ui_component(self, mixed):
         def o(*names):
-            return ref(self.p(*names), "GameObject")
+            return {"ref": self.p(*names)}
         fields = {
             "_closeButton": ref(self.p("CloseButton"), "Tamsel.UI.TUIButton"),
             "_fullScreenCloseButton": ref(self.root + "/Canvas/FullScreenCloseButton", "Tamsel.UI.TUIButton"),
@@ -158,7 +158,7 @@ class Screen:
             "_inputLayout": o("InputLayout"),
             "_detailedMessage": o("DetailedMessage"),
             "_titleLayoutElement": o("TitleLayout"),
-            "_background": ref(self.panel, "RectTransform"),
+            "_background": ref(self.p("Backdrop"), "RectTransform"),
             "_keypad": ref(self.p("Keypad"), GATE + "AgeGateKeypad"),
             "_labels": ref(self.p("Labels"), GATE + "AgeGateLabels"),
             "_debugPromptText": ref(self.p("DebugAnswer"), GATE + "ChallengePromptDebugUI"),
@@ -216,8 +216,10 @@ class Screen:
                 rect(None, None, [0, 0], [1, 1]), image([0.05, 0.07, 0.12, 0.72]),
                 {"type": "Tamsel.UI.TUIButton", "fields": {
                     "m_TargetGraphic": ref(root + "/Canvas/FullScreenCloseButton", "Tamsel.UI.TUIImage")}}]),
-            obj("Panel", [rect(list(PANEL), [0, 0]), image([0.97, 0.98, 1, 1]),
-                          self.view_ui_component(mixed)] + [], panel_children),
+            obj("Panel", [rect(list(PANEL), [0, 0]), image([0.23, 0.51, 0.86, 1]), self.view_ui_component(mixed)],
+                # The backdrop the shape and t-shirt questions narrow to the keypad's band.
+                [obj("Backdrop", [rect([-16, -16], None, [0, 0], [1, 1]), image([0.97, 0.98, 1, 1], False)])]
+                + panel_children),
         ])
         event_system = obj("EventSystem", [
             {"type": "Tamsel.UI.TUIEventSystem", "fields": {"_canvas": ref(root + "/Canvas", "Canvas")}},
