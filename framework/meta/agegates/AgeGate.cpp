@@ -97,7 +97,8 @@ void AgeGate::OnEnable() { RegisterDelegates(); }
 void AgeGate::OnDisable() { UnregisterDelegates(); }
 
 void AgeGate::OnDestroy() {
-    if (Challenge) Challenge->DisableUI();
+    // A screen torn down with its scene may have lost its view UI first: its layout is gone with it.
+    if (Challenge && (Challenge->UI() == nullptr || _ageGateViewUI.get() != nullptr)) Challenge->DisableUI();
     if (_waitTimer) {
         _waitTimer->Completed().Remove({this, &AgeGate::OnWaitTimerCompleted});
         _waitTimer->Dispose();

@@ -59,6 +59,7 @@ void AgeGateView::Awake() {
 
 void AgeGateView::OnDestroy() {
     Unsubscribe();
+    ReleaseWorldTouches();
     // A screen torn down without closing still gives the player's setting back.
     if (_multitouchSaved) Engine::Input::setMultiTouchEnabled(_inputMultitouchEnabledValue);
     _multitouchSaved = false;
@@ -133,6 +134,29 @@ void AgeGateView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
 void AgeGateView::OpenView(const Flow::ParameterDictionary& parameters) {
     TUIView::OpenView(parameters);
     if (_opened) _opened();
+}
+
+void AgeGateView::OnViewOpened() {
+    TUIView::OnViewOpened();
+    _blockingWorldTouches = true;
+    Update();
+}
+
+void AgeGateView::Update() {
+    // A tap on the gate must not reach the screen under it (the flow turns the world's touches back
+    // on when its change ends, so this holds them off every frame).
+    if (!_blockingWorldTouches || Input::TouchManager::IsInstanceNull()) return;
+    Input::TouchManager* touches = Input::TouchManager::Instance();
+    if (!touches->IsHandlingTouches()) return;
+    touches->SetIsHandlingTouches(false);
+    _worldTouchesTurnedOff = true;
+}
+
+void AgeGateView::ReleaseWorldTouches() {
+    _blockingWorldTouches = false;
+    if (_worldTouchesTurnedOff && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->SetIsHandlingTouches(true);
+    _worldTouchesTurnedOff = false;
 }
 
 // ----- Choosing the question -----
@@ -223,6 +247,7 @@ void AgeGateView::Unsubscribe() {
 
 void AgeGateView::CloseView(const Flow::ParameterDictionary& parameters) {
     Unsubscribe();
+    ReleaseWorldTouches();
     TUIView::CloseView(parameters);
     LogCloseEvent();
     // The builder hears the result once.

@@ -75,6 +75,9 @@ public:
     void OnDestroy() override;
     void OnViewLoaded(const Flow::ParameterDictionary& parameters) override;
     void OpenView(const Flow::ParameterDictionary& parameters) override;
+    void OnViewOpened() override;
+    /// While the gate is open the world's touch components below it get no touches.
+    void Update() override;
     void CloseView(const Flow::ParameterDictionary& parameters) override;
     void OnViewClosed() override;
 
@@ -103,6 +106,7 @@ private:
     void LogCloseEvent() const;
     bool TriggerOnce(std::string_view action, const Flow::ParameterDictionary& parameters);
     void Unsubscribe();
+    void ReleaseWorldTouches();
 
     Engine::Ref<AgeGate> _ageGate;
     IAgeGateViewUi* _ui = nullptr;
@@ -121,6 +125,8 @@ private:
     bool _subscribed = false;
     bool _actionTriggered = false;
     bool _loggedNoFlow = false;
+    bool _blockingWorldTouches = false;
+    bool _worldTouchesTurnedOff = false;
 };
 
 }  // namespace Tamsel::AgeGates
