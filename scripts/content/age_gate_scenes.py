@@ -190,9 +190,10 @@ class Screen:
             text_object("MiddleTitle", "", 28, [w - 200, 40], [0, 190]),
             obj("ChallengeMessage", [rect([w - 160, 60], [0, 205])],
                 [text_object("Prompt", "", 40, [w - 160, 60], [0, 0], bold=True)]),
-            obj("InputLayout", [rect([420, 84], [0, 128])], [
-                obj("InputField", [rect([420, 84], [0, 0]), image([0.93, 0.95, 0.98, 1], False)],
-                    [text_object("UserInput", "", 44, [420, 84], [0, 0], bold=True)])]),
+            # Wide enough for the longest message ("AGEGATE_FAIL") on one line.
+            obj("InputLayout", [rect([720, 84], [0, 128])], [
+                obj("InputField", [rect([720, 84], [0, 0]), image([0.93, 0.95, 0.98, 1], False)],
+                    [text_object("UserInput", "", 44, [720, 84], [0, 0], bold=True)])]),
             obj("LeavingApp", [rect([w - 120, 50], [0, -h / 2 + 40])],
                 [text_object("Note", "", 26, [w - 120, 50], [0, 0], color=[0.35, 0.38, 0.45, 1])]),
             obj("DebugAnswer", [rect([200, 40], [-w / 2 + 120, -h / 2 + 40]), {"type": GATE + "ChallengePromptDebugUI",
