@@ -14,6 +14,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/device/platforms/IButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/meta/agegates/AgeGate.h"
@@ -140,6 +141,16 @@ void AgeGateView::OnViewOpened() {
     TUIView::OnViewOpened();
     _blockingWorldTouches = true;
     Update();
+    // The flow leaves the back key alone while the world's touches are off: the gate answers it.
+    if (!Flow::FlowManager::IsInstanceNull())
+        if (Platform::IButton* back = Flow::FlowManager::Instance()->BackButton()) {
+            back->Released().Add({this, &AgeGateView::OnBackReleased});
+            _backButton = back;
+        }
+}
+
+void AgeGateView::OnBackReleased() {
+    if (_blockingWorldTouches) OnCloseButtonReleased();
 }
 
 void AgeGateView::Update() {
@@ -154,6 +165,10 @@ void AgeGateView::Update() {
 
 void AgeGateView::ReleaseWorldTouches() {
     _blockingWorldTouches = false;
+    if (_backButton != nullptr && !Flow::FlowManager::IsInstanceNull() &&
+        Flow::FlowManager::Instance()->BackButton() == _backButton)
+        _backButton->Released().Remove({this, &AgeGateView::OnBackReleased});
+    _backButton = nullptr;
     if (_worldTouchesTurnedOff && !Input::TouchManager::IsInstanceNull())
         Input::TouchManager::Instance()->SetIsHandlingTouches(true);
     _worldTouchesTurnedOff = false;

@@ -19,6 +19,10 @@
 #include "framework/meta/agegates/AgeGateChallengeType.h"
 #include "framework/meta/ui/views/TUIView.h"
 
+namespace Tamsel::Platform {
+class IButton;
+}
+
 namespace Tamsel::AgeGates {
 
 class AgeGate;
@@ -107,6 +111,7 @@ private:
     bool TriggerOnce(std::string_view action, const Flow::ParameterDictionary& parameters);
     void Unsubscribe();
     void ReleaseWorldTouches();
+    void OnBackReleased();
 
     Engine::Ref<AgeGate> _ageGate;
     IAgeGateViewUi* _ui = nullptr;
@@ -127,6 +132,7 @@ private:
     bool _loggedNoFlow = false;
     bool _blockingWorldTouches = false;
     bool _worldTouchesTurnedOff = false;
+    Platform::IButton* _backButton = nullptr;
 };
 
 }  // namespace Tamsel::AgeGates
