@@ -46,6 +46,8 @@ from . import stadium_mode
 from . import stadium_props
 # The tray's pictures of its items, rendered from their templates.
 from . import item_pictures
+# The parental gate's screens.
+from . import age_gate_scenes
 from .helpers import RESOURCES, Output
 
 WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
@@ -57,6 +59,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_clips, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
            community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props, age_gate_pictures,
+           age_gate_scenes,
            # The pictures rendered from templates come last: they read the templates the writers above write.
            button_atlas, item_pictures)
 MANIFEST = "GENERATED.txt"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/core/logging/Detamsel.h"
+#include "framework/meta/agegates/AgeGateBuilder.h"
 #include "framework/meta/agegates/AgeGateUtilities.h"
 
 namespace Tamsel::AgeGates {
@@ -49,6 +50,18 @@ bool AccessCodeAgeGate::Matches(std::string_view input) {
         difference |= static_cast<unsigned>(static_cast<unsigned char>(typed) ^ static_cast<unsigned char>(code[i]));
     }
     return difference == 0;
+}
+
+bool AccessCodeAgeGate::Show(std::function<void()> onSuccess) {
+    auto builder = std::make_shared<AgeGateBuilder>();
+    builder->ShowLeavingAgeGate = false;
+    builder->ChallengeType = AgeGateChallengeType::AccessCode;
+    builder->ForceBuilderChallengeType = true;
+    // The request's parameters hold the builder until the gate closes.
+    builder->Succeeded.Add(Tamsel::Delegate<void()>(builder.get(), [onSuccess = std::move(onSuccess)] {
+        if (onSuccess) onSuccess();
+    }));
+    return builder->ShowAgeGate();
 }
 
 }  // namespace Tamsel::AgeGates

@@ -29,7 +29,10 @@ public:
     /// does not depend on where they differ.
     static bool Matches(std::string_view input);
 
-    // Seam: showing the access-code gate over the screen (Show(onSuccess)); the gate builder brings it.
+    /// Opens the access-code gate over the screen (whatever type the
+    /// configuration asks for); `onSuccess` runs once it is passed. Failing
+    /// or closing it calls nothing. False when the flow did not open it.
+    static bool Show(std::function<void()> onSuccess);
 };
 
 }  // namespace Tamsel::AgeGates

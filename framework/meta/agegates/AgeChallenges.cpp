@@ -10,6 +10,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
 #include "framework/meta/agegates/AgeGateUtilities.h"
+#include "framework/meta/agegates/UserInfo.h"
 
 namespace Tamsel::AgeGates {
 
@@ -33,6 +34,10 @@ std::optional<int> IntParameter(const Flow::ParameterDictionary* parameters, std
 }
 
 }  // namespace
+
+BirthYearSaver DefaultBirthYearSaver() {
+    return [](int year) { UserInfo::SaveBirthYear(&UserInfo::Shared(), year); };
+}
 
 // ----- Birth year -----
 

@@ -9,9 +9,12 @@
 
 namespace Tamsel::AgeGates {
 
-/// Where an accepted birth year is kept.
-// Seam: the user's age record; the mixed-audience gate brings it.
+/// Where an accepted birth year is kept: by default the shared user record
+/// (`UserInfo::Shared()`), saved.
 using BirthYearSaver = std::function<void(int year)>;
+
+/// Saves the year in the shared user record.
+BirthYearSaver DefaultBirthYearSaver();
 
 class BirthYearChallenge final : public AgeGateChallenge {
 public:
@@ -32,7 +35,7 @@ public:
     int MinAge = DefaultMinAge;
     /// Any age from MinAge is taken, and the year is saved.
     bool MixedAudienceChallenge = false;
-    BirthYearSaver SaveBirthYear;
+    BirthYearSaver SaveBirthYear = DefaultBirthYearSaver();
 };
 
 class MixedAudienceChallenge final : public AgeGateChallenge {
@@ -54,7 +57,7 @@ public:
 
     int MaxAge = DefaultMaxAge;
     int MinAge = DefaultMinAge;
-    BirthYearSaver SaveBirthYear;
+    BirthYearSaver SaveBirthYear = DefaultBirthYearSaver();
 };
 
 class DropdownChallenge final : public AgeGateChallenge {

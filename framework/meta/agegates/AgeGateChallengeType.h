@@ -19,6 +19,10 @@ namespace Tamsel::AgeGates {
     X(ShapeImage, 7) X(AccessCode, 8) X(ExitGate, 9) X(ExitShapeImage, 10) X(YearDropdownGate, 11)
 ENGINE_ENUM(AgeGateChallengeType, int, TAMSEL_AGE_GATE_CHALLENGE_TYPE)
 
+/// How a gate ended.
+#define TAMSEL_AGE_GATE_CHALLENGE_RESULT(X) X(Cancelled, 0) X(Failed, 1) X(Success, 2)
+ENGINE_ENUM(AgeGateChallengeResult, int, TAMSEL_AGE_GATE_CHALLENGE_RESULT)
+
 /// The challenge a name selects (exact, letter case counts): "AccessCode",
 /// "Multiplication", "Shape", "BirthYear", "Sequence", "ShapeImage",
 /// "ExitGate", "ExitShapeImage" and "DropdownChallenge" (the year drop-down);

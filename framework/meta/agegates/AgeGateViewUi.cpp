@@ -14,6 +14,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/meta/agegates/AgeGateKeypad.h"
 #include "framework/meta/agegates/AgeGateLabels.h"
+#include "framework/meta/agegates/ChallengePromptDebugUI.h"
 #include "framework/meta/agegates/ExitGateGraphics.h"
 #include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/controls/TUIWrappers.h"
@@ -102,6 +103,7 @@ void AgeGateViewUi::DescribeFields(Engine::FieldTable<AgeGateViewUi>& f) {
     f.Field("_background", &AgeGateViewUi::_background);
     f.Field("_keypad", &AgeGateViewUi::_keypad);
     f.Field("_labels", &AgeGateViewUi::_labels);
+    f.Field("_debugPromptText", &AgeGateViewUi::_debugPromptText);
     f.Field("_ageGateFailShakeTransform", &AgeGateViewUi::_ageGateFailShakeTransform);
     f.Field("_exitGateTitleText", &AgeGateViewUi::_exitGateTitleText);
     f.Field("_exitGateFailSFX", &AgeGateViewUi::_exitGateFailSFX);

@@ -34,6 +34,7 @@ namespace Tamsel::AgeGates {
 
 class AgeGateKeypad;
 class AgeGateLabels;
+class ChallengePromptDebugUI;
 class ExitGateTitleText;
 
 class IAgeGateViewUi {
@@ -88,6 +89,7 @@ public:
 
     AgeGateKeypad* Keypad() const { return _keypad.get(); }
     AgeGateLabels* Labels() const { return _labels.get(); }
+    ChallengePromptDebugUI* DebugPromptText() const { return _debugPromptText.get(); }
     UI::TUIButton* CloseButton() const { return _closeButton.get(); }
     UI::TUIButton* FullScreenCloseButton() const { return _fullScreenCloseButton.get(); }
     UI::TUIDropdown* Dropdown() const { return _dropdown.get(); }
@@ -145,6 +147,7 @@ private:
     Engine::Ref<Engine::RectTransform> _background;
     Engine::Ref<AgeGateKeypad> _keypad;
     Engine::Ref<AgeGateLabels> _labels;
+    Engine::Ref<ChallengePromptDebugUI> _debugPromptText;
     Engine::Ref<Engine::Transform> _ageGateFailShakeTransform;
     Engine::Ref<ExitGateTitleText> _exitGateTitleText;
     std::shared_ptr<Engine::AudioClip> _exitGateFailSFX;

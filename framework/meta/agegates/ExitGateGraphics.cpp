@@ -38,6 +38,10 @@ void ExitGateTitleText::SetText(std::string_view firstPart, std::string_view app
     if (Engine::Text* text = _middlePart.get()) text->setText(std::string(middlePart));
 }
 
+UI::TUIImage* ExitGateShirtGraphic::TargetImage() const { return _targetImage.get(); }
+
+void ExitGateShirtGraphic::SetTargetImage(UI::TUIImage* image) { _targetImage = Engine::Ref<UI::TUIImage>(image); }
+
 void ExitGateShirtGraphic::DescribeFields(Engine::FieldTable<ExitGateShirtGraphic>& f) {
     f.Field("_targetImage", &ExitGateShirtGraphic::_targetImage);
 }

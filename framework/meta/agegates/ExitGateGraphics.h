@@ -46,8 +46,8 @@ public:
     void SetSprite(const std::shared_ptr<Engine::Texture2D>& texture);
     /// Changes only the opacity.
     void SetAlpha(float alpha);
-    UI::TUIImage* TargetImage() const { return _targetImage.get(); }
-    void SetTargetImage(UI::TUIImage* image) { _targetImage = Engine::Ref<UI::TUIImage>(image); }
+    UI::TUIImage* TargetImage() const;
+    void SetTargetImage(UI::TUIImage* image);
 
     static void DescribeFields(Engine::FieldTable<ExitGateShirtGraphic>& f);
 

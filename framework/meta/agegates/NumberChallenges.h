@@ -36,7 +36,7 @@ private:
 class SequenceChallenge final : public AgeGateChallenge, public IAnswerableChallenge {
 public:
     static constexpr std::string_view Name = "Sequence";
-    static constexpr int Length = 4;
+    static constexpr int DefaultLength = 4;
 
     SequenceChallenge(IAgeGateChallengeLayout* ui, const Flow::ParameterDictionary* parameters);
 
@@ -44,6 +44,9 @@ public:
     void Attempt(const std::string& input, const OnResponse& onResponse) override;
     void Reset() override;
     bool IsValidResponse(const std::string& input) override { return input == m_Answer; }
+
+    /// The number of digits asked (at least 1); the next question has them.
+    int Length = DefaultLength;
 
 private:
     std::string m_Answer;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/PlayerPrefs.h"
+#include "framework/meta/agegates/UserInfo.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "framework/telemetry/core/TelemetryEvent.h"
 
@@ -37,8 +38,7 @@ void TelemetryEvents::LogResultEvent(std::string_view contextName, std::string_v
 }
 
 void TelemetryEvents::LogMixedGateEvents() {
-    // Seam: the user's age record (whether the user is under age); the mixed-audience gate brings it.
-    const bool isUnderage = true;
+    const bool isUnderage = UserInfo::Shared().IsUnderage();
     Analytics::TelemetryEvent event("MixedGate");
     event.AddParameter("IsUnderage", isUnderage ? "True" : "False");
     Analytics::TamselTelemetry::LogEvent(std::string("MixedGate.") + (isUnderage ? "UnderAge" : "OverAge"),
