@@ -35,6 +35,10 @@ namespace fs = std::filesystem;
 constexpr const char* kTool = "An editor or debugging tool: nothing a player meets uses it.";
 constexpr const char* kStandAloneHint =
     "A stand-alone gesture hint that only the scenes and tutorials placing it play; none of the shipped ones does.";
+constexpr const char* kOlderGate =
+    "One of the older keypad gate screens: the game opens the styled gate, and no shipped scene places these.";
+constexpr const char* kAppleOnly =
+    "Made at start-up only on the phones whose system restricts the in-app browser; never on this platform.";
 constexpr const char* kNotPlaced =
     "Built and tested on its own, but no shipped scene, template or level places it yet.";
 
@@ -67,6 +71,13 @@ const std::map<std::string, std::string> kLeftOut = {
     {"ScaleByAspectRatio", kNotPlaced},
     {"ScaleByScreenRatio", kNotPlaced},
     {"SceneNodeUIButton", kNotPlaced},
+    {"Tamsel.AgeGates.AgeGateEventSystemInitializer", kNotPlaced},
+    {"Tamsel.AgeGates.AgeGateNavigationLayout", kNotPlaced},
+    {"Tamsel.AgeGates.Legacy.Views.BirthYearAgeGateView", kOlderGate},
+    {"Tamsel.AgeGates.Legacy.Views.MultiplicationAgeGateView", kOlderGate},
+    {"Tamsel.AgeGates.Legacy.Views.SequenceAgeGateView", kOlderGate},
+    {"Tamsel.AgeGates.Legacy.Views.YearsAgeOldGateView", kOlderGate},
+    {"Tamsel.AgeGates.PressedButtonEffect", kNotPlaced},
     {"Tamsel.Animations.Behaviours.AnimatorStateEventInvokerBehaviour", kNotPlaced},
     {"Tamsel.Animations.Behaviours.PeriodicTrigger", kNotPlaced},
     {"Tamsel.Animations.CatalogAnimatorOverrides", kNotPlaced},
@@ -216,27 +227,26 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Racing.Vehicles.VehicleShaderAnimator", kNotPlaced},
     {"Tamsel.Racing.VehiclesUtility", kTool},
     {"Tamsel.Sprites.AtlasBuilder.TamselSpriteAtlasBuilder", kTool},
+    {"Tamsel.UI.AspectRatioTransform", kNotPlaced},
     {"Tamsel.UI.Components.LocalizedFontText", kNotPlaced},
     {"Tamsel.UI.Components.LocalizedSprite", kNotPlaced},
     {"Tamsel.UI.Components.ScalableBox", kNotPlaced},
     {"Tamsel.UI.Components.ScaleToAspectRatio", kNotPlaced},
     {"Tamsel.UI.Components.Scaling.ScaleToResolution", kNotPlaced},
-    {"Tamsel.UI.Scrollers.Draggable.DraggableScrollItemControllerModuleExample", kTool},
-    {"Tamsel.UI.Scrollers.Draggable.DroppedItem", kNotPlaced},
-    {"Tamsel.UI.AspectRatioTransform", kNotPlaced},
     {"Tamsel.UI.GraphicFader", kNotPlaced},
     {"Tamsel.UI.LayoutFinalizer", kNotPlaced},
     {"Tamsel.UI.OrientationSpecificScaler", kNotPlaced},
+    {"Tamsel.UI.Scrollers.Draggable.DraggableScrollItemControllerModuleExample", kTool},
+    {"Tamsel.UI.Scrollers.Draggable.DroppedItem", kNotPlaced},
     {"Tamsel.UI.SpriteSwapper", kNotPlaced},
-    {"Tamsel.UI.TUIButtonAds", kNotPlaced},
-    {"Tamsel.UI.TUIToggleGroup", kNotPlaced},
-    {"Tamsel.UI.TUIExpandableSectionOverlay", kNotPlaced},
     {"Tamsel.UI.TUIAutoScroller", kNotPlaced},
+    {"Tamsel.UI.TUIButtonAds", kNotPlaced},
+    {"Tamsel.UI.TUIExpandableSectionOverlay", kNotPlaced},
     {"Tamsel.UI.TUIGrayscaleImage", kNotPlaced},
-    {"Tamsel.UI.TUIDropdown", kNotPlaced},
     {"Tamsel.UI.TUIMask", kNotPlaced},
     {"Tamsel.UI.TUIRectMask2D", kNotPlaced},
     {"Tamsel.UI.TUIScrollRect", kNotPlaced},
+    {"Tamsel.UI.TUIToggleGroup", kNotPlaced},
     {"Tamsel.UI.TUITouchBlocker", kNotPlaced},
     {"Tamsel.UI.TamselGamesImage", kNotPlaced},
     {"Tamsel.UI.TamselUICanvasSetup", kNotPlaced},
@@ -245,6 +255,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Utilities.EditorOnly", kTool},
     {"Tamsel.Utilities.RendererRatioToUV", kNotPlaced},
     {"Tamsel.Utilities.ShaderSwitcher", kNotPlaced},
+    {"Tamsel.WebViews.NativeWebViewRestrictionsListener", kAppleOnly},
     {"ToggleGroup", kNotPlaced},
     {"TrackedDolly", kNotPlaced},
 };

@@ -25,10 +25,12 @@ TEST_F(DeviceCoreAppTest, TheTabletRunsWithItsDisplayAndItsDevices) {
     ASSERT_TRUE(profile);
     std::ostringstream out;
     std::ostringstream log;
+    // The frame start-up completes in.
+    const std::string last = std::to_string(Tamsel::Racing::HeadlessRunner::START_UP_FRAMES);
     const std::vector<std::string> args = {
-        "--data-dir", dataDir().string(), "--resources",   EngineTesting::ResourcesDir(),
-        "--device",   "android-tablet",   "--frames",      "20",
-        "--capture",  "20:tablet.png",    "--development", "--log-level",
+        "--data-dir", dataDir().string(),   "--resources",   EngineTesting::ResourcesDir(),
+        "--device",   "android-tablet",     "--frames",      last,
+        "--capture",  last + ":tablet.png", "--development", "--log-level",
         "log"};
     ASSERT_EQ(Tamsel::Racing::HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
 
