@@ -5,6 +5,7 @@
 #include "framework/crosspromo/CrossPromoTypes.h"
 #include "framework/device/downloads/DownloadsTypes.h"
 #include "framework/device/ntp/NtpTypes.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
@@ -25,6 +26,7 @@ void RegisterLaunchTypes() {
     Network::RegisterCrossPromoTypes();
     Ntp::RegisterNtpTypes();
     Downloads::RegisterDownloadsTypes();
+    Videos::RegisterVideosTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
     Tamsel::ABTesting::RegisterABTestingTypes();
     Tamsel::Analytics::Debugging::RegisterTelemetryDebugTypes();
