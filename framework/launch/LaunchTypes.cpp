@@ -5,6 +5,7 @@
 #include "framework/crosspromo/CrossPromoTypes.h"
 #include "framework/device/downloads/DownloadsTypes.h"
 #include "framework/device/ntp/NtpTypes.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/device/webviews/WebViewsTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
@@ -27,6 +28,7 @@ void RegisterLaunchTypes() {
     WebViews::RegisterWebViewsTypes();
     Ntp::RegisterNtpTypes();
     Downloads::RegisterDownloadsTypes();
+    Videos::RegisterVideosTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
     Tamsel::ABTesting::RegisterABTestingTypes();
     Tamsel::Analytics::Debugging::RegisterTelemetryDebugTypes();

@@ -15,7 +15,7 @@ from . import (age_gate_pictures, ai_content, audio_content, benchmark_scene, bu
                race_validation_tracks, ramp_textures, sandbox_visuals,
                rig_sample, road_visuals, shark_piece, slammer_pieces, special_pieces, station_pieces, terrain_pool, tile_terrain,
                test_pictures, track_event_pieces, track_maps, track_piece_catalog, track_props, track_tools_sample,
-               tray_controllers, tray_sample, vehicle_content, vehicle_states)
+               tray_controllers, tray_sample, vehicle_content, vehicle_states, video_player_sprites)
 # The visibility sample (culling groups and level of detail).
 from . import visibility_sample
 # The rigid-body sample scene.
@@ -59,7 +59,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_clips, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
            community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props, age_gate_pictures,
-           age_gate_scenes,
+           age_gate_scenes, video_player_sprites,
            # The pictures rendered from templates come last: they read the templates the writers above write.
            button_atlas, item_pictures)
 MANIFEST = "GENERATED.txt"

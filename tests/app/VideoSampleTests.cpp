@@ -231,3 +231,46 @@ TEST_F(VideoSampleTest, TheSplashAndTheIntroShowTheirClips) {
     }
 }
 }  // namespace
+
+namespace {
+
+// The intro's first viewing cannot be skipped and shows no video screen; once
+// it has been watched, the next start plays it on the video screen, whose
+// skip button shows at the top right at 1280 x 720 and, tapped
+// (tests/app/scripts/IntroSkip.json), ends it before its clip is over.
+TEST_F(VideoSampleTest, TheWatchedIntroShowsItsSkipButtonAndATapOnItMovesOn) {
+    const std::string tap =
+        (std::filesystem::path(EngineTesting::SourceDir()) / "tests/app/scripts/IntroSkip.json").string();
+    auto run = [this](std::vector<std::string> extra) {
+        std::vector<std::string> args = {
+            "--resources", EngineTesting::ResourcesDir(), "--data-dir", dataDir().string(), "--screen", "1280x720"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::ostringstream out, log;
+        EXPECT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
+        return out.str();
+    };
+    // The first start: the intro plays through on its own view, the flow going on to the benchmark.
+    const std::string first = run({"--frames", "420"});
+    EXPECT_NE(first.find("'BENCHMARK_SCENE' is open"), std::string::npos) << first;
+    // The second: the intro is on the video screen, its skip button up.
+    const std::string second = run({"--frames", "245", "--capture", "240:IntroSkip.png"});
+    EXPECT_NE(second.find("'VIDEO_PLAYER' is open"), std::string::npos) << second;
+    // The third: the tap at frame 251 ends it; the clip alone would hold the flow until frame 329.
+    const std::string third = run({"--frames", "285", "--input", tap});
+    EXPECT_NE(third.find("'BENCHMARK_SCENE' is open"), std::string::npos) << third;
+
+    Engine::Texture2D image(1, 1);
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "IntroSkip.png");
+    ASSERT_TRUE(bytes && image.LoadImage(*bytes));
+    ASSERT_EQ(image.width(), 1280);
+    ASSERT_EQ(image.height(), 720);
+    const std::vector<Engine::Color32> pixels = image.GetPixels32();
+    auto at = [&](int x, int yFromTop) { return pixels[static_cast<std::size_t>(719 - yFromTop) * 1280 + x]; };
+    // The button's plate is 200 x 96, 32 pixels in from the right and 100 down from the top: its arrows white, its plate dark.
+    const Engine::Color32 arrow = at(1048 + 70, 100 + 48);
+    const Engine::Color32 plate = at(1048 + 30, 100 + 48);
+    EXPECT_GT(std::min({arrow.r, arrow.g, arrow.b}), 200);
+    EXPECT_LT(std::max({plate.r, plate.g, plate.b}), 90);
+}
+
+}  // namespace

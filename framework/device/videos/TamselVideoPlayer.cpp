@@ -5,13 +5,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/device/videos/Languages.h"
+#include "framework/device/videos/VideoPlayerControls.h"
+#include "framework/device/videos/VideoPlayerView.h"
 #include "framework/device/videos/VideoResource.h"
 #include "framework/device/videos/VideoTargets.h"
 
@@ -261,10 +265,16 @@ void TamselVideoPlayer::DescribeFields(Engine::FieldTable<TamselVideoPlayer>& f)
 }
 
 void RegisterVideosTypes() {
+    if (!Engine::FirstRegistration(&RegisterVideosTypes)) return;
     using Engine::TypeRegistry;
     TypeRegistry::Register<VideoResource, Engine::DataAsset>("Tamsel.Videos.Assets.VideoResource");
     TypeRegistry::Register<TamselVideoPlayer, Engine::Behaviour>("Tamsel.Videos.TamselVideoPlayer");
     TypeRegistry::Register<AudioSourceTarget, Engine::Behaviour>("Tamsel.Videos.Output.Audio.AudioSourceTarget");
+    TypeRegistry::Register<CameraVideoTarget, Engine::Behaviour>("Tamsel.Videos.Output.Video.CameraVideoTarget");
+    TypeRegistry::Register<UI::VideoPlayerButton, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerButton");
+    TypeRegistry::Register<UI::VideoPlayerSlider, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerSlider");
+    TypeRegistry::Register<UI::VideoPlayerControls, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerControls");
+    TypeRegistry::Register<Views::VideoPlayerView, Flow::View>("Tamsel.Videos.Views.VideoPlayerView");
 }
 
 }  // namespace Tamsel::Videos

@@ -77,6 +77,9 @@ public:
     /// The track of the current locale's language (its identifiers in order), else `defaultIndex`.
     static std::uint16_t GetLocalizedAudioTrackIndex(const Assets::VideoResource* resource, std::uint16_t defaultIndex);
     static VideoPlayerErrorType ErrorMessageToType(const std::string& message);
+    /// Opens the video screen through the flow ("PLAY_VIDEO") with the resource and the callbacks.
+    static bool TriggerVideoView(std::shared_ptr<Assets::VideoResource> resource,
+                                 std::shared_ptr<VideoPlayerCallbacks> callbacks);
 
     Engine::Ref<Output::Audio::AudioTarget> _audioTarget;
     Engine::Ref<Output::Video::VideoTarget> _videoTarget;

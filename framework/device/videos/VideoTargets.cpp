@@ -97,6 +97,12 @@ void CameraVideoTarget::SetScaledSize(Engine::Vector2 size) {
     if (Engine::Camera* camera = _camera.get()) camera->orthographicSize = size.y;
 }
 
+void CameraVideoTarget::DescribeFields(Engine::FieldTable<CameraVideoTarget>& f) {
+    f.Field("AspectRatio", &CameraVideoTarget::AspectRatio);
+    f.Field("_camera", &CameraVideoTarget::_camera);
+    f.Field("_cameraAlpha", &CameraVideoTarget::_cameraAlpha);
+}
+
 Engine::Vector2 RenderTextureVideoTarget::GetTargetSize() const {
     return _texture ? Engine::Vector2(static_cast<float>(_texture->width()), static_cast<float>(_texture->height()))
                     : Engine::Vector2();

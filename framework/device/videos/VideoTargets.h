@@ -108,6 +108,8 @@ public:
     void SetScaledSize(Engine::Vector2 size) override;
     Engine::Camera* TargetCamera() const { return _camera.get(); }
     float TargetCameraAlpha() const { return _cameraAlpha; }
+
+    static void DescribeFields(Engine::FieldTable<CameraVideoTarget>& f);
 };
 
 class RenderTextureVideoTarget : public VideoTarget {
