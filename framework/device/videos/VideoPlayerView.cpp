@@ -130,6 +130,7 @@ void VideoPlayerView::OnViewLoaded(const Flow::ParameterDictionary& parameters) 
     Resource = nullptr;
     if (const std::any* value = GetParameter(FlowParameterKeys::Resource))
         if (const auto* resource = std::any_cast<std::shared_ptr<VideoResource>>(value)) Resource = *resource;
+    if (!Resource) Resource = _defaultResource;
     if (_playOnViewLoaded) Play(Resource);
 }
 
@@ -250,6 +251,7 @@ void VideoPlayerView::DescribeFields(Engine::FieldTable<VideoPlayerView>& f) {
     f.Field("Controls", &VideoPlayerView::Controls);
     f.Field("_camera", &VideoPlayerView::_camera);
     f.Field("_playOnViewLoaded", &VideoPlayerView::_playOnViewLoaded);
+    f.Field("_defaultResource", &VideoPlayerView::_defaultResource);
 }
 
 }  // namespace Tamsel::Videos::Views

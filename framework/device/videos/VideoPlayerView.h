@@ -64,6 +64,9 @@ public:
     Engine::Ref<UI::VideoPlayerControls> Controls;
     Engine::Ref<Engine::Camera> _camera;
     bool _playOnViewLoaded = true;
+    /// What the screen plays when it is opened without a "RESOURCE" (by its
+    /// scene's name, as a sample); none plays nothing.
+    std::shared_ptr<Assets::VideoResource> _defaultResource;
 
     static void DescribeFields(Engine::FieldTable<VideoPlayerView>& f);
 
