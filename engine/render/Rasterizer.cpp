@@ -356,26 +356,23 @@ void Rasterizer::Draw(const DrawCall& call) {
 
     // A call that may cover many pixels is filled in bands side by side; the
     // estimate is the screen box of its vertices (the whole viewport when one
-    // lies behind the camera).
-    float boxX0 = vx + vw, boxX1 = vx, boxY0 = vy + vh, boxY1 = vy;
-    bool behind = false;
-    for (const ClipVertex& cv : transformed) {
-        if (cv.w <= 1e-6f) {
-            behind = true;
-            break;
+    // lies behind the camera), made only when there are bands to fill.
+    auto coverablePixels = [&] {
+        float boxX0 = vx + vw, boxX1 = vx, boxY0 = vy + vh, boxY1 = vy;
+        for (const ClipVertex& cv : transformed) {
+            if (cv.w <= 1e-6f) return vw * vh;
+            const float sx = vx + (cv.x / cv.w * 0.5f + 0.5f) * vw;
+            const float sy = vy + (cv.y / cv.w * 0.5f + 0.5f) * vh;
+            boxX0 = std::min(boxX0, sx);
+            boxX1 = std::max(boxX1, sx);
+            boxY0 = std::min(boxY0, sy);
+            boxY1 = std::max(boxY1, sy);
         }
-        const float sx = vx + (cv.x / cv.w * 0.5f + 0.5f) * vw;
-        const float sy = vy + (cv.y / cv.w * 0.5f + 0.5f) * vh;
-        boxX0 = std::min(boxX0, sx);
-        boxX1 = std::max(boxX1, sx);
-        boxY0 = std::min(boxY0, sy);
-        boxY1 = std::max(boxY1, sy);
-    }
-    const float coverable = behind ? vw * vh
-                                   : std::max(0.0f, std::min(boxX1, vx + vw) - std::max(boxX0, vx)) *
-                                         std::max(0.0f, std::min(boxY1, vy + vh) - std::max(boxY0, vy));
+        return std::max(0.0f, std::min(boxX1, vx + vw) - std::max(boxX0, vx)) *
+               std::max(0.0f, std::min(boxY1, vy + vh) - std::max(boxY0, vy));
+    };
     RasterBands& pool = RasterBands::Shared();
-    const int bands = coverable >= kBandedPixels ? pool.count() : 1;
+    const int bands = pool.count() > 1 && coverablePixels() >= kBandedPixels ? pool.count() : 1;
 
     auto drawBand = [&](int band, std::uint64_t& triangles) {
         auto fill = [&](const ClipVertex& c0, const ClipVertex& c1, const ClipVertex& c2) {
