@@ -49,7 +49,7 @@ void FindCanvasControls(std::vector<ScreenControl>& found, std::set<const Engine
         if (const auto* selectable = handler->GetComponent<Engine::Selectable>();
             selectable != nullptr && !selectable->IsInteractable())
             continue;
-        const auto* rect = dynamic_cast<const Engine::RectTransform*>(graphic->transform());
+        const Engine::RectTransform* rect = graphic->rectTransform();
         const Engine::Canvas* canvas = graphic->canvas();
         if (rect == nullptr || canvas == nullptr) continue;
         const auto corners = rect->GetWorldCorners();

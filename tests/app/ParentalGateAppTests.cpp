@@ -20,7 +20,6 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
@@ -36,7 +35,6 @@
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
-#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -89,20 +87,13 @@ long Play(const std::vector<Engine::TouchPoint>& fingers) {
 /// A tap on the named control; the frames it takes (none without the control).
 long TapNamed(const std::string& path) { return path.empty() ? 0 : Play(AppTesting::NamedTapFingers(path)); }
 
-/// A tap on the middle of a control of the gate's overlay canvas, by its path below the gate view
-/// (the named targets of scripted input reach world-space controls; the styled canvas's are tapped
-/// where they show: an overlay canvas's world space is the screen's pixels); the frames it takes,
-/// none without the control.
+/// A tap on a control of the gate's overlay canvas by its path below the gate view; the frames it
+/// takes, none without the control.
 long TapCanvas(const std::string& path) {
     AgeGateView* view = OpenGate();
     const Engine::Transform* control = view != nullptr ? view->transform()->Find(path) : nullptr;
-    const Engine::RectTransform* rect = nullptr;
-    if (control != nullptr) rect = dynamic_cast<const Engine::RectTransform*>(control);
-    if (control != nullptr && rect == nullptr) rect = control->gameObject()->GetComponent<Engine::RectTransform>();
-    if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return 0;
-    const auto corners = rect->GetWorldCorners();
-    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    return Play(ScreenFingers::TapFingers(Engine::Vector2(centre.x, centre.y)));
+    if (control == nullptr || !control->gameObject()->activeInHierarchy()) return 0;
+    return TapNamed(ScreenControls::PathOf(*control->gameObject()));
 }
 
 struct Drive {

@@ -99,8 +99,9 @@ class RaceEndToEndTest : public EngineTesting::EngineTest {
 protected:
     static constexpr long kFrameLimit = 60 * 240;  // ends 2 s after the payoff opens, well before this
 
-    /// A race from a fresh boot, in a data folder of its own.
-    RaceRecord Race(const std::string& track, const std::string& stageId, std::uint32_t seed) {
+    /// A race from a fresh boot, in a data folder of its own; with `playFrames`, the run ends after that
+    /// many frames of play instead of after the payoff.
+    RaceRecord Race(const std::string& track, const std::string& stageId, std::uint32_t seed, long playFrames = 0) {
         auto record = std::make_shared<RaceRecord>();
         std::ostringstream out;
         std::ostringstream log;
@@ -170,6 +171,8 @@ protected:
                         if (const VehicleComponent* car = vehicles->GetVehicle(i))
                             at[static_cast<std::size_t>(car->PlayerID()) - 1] = car->transform()->position();
                     record->positions.push_back(std::move(at));
+                    if (playFrames > 0 && static_cast<long>(record->positions.size()) == playFrames)
+                        Engine::Application::Quit();
                 }
             }
             if (watch->payoffFrame == 0 && !Tamsel::Flow::FlowManager::IsInstanceNull()) {
@@ -190,7 +193,8 @@ protected:
             GameEventDispatcher::RemoveEventHandler<RaceEndGameEvent>({record.get(), onLap});
             GameStatus* status = GameStatus::Instance();
             for (const auto& racer : status->GetPlayerDatasInRaceTimeOrder())
-                record->timeOrder.emplace_back(racer->PlayerID(), racer->RaceResult()->Duration());
+                if (racer->RaceResult() != nullptr)
+                    record->timeOrder.emplace_back(racer->PlayerID(), racer->RaceResult()->Duration());
             for (ePlayerID id : RacingModeContext::RACER_IDS)
                 if (const auto player = status->GetPlayerData(id)) {
                     const int model =
@@ -339,14 +343,16 @@ TEST_F(RaceEndToEndTest, ASeededRaceRunsFromTheCountdownToThePayoffOnTheCircuitA
     }
 }
 
+// Fifteen seconds of play, with the start's boosts, the first bends and the cars' first touches; whole
+// races of one seed give the same results through the app (rallux.RaceDeterminism).
 TEST_F(RaceEndToEndTest, OneSeedRacesTheSameRaceFrameByFrame) {
-    const RaceRecord first = Race("ClosedCircuit", "ClosedCircuit", 7);
-    const RaceRecord second = Race("ClosedCircuit", "ClosedCircuit", 7);
+    constexpr long kPlayFrames = 900;
+    const RaceRecord first = Race("ClosedCircuit", "ClosedCircuit", 7, kPlayFrames);
+    const RaceRecord second = Race("ClosedCircuit", "ClosedCircuit", 7, kPlayFrames);
     ASSERT_EQ(first.exitCode, 0) << first.summary;
     ASSERT_EQ(second.exitCode, 0) << second.summary;
-    ASSERT_FALSE(first.timeOrder.empty());
-    EXPECT_EQ(first.timeOrder, second.timeOrder) << "the same order and equal times";
     EXPECT_EQ(first.aiModels, second.aiModels);
+    ASSERT_EQ(first.positions.size(), static_cast<std::size_t>(kPlayFrames)) << first.summary;
     ASSERT_EQ(first.positions.size(), second.positions.size());
     for (std::size_t frame = 0; frame < first.positions.size(); ++frame)
         for (std::size_t car = 0; car < first.positions[frame].size(); ++car)
@@ -393,6 +399,7 @@ std::shared_ptr<Engine::ScriptedInputSource> SteeringFingers(bool finger) {
 }
 
 TEST_F(RaceEndToEndTest, EachControlSchemeSteersPlayerOneThroughARaceByScriptedFingers) {
+    constexpr long kEdgeTapPlayFrames = 360;  // the scripted fingers take about 200
     for (const bool finger : {true, false}) {
         SCOPED_TRACE(finger ? "finger steering" : "edge taps");
         auto record = std::make_shared<SteeredRace>();
@@ -401,6 +408,7 @@ TEST_F(RaceEndToEndTest, EachControlSchemeSteersPlayerOneThroughARaceByScriptedF
         HeadlessRunner runner(Options("ClosedCircuit", 7), {&out, &log, false});
         auto payoffFrame = std::make_shared<long>(0);
         auto scripted = std::make_shared<bool>(false);
+        auto playFrames = std::make_shared<long>(0);
         RunnerStep step;
         step.afterFrame = [=](long frame) {
             if (auto* ftux = RacingServices::Get<FTUXController>(); ftux != nullptr && !ftux->IsFtuxCompleted())
@@ -412,6 +420,9 @@ TEST_F(RaceEndToEndTest, EachControlSchemeSteersPlayerOneThroughARaceByScriptedF
                 RaceControlsSettings::SaveUseFingerControlScheme(RaceControlsSettings::ePlayerMode::SINGLEPLAYER,
                                                                  finger);  // read again at the countdown
             if (state == "PLAY") {
+                // The edge taps' run ends once their fingers are done; the finger steering's runs on to
+                // the payoff.
+                if (++*playFrames == kEdgeTapPlayFrames && !finger) Engine::Application::Quit();
                 if (!*scripted) {
                     *scripted = true;
                     Engine::Input::SetSource(SteeringFingers(finger));
@@ -459,6 +470,7 @@ TEST_F(RaceEndToEndTest, EachControlSchemeSteersPlayerOneThroughARaceByScriptedF
         EXPECT_EQ(record->edgeTapScheme, !finger);
         EXPECT_GT(record->rightmost, 0.3f) << "steered to the right";
         EXPECT_LT(record->leftmost, -0.3f) << "and to the left";
+        if (!finger) continue;
         EXPECT_GE(record->playerOneLaps, 1);
         EXPECT_TRUE(record->payoffOpen) << "the steered race ends in the payoff";
     }

@@ -355,7 +355,7 @@ ScreenBox ScreenBoxOf(const Engine::Renderer& renderer) {
 /// Where a canvas graphic draws on the screen: its rectangle's corners.
 ScreenBox ScreenBoxOf(const Engine::Graphic& graphic) {
     ScreenBox box;
-    const auto* rect = dynamic_cast<const Engine::RectTransform*>(graphic.transform());
+    const Engine::RectTransform* rect = graphic.rectTransform();
     const Engine::Canvas* canvas = graphic.canvas();
     if (rect == nullptr || canvas == nullptr) return box;
     for (const Engine::Vector3& corner : rect->GetWorldCorners())
@@ -367,7 +367,7 @@ ScreenBox ScreenBoxOf(const Engine::Graphic& graphic) {
 /// seen by the first camera that draws its layer.
 ScreenBox ControlBox(const Engine::GameObject& control) {
     ScreenBox box;
-    if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(control.transform())) {
+    if (const auto* rect = control.GetComponent<Engine::RectTransform>()) {
         const Engine::Graphic* graphic = control.GetComponent<Engine::Graphic>();
         const Engine::Canvas* canvas = graphic != nullptr ? graphic->canvas() : nullptr;
         const Engine::Camera* camera = canvas != nullptr ? canvas->RenderCamera() : nullptr;
@@ -480,13 +480,18 @@ struct SceneFaults {
         for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
             const Engine::GameObject* object = control.object.get();
             if (object == nullptr || TapsAnywhere(*object)) continue;
+            // A text within the control, on it, or just before it on its row
+            // (a switch or a slider with its name to its left).
+            const ScreenBox box = ControlBox(*object);
             const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
-                return IsWithin(text.object, object) || text.box.Contains(control.point);
+                const float row = (text.box.y0 + text.box.y1) / 2;
+                const bool before = !box.Empty() && row >= box.y0 && row <= box.y1 && text.box.x1 <= box.x0 &&
+                                    box.x0 - text.box.x1 <= box.Height();
+                return IsWithin(text.object, object) || text.box.Contains(control.point) || before;
             });
             // A picture within the control, or one drawn on it: under its tap
             // point or centred on its box (an icon beside the button's collider
             // object, as the tray's tabs hold theirs).
-            const ScreenBox box = ControlBox(*object);
             const bool icon = std::any_of(pictures.begin(), pictures.end(), [&](const DrawnPicture& picture) {
                 const Engine::Vector2 centre((picture.box.x0 + picture.box.x1) / 2,
                                              (picture.box.y0 + picture.box.y1) / 2);
