@@ -480,14 +480,21 @@ struct SceneFaults {
         for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
             const Engine::GameObject* object = control.object.get();
             if (object == nullptr || TapsAnywhere(*object)) continue;
-            // A text within the control, on it, or just before it on its row
-            // (a switch or a slider with its name to its left).
+            // A text within the control, on it, or just before it on its row or
+            // just above it in its column (a switch or a slider with its name
+            // to its left or over it).
             const ScreenBox box = ControlBox(*object);
             const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
+                if (IsWithin(text.object, object) || text.box.Contains(control.point)) return true;
+                if (box.Empty() || text.box.Empty()) return false;
+                const float gap = std::max(box.Height(), text.box.Height());
                 const float row = (text.box.y0 + text.box.y1) / 2;
-                const bool before = !box.Empty() && row >= box.y0 && row <= box.y1 && text.box.x1 <= box.x0 &&
-                                    box.x0 - text.box.x1 <= box.Height();
-                return IsWithin(text.object, object) || text.box.Contains(control.point) || before;
+                const float column = (text.box.x0 + text.box.x1) / 2;
+                const bool before =
+                    row >= box.y0 && row <= box.y1 && text.box.x1 <= box.x0 && box.x0 - text.box.x1 <= gap;
+                const bool over =
+                    column >= box.x0 && column <= box.x1 && text.box.y1 <= box.y0 && box.y0 - text.box.y1 <= gap;
+                return before || over;
             });
             // A picture within the control, or one drawn on it: under its tap
             // point or centred on its box (an icon beside the button's collider
@@ -602,9 +609,9 @@ const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
     // The world-track stadium's cards, the benchmark's spare tray cell, the
     // samples' bare widgets and lists; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
-        {"CommunityStadium", {kBare}},      {"EndlessWorldSample", {kBare}}, {"RXBenchmarkScene", {kBare}},
-        {"RaceControlsMenuPopup", {kBare}}, {"ScrollListSample", {kBare}},   {"TextSample", {kSmall}},
-        {"TierInitialization", {kBare}},    {"TraySample", {kBare}},         {"WidgetSample", {kBare}},
+        {"CommunityStadium", {kBare}}, {"EndlessWorldSample", {kBare}}, {"RXBenchmarkScene", {kBare}},
+        {"ScrollListSample", {kBare}}, {"TextSample", {kSmall}},        {"TierInitialization", {kBare}},
+        {"TraySample", {kBare}},       {"WidgetSample", {kBare}},
     };
     return known;
 }
