@@ -1,8 +1,9 @@
 """Writes the button, widget and cast-character atlases under resources/UI/Atlases/:
 
 - Buttons.json, the atlas data of the standard button: three faces (up,
-  down and disabled, 128 x 48 units) and two icons (enabled and disabled,
-  32 x 32 units), in a 2x and a 1x resolution;
+  down and disabled, 128 x 48 units), the play icon (enabled and disabled,
+  32 x 32 units) and the main menu's settings gear and news star and car,
+  in a 2x and a 1x resolution;
 - Widgets.json, the images of the panels, toggles, sliders, directional
   buttons and touch pads of the widget sample: a panel back, three toggle
   faces (on, a frame between, off), two sound icons, a slider track and
@@ -46,12 +47,17 @@ FOLDER = "UI/Atlases"
 # atlas: (1x texture width, height in pixels, images); an image is
 # name: (x, y from the top, width, height in 1x pixels, fill RGBA, rim RGBA).
 ATLASES = {
-    "Buttons": (128, 176, {
+    "Buttons": (128, 208, {
         "Button_Up": (0, 0, 128, 48, (66, 133, 244, 255), (25, 70, 160, 255)),
         "Button_Down": (0, 48, 128, 48, (30, 90, 190, 255), (15, 45, 110, 255)),
         "Button_Disabled": (0, 96, 128, 48, (170, 170, 170, 255), (110, 110, 110, 255)),
         "Icon_Play": (0, 144, 32, 32, (255, 255, 255, 255), (40, 60, 110, 255)),
         "Icon_Play_Disabled": (32, 144, 32, 32, (150, 150, 150, 255), (90, 90, 90, 255)),
+        # The main menu's corner buttons: the settings gear, and the news button's star (new things, a new
+        # theme) and car (new cars).
+        "Icon_Settings": (64, 144, 32, 32, (255, 255, 255, 255), (40, 60, 110, 255)),
+        "Icon_News": (96, 144, 32, 32, (255, 210, 60, 255), (150, 100, 10, 255)),
+        "Icon_NewCars": (0, 176, 32, 32, (230, 80, 60, 255), (120, 30, 20, 255)),
     }),
     "Widgets": (256, 464, {
         "Panel_Back": (0, 0, 256, 128, (40, 48, 64, 255), (90, 100, 120, 255)),
@@ -363,6 +369,15 @@ star = _polygon([(r * math.cos(math.radians(90 + 36 * i)), r * math.sin(math.rad
                  for i, r in zip(range(10), (0.98, 0.42) * 5)])
 
 
+def gear(x, y):
+    """A gear: a ring with eight square teeth round a hole."""
+    r, angle = _polar(x, y)
+    outer = 0.95 if (angle + 11.25) % 45 < 22.5 else 0.72
+    if r < 0.3 or r > outer:
+        return 0
+    return _band(min(r - 0.3, outer - r), 0.1)
+
+
 def road_piece(x, y):
     """A road bending round a corner (the basic pieces): a band with a dashed middle line."""
     r = math.hypot(x + 0.95, y + 0.95)
@@ -582,6 +597,7 @@ SHAPES = {
     # The icons of icon-only controls: play, sound on and off, the builder's bin, the tray's tabs (and their
     # pressed faces), its new-item badge and a theme's character.
     "Icon_Play": play, "Icon_Play_Disabled": play, "Icon_Sound_On": speaker(True), "Icon_Sound_Off": speaker(False),
+    "Icon_Settings": gear, "Icon_News": star, "Icon_NewCars": car,
     "UI_Icon_Trash_Off_GS": bin_, "UI_Icon_Trash_On_GS": bin_,
     **{name + push: shape for name, shape in (("Tab_Basic", road_piece), ("Tab_Epic", star), ("Tab_Decorations", tree),
                                               ("Tab_Terrains", hills), ("Tab_Cars", car))

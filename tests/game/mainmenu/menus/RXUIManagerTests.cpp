@@ -210,7 +210,7 @@ TEST_F(RXUIManagerTest, TheMenusButtonTemplateWiresEveryButtonItsPanelAndTheNews
 
     shipped->Initialize(RXUIManager::NewsContent::FromConfiguration());
     ASSERT_NE(shipped->GetUIButtonData(Type::CONTENT_POPUP), nullptr);
-    EXPECT_EQ(shipped->m_PopupButtonSprite->CurrentSprite(), "Icon_Play") << "the announced theme's news sprite";
+    EXPECT_EQ(shipped->m_PopupButtonSprite->CurrentSprite(), "Icon_News") << "the announced theme's news sprite";
     EXPECT_TRUE(shipped->_newTagText->activeSelf()) << "the shipped release asks for the new tag";
     shipped->SetStadiumButtonLayout(true);
     EXPECT_TRUE(shipped->m_StadiumTwoButtonSprite->activeSelf());
