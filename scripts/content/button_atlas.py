@@ -1,7 +1,8 @@
 """Writes the button, widget and cast-character atlases under resources/UI/Atlases/:
 
 - Buttons.json, the atlas data of the standard button: three faces (up,
-  down and disabled, 128 x 48 units), the play icon (enabled and disabled,
+  down and disabled, 128 x 48 units) and five coloured faces for the main
+  menu's mode buttons, the play icon (enabled and disabled,
   32 x 32 units) and the main menu's settings gear and news star and car,
   in a 2x and a 1x resolution;
 - Widgets.json, the images of the panels, toggles, sliders, directional
@@ -47,7 +48,7 @@ FOLDER = "UI/Atlases"
 # atlas: (1x texture width, height in pixels, images); an image is
 # name: (x, y from the top, width, height in 1x pixels, fill RGBA, rim RGBA).
 ATLASES = {
-    "Buttons": (128, 208, {
+    "Buttons": (128, 448, {
         "Button_Up": (0, 0, 128, 48, (66, 133, 244, 255), (25, 70, 160, 255)),
         "Button_Down": (0, 48, 128, 48, (30, 90, 190, 255), (15, 45, 110, 255)),
         "Button_Disabled": (0, 96, 128, 48, (170, 170, 170, 255), (110, 110, 110, 255)),
@@ -58,6 +59,12 @@ ATLASES = {
         "Icon_Settings": (64, 144, 32, 32, (255, 255, 255, 255), (40, 60, 110, 255)),
         "Icon_News": (96, 144, 32, 32, (255, 210, 60, 255), (150, 100, 10, 255)),
         "Icon_NewCars": (0, 176, 32, 32, (230, 80, 60, 255), (120, 30, 20, 255)),
+        # The main menu's mode buttons, a face colour each so they tell apart at a glance.
+        "Button_Up_Orange": (0, 208, 128, 48, (240, 130, 30, 255), (160, 75, 10, 255)),
+        "Button_Up_Purple": (0, 256, 128, 48, (140, 85, 205, 255), (80, 40, 130, 255)),
+        "Button_Up_Teal": (0, 304, 128, 48, (20, 150, 140, 255), (10, 90, 85, 255)),
+        "Button_Up_Red": (0, 352, 128, 48, (215, 60, 50, 255), (130, 30, 25, 255)),
+        "Button_Up_Pink": (0, 400, 128, 48, (205, 70, 150, 255), (125, 35, 90, 255)),
     }),
     "Widgets": (256, 464, {
         "Panel_Back": (0, 0, 256, 128, (40, 48, 64, 255), (90, 100, 120, 255)),
