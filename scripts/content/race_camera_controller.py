@@ -450,11 +450,14 @@ def result_badge():
     place = {"name": "PlaceText", "layer": 5, "transform": {"localPosition": [0, 0.3, 1]}, "components": [
         {"type": "TextMesh", "fields": {"m_FontSize": 48, "m_CharacterSize": 0.01, "m_Text": "",
                                         "m_Anchor": "MiddleCenter"}},
-        {"type": "MeshRenderer"}]}
+        {"type": "MeshRenderer", "fields": {"enabled": False}}]}
+    # The place badge and text draw nothing until the badge is shown at the race's end (which turns on the
+    # one that tells the place).
     badge = {"name": "PlaceBadge", "layer": 5, "transform": {"localPosition": [0, 0.3, 1],
                                                               "localScale": [0.004, 0.004, 0.004]},
              "components": [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
-                 "_atlasData": {"resource": "UI/Atlases/RaceResultBadge"}, "_currentSprite": "UI_FirstPlaceBadge"}}]}
+                 "_atlasData": {"resource": "UI/Atlases/RaceResultBadge"}, "_currentSprite": "UI_FirstPlaceBadge"}},
+                 {"type": "MeshRenderer", "fields": {"enabled": False}}]}
     return {"name": "ResultBadge", "layer": 5, "components": [
         {"type": "Director", "fields": {"m_PlayableAsset": {"resource": BADGE_SEQUENCE}, "m_PlayOnAwake": False,
                                         "m_UpdateMode": "Manual", "m_WrapMode": "None",

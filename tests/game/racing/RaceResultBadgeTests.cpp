@@ -112,6 +112,10 @@ TEST_F(RaceResultBadgeTest, TheShippedBadgeDrawsEachOfTheFirstThreePlacesFromIts
     Tamsel::Sprites::TamselSprite* sprite = shipped->m_RaceResultSprite.get();
     ASSERT_NE(sprite, nullptr) << "the badge holds its place sprite";
     ASSERT_NE(sprite->AtlasData(), nullptr);
+    // The badge hangs in front of the race camera from the start: it draws nothing until the race's end.
+    ASSERT_NE(sprite->MeshRenderer(), nullptr);
+    EXPECT_FALSE(sprite->MeshRenderer()->enabled()) << "no place badge over the race";
+    EXPECT_FALSE(shipped->m_RaceResultText->GetComponent<Engine::MeshRenderer>()->enabled()) << "nor its text";
     const std::string_view names[] = {RaceResultBadge::FIRST_PLACE_BADGE_SPRITE_NAME,
                                       RaceResultBadge::SECOND_PLACE_BADGE_SPRITE_NAME,
                                       RaceResultBadge::THIRD_PLACE_BADGE_SPRITE_NAME};
