@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
 #include "framework/meta/legal/LegalInitializer.h"
+#include "framework/meta/legal/LegalLayout.h"
 #include "framework/meta/legal/LegalLink.h"
 #include "framework/meta/legal/LegalPopupConfiguration.h"
 #include "framework/meta/legal/LegalPromptView.h"
@@ -33,6 +34,14 @@ void RegisterLegalTypes() {
     TypeRegistry::Register<Legal::UI::TelemetryEventButtonEffect, Tamsel::UI::TUIButtonEffect>(
         "Tamsel.Legal.UI.TelemetryEventButtonEffect");
     TypeRegistry::Register<Legal::UI::LinkHandler, Engine::Behaviour>("Tamsel.Legal.UI.LinkHandler");
+    TypeRegistry::Register<Legal::UI::AspectRatioHeightScaler, Engine::UIBehaviour>(
+        "Tamsel.Legal.UI.AspectRatioHeightScaler");
+    TypeRegistry::Register<Legal::UI::RelativeHeightScaler, Engine::UIBehaviour>(
+        "Tamsel.Legal.UI.RelativeHeightScaler");
+    TypeRegistry::Register<Legal::UI::UIScaleToParent, Engine::UIBehaviour>("Tamsel.Legal.UI.UIScaleToParent");
+    TypeRegistry::Register<Legal::UI::UnderlineResizer, Engine::UIBehaviour>("Tamsel.Legal.UI.UnderlineResizer");
+    TypeRegistry::Register<LegalRequirements::Popup::AdjustTextBasedOnLocale, Engine::Behaviour>(
+        "Tamsel.LegalRequirements.Popup.AdjustTextBasedOnLocale");
 }
 
 }  // namespace Tamsel::Legal

@@ -31,7 +31,7 @@ public:
     static constexpr std::string_view ActionKey = "GO_TO_LEGAL_PROMPT";
     static constexpr std::string_view FirstInstructionKey = "FIRST_MESSAGE_GROWNUP_REQUIRED";
     static constexpr std::string_view UpdateInstructionKey = "UPDATE_MESSAGE_GROWNUP_REQUIRED";
-    static constexpr std::string_view ConfirmKey = "CONFIRM_BUTTON_MSG";
+    static constexpr std::string_view ConfirmKey = "LEGAL_POPUP_ACCEPT";
     static constexpr std::string_view LogTag = "LegalView";
 
     void OnViewOpened() override;
