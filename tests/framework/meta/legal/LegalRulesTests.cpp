@@ -135,6 +135,8 @@ TEST_F(LegalRulesTest, AnAcceptedNoticeDateStaysAcceptedAndALaterOneIsDueAgain) 
     configuration->LoadFromJsonString(
         R"({"Enabled": true, "UseNewPopup": true, "Update": {"NoticeDate": "09/01/2024 10:30"}})");
     EXPECT_EQ(configuration->UpdateNoticeDate(), DateTime(2024, 9, 1, 10, 30));
+    EXPECT_EQ(LegalPopupConfiguration::FormatInvariantDate(configuration->UpdateNoticeDate()), "09/01/2024 10:30:00")
+        << "the notice date as a user property reads the same on every device";
     EXPECT_TRUE(Manager::ShouldShowUpdate()) << "a later notice date shows the popup once more";
 }
 
