@@ -37,7 +37,7 @@
 #include "tests/support/PicturePixels.h"
 #include "tests/support/TestPaths.h"
 
-namespace {
+namespace ParentalGateApp {
 
 using namespace Tamsel::Racing;
 using namespace Tamsel::AgeGates;
@@ -280,4 +280,4 @@ TEST_F(ParentalGateAppTest, TheParentsButtonOpensAGateThatTapsPassFailAndClose) 
         << "the shapes' tints " << tints[0] << " " << tints[1] << " " << tints[2] << " " << tints[3];
 }
 
-}  // namespace
+}  // namespace ParentalGateApp
