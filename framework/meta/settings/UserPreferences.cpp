@@ -1,9 +1,14 @@
 #include "framework/meta/settings/UserPreferences.h"
 
+#include <map>
+
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/voiceovers/VoiceoverManager.h"
+#include "framework/core/logging/Detamsel.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/core/types/TypeName.h"
 
 namespace Tamsel::Settings::Configurations {
 
@@ -120,6 +125,7 @@ void UserPreferences::Save(std::string_view key, const std::any& value) {
         PreferenceSaved().Invoke(std::string(key), value);
         return;
     }
+    PreferencesState().unsaved.erase(std::string(key));
     Saving::SaveManager* saves = Saving::SaveManager::Instance();
     if (const bool* flag = std::any_cast<bool>(&value)) {
         saves->Save(key, *flag);
@@ -133,9 +139,37 @@ void UserPreferences::Save(std::string_view key, const std::any& value) {
     PreferenceSaved().Invoke(std::string(key), value);
 }
 
-const std::any* UserPreferences::UnsavedValues(std::string_view key) {
-    const auto found = PreferencesState().unsaved.find(key);
-    return found == PreferencesState().unsaved.end() ? nullptr : &found->second;
+namespace {
+
+/// A value set before the save manager existed (a tool's, a run's switch
+/// before start-up) is read for the process, until the preference is set
+/// again or deleted; the rest comes from the save manager.
+template <typename T>
+T LoadPreference(std::string_view key, T defaultValue) {
+    T value = defaultValue;
+    const auto& unsaved = PreferencesState().unsaved;
+    if (const auto found = unsaved.find(key); found != unsaved.end()) {
+        if (const T* typed = std::any_cast<T>(&found->second)) value = *typed;
+    } else if (!Saving::SaveManager::IsInstanceNull()) {
+        value = Saving::SaveManager::Instance()->Load(key, defaultValue);
+    }
+    UserPreferences::PreferenceLoaded().Invoke(std::string(key), std::any(value));
+    return value;
+}
+
+}  // namespace
+
+bool UserPreferences::LoadStored(std::string_view key, bool defaultValue) { return LoadPreference(key, defaultValue); }
+int UserPreferences::LoadStored(std::string_view key, int defaultValue) { return LoadPreference(key, defaultValue); }
+float UserPreferences::LoadStored(std::string_view key, float defaultValue) {
+    return LoadPreference(key, defaultValue);
+}
+std::string UserPreferences::LoadStored(std::string_view key, std::string defaultValue) {
+    return LoadPreference(key, std::move(defaultValue));
+}
+
+void UserPreferences::LogUnsupportedLoad(const std::type_info& type) {
+    Debugging::Detamsel::LogErrorFormat(LogTag, "Unable to load object of type \"{0}\".", RuntimeTypeName(type));
 }
 
 void UserPreferences::Delete(std::string_view key) {

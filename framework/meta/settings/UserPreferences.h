@@ -10,15 +10,12 @@
 #pragma once
 
 #include <any>
-#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/Event.h"
-#include "framework/core/logging/Detamsel.h"
-#include "framework/core/saving/SaveManager.h"
-#include "framework/core/types/TypeName.h"
 
 namespace Tamsel::Settings::Configurations {
 
@@ -85,20 +82,20 @@ public:
     /// type logs its error and answers the default.
     template <typename T>
     static T Load(std::string_view key, T defaultValue = T{}) {
-        T value = defaultValue;
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, int> ||
                       std::is_same_v<T, std::string>) {
-            if (Saving::SaveManager::IsInstanceNull())
-                value = UnsavedValue(key, defaultValue);
-            else
-                value = Saving::SaveManager::Instance()->Load(key, defaultValue);
+            return LoadStored(key, std::move(defaultValue));
         } else {
-            Debugging::Detamsel::LogErrorFormat(LogTag, "Unable to load object of type \"{0}\".",
-                                                RuntimeTypeName(typeid(T)));
+            LogUnsupportedLoad(typeid(T));
+            PreferenceLoaded().Invoke(std::string(key), std::any(defaultValue));
+            return defaultValue;
         }
-        PreferenceLoaded().Invoke(std::string(key), std::any(value));
-        return value;
     }
+    static bool LoadStored(std::string_view key, bool defaultValue);
+    static int LoadStored(std::string_view key, int defaultValue);
+    static float LoadStored(std::string_view key, float defaultValue);
+    static std::string LoadStored(std::string_view key, std::string defaultValue);
+    static void LogUnsupportedLoad(const std::type_info& type);
 
     static void Delete(std::string_view key);
 
@@ -106,16 +103,6 @@ public:
     /// Moves a bool from the older store's key to the new key, when the store
     /// holds the old key and a new key is configured.
     static void TransferValue(std::string_view fromKey, std::string_view toKey, bool defaultValue);
-
-    /// Before the save manager exists (tools, tests without start-up) the
-    /// values are kept in memory for the process.
-    template <typename T>
-    static T UnsavedValue(std::string_view key, T defaultValue) {
-        const std::any* value = UnsavedValues(key);
-        const T* typed = value != nullptr ? std::any_cast<T>(value) : nullptr;
-        return typed != nullptr ? *typed : defaultValue;
-    }
-    static const std::any* UnsavedValues(std::string_view key);
 
     /// The type name the error messages give ("Double" for a double).
     static std::string RuntimeTypeName(const std::type_info& type);
