@@ -55,6 +55,7 @@ public:
         return configuration;
     }
 
+    using Initialization::ModuleInitializer::Initialize;
     /// Copy the preferences into a manager's state; a null manager raises
     /// ArgumentNullException ("manager").
     static void Initialize(Audio::AudioManager* manager);

@@ -12,6 +12,8 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/voiceovers/VoiceoverManager.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/core/saving/cloud/ICloudSaving.h"
+#include "framework/device/webviews/NativeWebViewManager.h"
 #include "framework/meta/settings/HelpConfiguration.h"
 #include "framework/meta/settings/LocalizedTextFileConfiguration.h"
 #include "framework/meta/settings/SettingsConfiguration.h"
@@ -131,6 +133,40 @@ TEST_F(PreferencesTest, SuggestedAppsStayActiveWhileTheirSwitchIsHidden) {
     EXPECT_FALSE(UserPreferences::DeactivateSuggestedApps());
     Read<SettingsConfiguration>(R"({"ShowSuggestedAppsToggle": true})");
     EXPECT_TRUE(UserPreferences::DeactivateSuggestedApps());
+}
+
+/// Cloud saving whose read completes when the test says so.
+class ScriptedCloud final : public Tamsel::Saving::Cloud::ICloudSaving {
+public:
+    Tamsel::Event<>& ReadComplete() override { return m_ReadComplete; }
+    void Save(std::string_view, int, bool) override {}
+    void Save(std::string_view, float, bool) override {}
+    void Save(std::string_view, std::string_view, bool) override {}
+    void ValidateUser(std::function<void(bool)> onComplete) override { onComplete(true); }
+
+private:
+    Tamsel::Event<> m_ReadComplete;
+};
+
+TEST_F(PreferencesTest, TheStartUpModuleAppliesTheStoredSwitchesAndAgainAfterEveryCloudRead) {
+    auto cloud = std::make_shared<ScriptedCloud>();
+    Tamsel::Core::CoreServices::Set<Tamsel::Saving::Cloud::ICloudSaving>(cloud);
+    Engine::PlayerPrefs::SetInt("isSFXOn", 0);
+    AudioManager* audio = AudioManager::Instance();
+    auto module = Engine::DataAsset::CreateInstance<SettingsInitializer>();
+    module->Initialize();
+    EXPECT_TRUE(module->IsInitialized());
+    EXPECT_TRUE(audio->IsSFXMuted);
+    EXPECT_FALSE(audio->IsMusicMuted);
+    EXPECT_EQ(Tamsel::WebViews::NativeWebViewTelemetry::PrivacyPolicyUrl(), "")
+        << "the shipped document holds no address";
+
+    // A cloud read brings another device's choice.
+    Tamsel::Saving::SaveManager::Instance()->Save("MusicEnabled", false);
+    EXPECT_FALSE(audio->IsMusicMuted);
+    cloud->ReadComplete().Invoke();
+    EXPECT_TRUE(audio->IsMusicMuted);
+    Tamsel::Core::CoreServices::Remove<Tamsel::Saving::Cloud::ICloudSaving>();
 }
 
 using SettingsConfigurationTest = SettingsTest;
