@@ -12,6 +12,7 @@
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
 #include "framework/meta/legal/LegalTypes.h"
+#include "framework/meta/settings/SettingsTypes.h"
 #include "framework/meta/ui/TUITypes.h"
 #include "framework/telemetry/abtest/ABTestingTypes.h"
 #include "framework/telemetry/debug/TelemetryDebugTypes.h"
@@ -26,6 +27,7 @@ void RegisterLaunchTypes() {
     UI::RegisterTUITypes();
     AgeGates::RegisterAgeGateTypes();
     Legal::RegisterLegalTypes();
+    Settings::RegisterSettingsTypes();
     Network::RegisterCrossPromoTypes();
     WebViews::RegisterWebViewsTypes();
     Ntp::RegisterNtpTypes();

@@ -41,6 +41,8 @@ constexpr const char* kAppleOnly =
     "Made at start-up only on the phones whose system restricts the in-app browser; never on this platform.";
 constexpr const char* kNotPlaced =
     "Built and tested on its own, but no shipped scene, template or level places it yet.";
+constexpr const char* kSettingsButton =
+    "One of the settings screen's outbound buttons: the settings screen places them, and it has no scene yet.";
 
 // The registered component types no shipped document holds and no code adds,
 // by registered name, with the reason.
@@ -230,6 +232,15 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Racing.Vehicles.CarSetupUtility", kTool},
     {"Tamsel.Racing.Vehicles.VehicleShaderAnimator", kNotPlaced},
     {"Tamsel.Racing.VehiclesUtility", kTool},
+    {"Tamsel.Settings.Effects.AgeGateButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.ESRBButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.HelpAndFaqOpenUrlButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.MoreAppsButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.OpenUrlButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.PrivacyPolicyButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.RateThisAppButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.UrlAltPopupButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.Effects.UserAgreementButtonEffect", kSettingsButton},
     {"Tamsel.Sprites.AtlasBuilder.TamselSpriteAtlasBuilder", kTool},
     {"Tamsel.UI.AspectRatioTransform", kNotPlaced},
     {"Tamsel.UI.Components.LocalizedFontText", kNotPlaced},

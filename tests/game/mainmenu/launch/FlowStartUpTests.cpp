@@ -128,10 +128,12 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
                                                "TweenInitializer",
                                                "TUIModuleInitializer",
                                                "AgeGateInitializer",
+                                               "LegalInitializer",
                                                "WebViewsInitializer",
                                                "CamerasInitializer",
                                                "AudioInitializer",
                                                "VoiceoversInitializer",
+                                               "SettingsInitializer",
                                                "FlowInitializer",
                                                "TamselNetworkCrossPromotionInitializer"}));
     EXPECT_EQ(initialized, 1);

@@ -1,0 +1,54 @@
+#include "framework/meta/settings/SettingsTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/meta/agegates/AgeGateTypes.h"
+#include "framework/meta/settings/CreditsConfiguration.h"
+#include "framework/meta/settings/HelpConfiguration.h"
+#include "framework/meta/settings/LocalizedTextFileConfiguration.h"
+#include "framework/meta/settings/SettingsButtonEffects.h"
+#include "framework/meta/settings/SettingsConfiguration.h"
+#include "framework/meta/settings/SettingsInitializer.h"
+
+namespace Tamsel::Settings {
+
+void RegisterSettingsTypes() {
+    if (!Engine::FirstRegistration(&RegisterSettingsTypes)) return;
+    AgeGates::RegisterAgeGateTypes();
+    using Engine::TypeRegistry;
+    namespace C = Configurations;
+    TypeRegistry::Register<C::SettingsConfiguration, Engine::DataAsset>(
+        "Tamsel.Settings.Configurations.SettingsConfiguration");
+    TypeRegistry::Register<C::CreditsConfiguration, Engine::DataAsset>(
+        "Tamsel.Settings.Configurations.CreditsConfiguration");
+    TypeRegistry::Register<C::HelpConfiguration, Engine::DataAsset>("Tamsel.Settings.Configurations.HelpConfiguration");
+    TypeRegistry::Register<C::PrivacyPolicyConfiguration, Engine::DataAsset>(
+        "Tamsel.Settings.Configurations.PrivacyPolicyConfiguration");
+    TypeRegistry::Register<C::UserAgreementConfiguration, Engine::DataAsset>(
+        "Tamsel.Settings.Configurations.UserAgreementConfiguration");
+    TypeRegistry::Register<C::HelpAndFaqConfiguration, Engine::DataAsset>(
+        "Tamsel.Settings.Configurations.HelpAndFaqConfiguration");
+    TypeRegistry::Register<C::SettingsInitializer, Initialization::ModuleInitializer>(
+        "Tamsel.Settings.Configurations.SettingsInitializer");
+
+    namespace E = Effects;
+    TypeRegistry::Register<E::AgeGateButtonEffect, UI::TUIButtonEffect>("Tamsel.Settings.Effects.AgeGateButtonEffect");
+    TypeRegistry::Register<E::OpenUrlButtonEffect, E::AgeGateButtonEffect>(
+        "Tamsel.Settings.Effects.OpenUrlButtonEffect");
+    TypeRegistry::Register<E::UrlAltPopupButtonEffect, E::OpenUrlButtonEffect>(
+        "Tamsel.Settings.Effects.UrlAltPopupButtonEffect", Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<E::PrivacyPolicyButtonEffect, E::UrlAltPopupButtonEffect>(
+        "Tamsel.Settings.Effects.PrivacyPolicyButtonEffect");
+    TypeRegistry::Register<E::UserAgreementButtonEffect, E::UrlAltPopupButtonEffect>(
+        "Tamsel.Settings.Effects.UserAgreementButtonEffect");
+    TypeRegistry::Register<E::HelpAndFaqOpenUrlButtonEffect, E::UrlAltPopupButtonEffect>(
+        "Tamsel.Settings.Effects.HelpAndFaqOpenUrlButtonEffect");
+    TypeRegistry::Register<E::ESRBButtonEffect, E::UrlAltPopupButtonEffect>("Tamsel.Settings.Effects.ESRBButtonEffect");
+    TypeRegistry::Register<E::RateThisAppButtonEffect, E::AgeGateButtonEffect>(
+        "Tamsel.Settings.Effects.RateThisAppButtonEffect");
+    TypeRegistry::Register<E::MoreAppsButtonEffect, E::AgeGateButtonEffect>(
+        "Tamsel.Settings.Effects.MoreAppsButtonEffect");
+}
+
+}  // namespace Tamsel::Settings
