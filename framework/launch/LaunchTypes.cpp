@@ -11,6 +11,7 @@
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
+#include "framework/meta/ratings/RatingsTypes.h"
 #include "framework/meta/ui/TUITypes.h"
 #include "framework/telemetry/abtest/ABTestingTypes.h"
 #include "framework/telemetry/debug/TelemetryDebugTypes.h"
@@ -24,6 +25,7 @@ void RegisterLaunchTypes() {
     Flow::RegisterFlowUiTypes();
     UI::RegisterTUITypes();
     AgeGates::RegisterAgeGateTypes();
+    Meta::RegisterRatingsTypes();
     Network::RegisterCrossPromoTypes();
     WebViews::RegisterWebViewsTypes();
     Ntp::RegisterNtpTypes();
