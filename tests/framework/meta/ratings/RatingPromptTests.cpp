@@ -2,6 +2,7 @@
 // loops, the faces popup's outcomes and what they stop, the store platforms'
 // product pages and ratings (the in-app review, the rating dialog behind a
 // parental gate) and the Apple look-up against a local server.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/userdata/UserDataManager.h"
@@ -301,6 +305,50 @@ TEST_F(RatingFlowTest, AFailingReviewCallOpensTheDialogWhoseConfirmAsksAGateBefo
     EXPECT_EQ(Engine::Application::openedURLs(),
               std::vector<std::string>{"https://store.test/details?id=" + Engine::Application::identifier()});
     EXPECT_TRUE(manager->IsAppRated());
+}
+
+TEST_F(RatingFlowTest, TheFacesPopupHoldsTheMessageAndTheFacesOrTheMessageAlone) {
+    using Tamsel::UI::Views::Dialogs::DialogCallback;
+    using Tamsel::UI::Views::Dialogs::DialogContent;
+    NewRun(R"({"ShowRatingsPopup": true})");
+    const auto contentNames = [this] {
+        std::vector<std::string> names;
+        const ParameterDictionary* dialog = Asked("GO_TO_DIALOG_PROMPT");
+        const auto* content = dialog != nullptr
+                                  ? Tamsel::Flow::FindParameter<DialogContent>(*dialog, DialogKeys::DYNAMIC_CONTENT)
+                                  : nullptr;
+        if (content != nullptr)
+            for (const auto& rect : *content)
+                if (rect.get() != nullptr) names.push_back(rect->gameObject()->name());
+        return names;
+    };
+
+    // A build whose faces template is missing (read first: templates stay
+    // loaded): the message alone, and its close counts as the close button.
+    EngineTesting::TempDir resources;
+    for (const std::filesystem::path file :
+         {"RateThisApp/Prefabs/RateThisAppMessage.json", "Scenes/DialogPrompt.json"}) {
+        std::filesystem::create_directories(resources.path() / file.parent_path());
+        std::filesystem::copy_file(Engine::Resources::Root() / file, resources.path() / file);
+    }
+    Engine::Resources::SetRoot(resources.path());
+    m_View->asked.clear();
+    std::make_shared<RateThisAppFacesPopup>()->Show();
+    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
+    EXPECT_EQ(contentNames(), std::vector<std::string>{"RateThisAppMessage"});
+    const ParameterDictionary* dialog = Asked("GO_TO_DIALOG_PROMPT");
+    ASSERT_NE(dialog, nullptr);
+    const auto* closed = Tamsel::Flow::FindParameter<DialogCallback>(*dialog, DialogKeys::Actions::CLOSED_ACTION);
+    ASSERT_NE(closed, nullptr);
+    const DialogCallback close = *closed;
+    close();
+    EXPECT_EQ(RateThisAppAnalytics::RatingsTracking().CloseButtonPopupCount, 1);
+    EXPECT_EQ(LastParameters("CloseRatingPopup")->at("close_reason"), "CloseButton");
+    EXPECT_FALSE(RateThisAppManager::Instance()->ShowPlatformRatings());
+
+    m_View->asked.clear();
+    std::make_shared<RateThisAppFacesPopup>()->Show();
+    EXPECT_EQ(contentNames(), (std::vector<std::string>{"RateThisAppMessage", "TwoFaces"}));
 }
 
 TEST_F(RatingFlowTest, TheAppleLookUpOpensTheNumberedPageOnceWithinItsGuard) {
