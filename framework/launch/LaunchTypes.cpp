@@ -12,6 +12,7 @@
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
 #include "framework/meta/legal/LegalTypes.h"
+#include "framework/meta/ratings/RatingsTypes.h"
 #include "framework/meta/settings/SettingsTypes.h"
 #include "framework/meta/ui/TUITypes.h"
 #include "framework/telemetry/abtest/ABTestingTypes.h"
@@ -28,6 +29,7 @@ void RegisterLaunchTypes() {
     AgeGates::RegisterAgeGateTypes();
     Legal::RegisterLegalTypes();
     Settings::RegisterSettingsTypes();
+    Meta::RegisterRatingsTypes();
     Network::RegisterCrossPromoTypes();
     WebViews::RegisterWebViewsTypes();
     Ntp::RegisterNtpTypes();

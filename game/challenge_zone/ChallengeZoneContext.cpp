@@ -9,6 +9,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
+#include "framework/meta/ratings/RateThisAppManager.h"
 #include "game/audio/VOController.h"
 #include "game/challenge_zone/ChallengeManager.h"
 #include "game/challenge_zone/ChallengeZoneUIManager.h"
@@ -32,6 +33,12 @@ void DisableAndGrayOut(const std::vector<Engine::Ref<UI::UIButton>>& buttons,
         if (UI::UIButton* b = button.get()) b->SetEnabled(false);
     for (const auto& sprite : sprites)
         if (Sprites::TamselSprite* s = sprite.get()) s->SetColor(grayOut);
+}
+
+/// Counts the game loop just played and shows the rating prompt when due;
+/// true when it opened.
+bool TryRatingPrompt() {
+    return !Meta::RateThisAppManager::IsInstanceNull() && Meta::RateThisAppManager::Instance()->TriggerPopup();
 }
 
 }  // namespace
@@ -118,9 +125,13 @@ void ChallengeZoneMarketing::StartState() {
     ChallengeZoneState::StartState();
     const std::string lastView =
         Flow::FlowManager::IsInstanceNull() ? std::string() : Flow::FlowManager::Instance()->LastActiveViewKey();
-    // Seam: the rate-this-app prompt tried first when the zone was not reached from the main menu (no ad then when it opens); the ratings and settings (subsystem 19).
     const bool afterChallenge =
         lastView == "CHALLENGE_CLEARED_SCENE" || lastView == "PUZZLE_SCENE" || lastView == "RACE_CHALLENGE_SCENE";
+    // Back from a game, the rating prompt comes first; when it opens no ad follows.
+    if (lastView != "RX_MAIN_MENU" && TryRatingPrompt()) {
+        EndState();
+        return;
+    }
     MarketingUtilities::OnAdEnded().Add({this, &ChallengeZoneMarketing::OnAdEnded});
     const auto location =
         afterChallenge ? MarketingUtilities::eAdLocation::ChallengeExit : MarketingUtilities::eAdLocation::None;
@@ -196,8 +207,12 @@ void ChallengeZoneFirstFTUXState::StartState() {
     if (step == STEP_FIRST_CHALLENGE_RACE) {
         const bool fromMainMenu = !Flow::FlowManager::IsInstanceNull() &&
                                   Flow::FlowManager::Instance()->LastActiveViewKey() == "RX_MAIN_MENU";
-        // Seam: the rate-this-app prompt tried when not coming from the main menu (the voice-over then waits for the focus, m_WaitingForFocus); the ratings and settings (subsystem 19).
-        (void)fromMainMenu;
+        // Back from a game the rating prompt may open over the zone: the
+        // voice-over then waits until the zone has the focus again.
+        if (!fromMainMenu && TryRatingPrompt()) {
+            m_WaitingForFocus = true;
+            return;
+        }
         VOController::PlayVoiceOverQueuedOnce(RETURN_VO);
         return;
     }

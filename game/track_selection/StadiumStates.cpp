@@ -3,7 +3,7 @@
 #include "framework/core/naming/ContentNames.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
-#include "framework/meta/rating/RateThisAppManager.h"
+#include "framework/meta/ratings/RateThisAppManager.h"
 #include "game/audio/IdleVOPlayer.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
@@ -122,7 +122,8 @@ void StadiumMarketingState::StartState() {
     StadiumState::StartState();
     const bool afterRace = HasTriggeredRacePayoff;
     HasTriggeredRacePayoff = false;
-    if (afterRace && IsFtuxCompleted(CurrentContext()) && Meta::RateThisAppManager::TriggerPopup()) {
+    if (afterRace && IsFtuxCompleted(CurrentContext()) && !Meta::RateThisAppManager::IsInstanceNull() &&
+        Meta::RateThisAppManager::Instance()->TriggerPopup()) {
         EndState();
         return;
     }

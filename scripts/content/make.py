@@ -48,6 +48,8 @@ from . import stadium_props
 from . import item_pictures
 # The parental gate's screens.
 from . import age_gate_scenes
+# The rating prompt's faces and star.
+from . import rating_faces
 from .helpers import RESOURCES, Output
 
 WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
@@ -59,7 +61,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_clips, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
            community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props, age_gate_pictures,
-           age_gate_scenes, video_player_sprites,
+           age_gate_scenes, video_player_sprites, rating_faces,
            # The pictures rendered from templates come last: they read the templates the writers above write.
            button_atlas, item_pictures)
 MANIFEST = "GENERATED.txt"

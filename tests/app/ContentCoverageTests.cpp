@@ -39,6 +39,8 @@ constexpr const char* kOlderGate =
     "One of the older keypad gate screens: the game opens the styled gate, and no shipped scene places these.";
 constexpr const char* kAppleOnly =
     "Made at start-up only on the phones whose system restricts the in-app browser; never on this platform.";
+constexpr const char* kOlderRating =
+    "The older full-screen rating screen: the game asks through the rating dialog, and no shipped scene places it.";
 constexpr const char* kNotPlaced =
     "Built and tested on its own, but no shipped scene, template or level places it yet.";
 constexpr const char* kSettingsButton =
@@ -128,6 +130,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Legal.UI.UnderlineResizer", kNotPlaced},
     {"Tamsel.LegalRequirements.Popup.AdjustTextBasedOnLocale", kNotPlaced},
     {"Tamsel.Mathematics.Polygon", kNotPlaced},
+    {"Tamsel.Meta.RateThisAppView", kOlderRating},
     {"Tamsel.Network.TNWDebug", kTool},  // the debug menu places it
     {"Tamsel.Patterns.Pooling.Tests.SceneNodePoolTest", kTool},
     {"Tamsel.Racing.AlignToRenderer", kNotPlaced},

@@ -8,11 +8,14 @@
 #include "engine/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/device/networking/TamselInternetReachability.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
+#include "framework/meta/ratings/RateThisAppConfiguration.h"
+#include "framework/meta/ratings/RateThisAppManager.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/challenge_zone/ChallengeManager.h"
@@ -258,6 +261,38 @@ TEST_F(ChallengeZoneTest, LastOnboardingRunsOnceAndLeavesTouchesOnWhenItsVoiceOv
     again->Initialize(context);
     again->StartState();
     EXPECT_TRUE(ui->m_EndlessRunnerButton->IsEnabled) << "already shown once";
+}
+
+TEST_F(ChallengeZoneTest, BackFromAGameTheRatingPromptTakesTheAdsPlace) {
+    auto* reachability = Tamsel::Networking::TamselInternetReachability::Instance();
+    reachability->SetNetworkReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    reachability->InternetIsReachableCallback("true");
+    Tamsel::Meta::RateThisAppManager::PrewarmInstance();
+    auto* rating = Tamsel::Meta::RateThisAppManager::Instance();
+    rating->Config()->LoadFromJsonString(R"({"MinLoopsLifetime": 1, "MinLoopsSession": 1, "MaxPerSession": 1})");
+    struct Case {
+        const char* lastView;
+        int loops;     // the session's loops after the zone opened
+        bool adWaits;  // the challenge-exit ad is waited for
+    };
+    for (const Case c :
+         {Case{"RX_MAIN_MENU", 0, false}, Case{"RACE_CHALLENGE_SCENE", 1, false}, Case{"PUZZLE_SCENE", 2, true}}) {
+        SCOPED_TRACE(c.lastView);
+        FlowManager::Instance()->SetLastActiveViewKey(c.lastView);
+        MarketingUtilities::SetHouseAdStaged(true);
+        auto [context, marketing, idle] = MakeChain<ChallengeZoneMarketing>();
+        context->Initialize({});
+        context->StartContext();
+        Frames(2);
+        EXPECT_EQ(rating->GameLoopsCompletedThisSession(), c.loops);
+        EXPECT_EQ(context->CurrentState(), c.adWaits ? static_cast<MachineState*>(marketing) : idle)
+            << "the first loop back shows the prompt in place of the ad; the session's one prompt is then spent";
+        MarketingUtilities::EndHouseAd();
+        MarketingUtilities::SetHouseAdStaged(false);
+        Frames(2);
+        context->Cleanup();
+    }
+    EXPECT_EQ(rating->TriggersThisSession(), 1);
 }
 
 }  // namespace

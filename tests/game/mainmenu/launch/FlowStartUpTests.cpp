@@ -111,31 +111,19 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"PermissionsInitializer",
-                                               "HardwareInitializer",
-                                               "PlatformsInitializer",
-                                               "StorageInitializer",
-                                               "InitializationInitializer",
-                                               "SavingInitializer",
-                                               "AuthenticationInitializer",
-                                               "ConfigurationsInitializer",
-                                               "CloudInitializer",
-                                               "LocalizationInitializer",
-                                               "AnalyticsInitializer",
-                                               "TellwaveInitializer",
-                                               "TamselNetworkInitializer",
-                                               "ABTestingInitializer",
-                                               "TweenInitializer",
-                                               "TUIModuleInitializer",
-                                               "AgeGateInitializer",
-                                               "LegalInitializer",
-                                               "WebViewsInitializer",
-                                               "CamerasInitializer",
-                                               "AudioInitializer",
-                                               "VoiceoversInitializer",
-                                               "SettingsInitializer",
-                                               "FlowInitializer",
-                                               "TamselNetworkCrossPromotionInitializer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"PermissionsInitializer",    "HardwareInitializer",
+                                               "PlatformsInitializer",      "StorageInitializer",
+                                               "InitializationInitializer", "SavingInitializer",
+                                               "AuthenticationInitializer", "ConfigurationsInitializer",
+                                               "CloudInitializer",          "LocalizationInitializer",
+                                               "AnalyticsInitializer",      "TellwaveInitializer",
+                                               "TamselNetworkInitializer",  "ABTestingInitializer",
+                                               "TweenInitializer",          "TUIModuleInitializer",
+                                               "AgeGateInitializer",        "LegalInitializer",
+                                               "RatingsInitializer",        "WebViewsInitializer",
+                                               "CamerasInitializer",        "AudioInitializer",
+                                               "VoiceoversInitializer",     "SettingsInitializer",
+                                               "FlowInitializer",           "TamselNetworkCrossPromotionInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);

@@ -4,7 +4,9 @@
 // post-race hold, the rating prompt or the advertisement, the idle line.
 #include <gtest/gtest.h>
 
-#include "framework/meta/rating/RateThisAppManager.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/device/networking/TamselInternetReachability.h"
+#include "framework/meta/ratings/RateThisAppManager.h"
 #include "game/framework/services/ShortFtuxManager.h"
 #include "game/marketing/MarketingUtilities.h"
 #include "game/track_selection/StadiumContext.h"
@@ -24,12 +26,10 @@ class StadiumTest : public TracksTest {
 protected:
     void SetUp() override {
         TracksTest::SetUp();
-        RateThisAppManager::Reset();
         MarketingUtilities::SetHouseAdStaged(false);
         StadiumMarketingState::HasTriggeredRacePayoff = false;
     }
     void TearDown() override {
-        RateThisAppManager::Reset();
         MarketingUtilities::SetHouseAdStaged(false);
         MarketingUtilities::EndHouseAd();
         StadiumMarketingState::HasTriggeredRacePayoff = false;
@@ -197,12 +197,18 @@ TEST_F(StadiumTest, AfterARaceTheRatingPromptComesFirstAndTakesTheFlag) {
     StartFlow();
     FlowManager::Instance()->SetLastActiveViewKey("RACE_PAYOFF_SCENE");
     StadiumMarketingState::HasTriggeredRacePayoff = true;
-    RateThisAppManager::SetPromptStaged(true);
+    // A player four loops in, online: the race just won is the fifth.
+    Tamsel::Saving::SaveManager::Instance()->Save(RateThisAppManager::SaveKeys::LoopsComplete, 4);
+    auto* reachability = Tamsel::Networking::TamselInternetReachability::Instance();
+    reachability->SetNetworkReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    reachability->InternetIsReachableCallback("true");
+    RateThisAppManager::PrewarmInstance();
     MarketingUtilities::SetHouseAdStaged(true);
     StadiumContext* context = Stadium();
     context->Initialize();
     context->StartContext();
-    EXPECT_EQ(RateThisAppManager::TriggerCount(), 1);
+    EXPECT_EQ(RateThisAppManager::Instance()->GameLoopsCompletedThisSession(), 1);
+    EXPECT_EQ(RateThisAppManager::Instance()->TriggersThisSession(), 1) << "the store's rating was asked";
     EXPECT_EQ(CurrentState(context), "IDLE") << "the prompt showed: no advertisement";
     EXPECT_FALSE(StadiumMarketingState::HasTriggeredRacePayoff);
     context->Cleanup();
