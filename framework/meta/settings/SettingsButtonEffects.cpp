@@ -16,7 +16,7 @@
 #include "framework/device/webviews/NativeWebViewOption.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/meta/agegates/AgeGateBuilder.h"
-#include "framework/meta/settings/RateItHandler.h"
+#include "framework/meta/ratings/RateThisAppManager.h"
 #include "framework/meta/ui/startup/ButtonEffectsSettings.h"
 #include "framework/meta/ui/startup/TamselUIConfiguration.h"
 #include "framework/meta/ui/views/dialogs/DialogBuilder.h"
@@ -232,7 +232,14 @@ void ESRBButtonEffect::OpenUrl(const std::string& url, bool useNativeView) {
 
 bool RateThisAppButtonEffect::ArePreconditionsSatisfied() { return NetworkReachabilityDialog::EvaluateConnectivity(); }
 
-void RateThisAppButtonEffect::OnAgeGateSuccess() { RateItHandler::HandleRateItPressed(); }
+void RateThisAppButtonEffect::OnAgeGateSuccess() {
+    if (Meta::RateThisAppManager::IsInstanceNull()) {
+        Engine::Debug::LogWarning("RateThisAppButtonEffect: no rate-this-app manager runs; the press does nothing.",
+                                  this);
+        return;
+    }
+    Meta::RateThisAppManager::Instance()->HandleRateItPressed();
+}
 
 bool MoreAppsButtonEffect::ArePreconditionsSatisfied() { return NetworkReachabilityDialog::EvaluateConnectivity(); }
 

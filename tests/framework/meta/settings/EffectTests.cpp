@@ -14,7 +14,7 @@
 #include "framework/device/platforms/IPlatformService.h"
 #include "framework/meta/agegates/AgeGateBuilder.h"
 #include "framework/meta/agegates/AgeGateView.h"
-#include "framework/meta/settings/RateItHandler.h"
+#include "framework/meta/ratings/RateThisAppManager.h"
 #include "framework/meta/settings/SettingsButtonEffects.h"
 #include "framework/meta/settings/SettingsTypes.h"
 #include "framework/meta/ui/buttons/TUIButton.h"
@@ -206,13 +206,20 @@ TEST_F(EffectTest, ThePrivacyPolicyPopupScrollsItsTextAndClosesOnEitherButton) {
     }
 }
 
-TEST_F(EffectTest, RatingStartsTheInstalledFlowAndMoreAppsOnlyLogs) {
-    int rated = 0;
-    Tamsel::Settings::RateItHandler::SetHandler([&] { ++rated; });
+TEST_F(EffectTest, RatingStartsTheManagersRatingAndMoreAppsOnlyLogs) {
+    using Tamsel::Meta::RateThisAppManager;
     auto* rate = MakeEffect<RateThisAppButtonEffect>("Rate");
     rate->SetUseAgeGate(false);
+    {
+        Engine::ScopedLogCapture log;
+        Tap("Rate");
+        EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "no rate-this-app manager runs"));
+    }
+    RateThisAppManager::PrewarmInstance();
+    ASSERT_FALSE(RateThisAppManager::IsInstanceNull());
+    EXPECT_FALSE(RateThisAppManager::Instance()->IsAppRated());
     Tap("Rate");
-    EXPECT_EQ(rated, 1);
+    EXPECT_TRUE(RateThisAppManager::Instance()->IsAppRated()) << "the press rated the app through the manager";
     auto* more = MakeEffect<MoreAppsButtonEffect>("More");
     more->SetUseAgeGate(true);
     Tap("More");
@@ -220,7 +227,6 @@ TEST_F(EffectTest, RatingStartsTheInstalledFlowAndMoreAppsOnlyLogs) {
     CloseGate(AgeGateChallengeResult::Success);
     EXPECT_TRUE(log->Contains(Engine::LogType::Exception, "MoreApps is no longer supported."));
     EXPECT_TRUE(platform->uris.opened.empty());
-    EXPECT_EQ(rated, 1);
 }
 
 }  // namespace
