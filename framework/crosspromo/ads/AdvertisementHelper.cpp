@@ -456,13 +456,17 @@ void AdvertisementHelper::AdResultPreloadCallback(bool success) {
     FacadeState& s = S();
     AdvertisementConsole::LogMessage(Level::INFO, "Ad Cache result: " + Bool(success));
     const std::string location = s.locationBeingCached;
+    const AdRequest* preload = s.currentRequest.get();
     if (success) {
         FinishedCaching();
     } else {
         s.currentService.reset();
         CacheAdvertisement();
     }
-    if (success || s.listOfAdServices.empty()) s.onPreloadResult.Invoke(success, location);
+    // A failure is reported once the preload has ended: while the next
+    // service is still caching, its answer is still to come.
+    const bool ended = s.currentRequest.get() != preload;
+    if (success || (ended && s.listOfAdServices.empty())) s.onPreloadResult.Invoke(success, location);
 }
 
 void AdvertisementHelper::RewardAdResultPreloadCallback(bool success) {
