@@ -276,6 +276,18 @@ std::shared_ptr<AdService> AdvertisementHelper::LastSuccessfulAdService() {
 
 int AdvertisementHelper::GetAdServiceIndex() { return S().adServiceIndex; }
 
+std::vector<std::shared_ptr<AdWrapper>> AdvertisementHelper::RegisteredWrappers() {
+    std::vector<std::shared_ptr<AdWrapper>> wrappers;
+    for (const auto& service : S().services)
+        if (service->Advertisement) wrappers.push_back(service->Advertisement);
+    return wrappers;
+}
+
+void AdvertisementHelper::LogMissingWrapper(std::string_view typeName) {
+    AdvertisementConsole::LogMessage(Level::ERROR,
+                                     "The AdWrapper " + std::string(typeName) + " attempting to be obtainned is null");
+}
+
 std::shared_ptr<AdService> AdvertisementHelper::CurrentProcessingAdService() { return S().currentService; }
 
 // ---- requests ----

@@ -13,12 +13,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Event.h"
 #include "framework/crosspromo/ads/AdConfig.h"
 #include "framework/crosspromo/ads/AdRequest.h"
 #include "framework/crosspromo/ads/AdRewardInfo.h"
+#include "framework/crosspromo/ads/AdWrapper.h"
 #include "framework/crosspromo/ads/AdvertisementAdConfig.h"
 #include "framework/meta/agegates/AgeGateChallengeType.h"
 
@@ -27,6 +29,22 @@ namespace Tamsel::Advertisement {
 class AdService;
 class AdWrapper;
 class AdvertisementHelperConfiguration;
+
+/// The placements the framework itself names.
+struct AdvertisementLocationName {
+    static constexpr std::string_view IntroVideo = "IntroVideo";
+    static constexpr std::string_view Launch = "Launch";
+    static constexpr std::string_view MainMenu = "MainMenu";
+    static constexpr std::string_view HomeButton = "HomeButton";
+    static constexpr std::string_view InGame = "InGame";
+    static constexpr std::string_view Parent = "Parent";
+    static constexpr std::string_view Payoff = "Payoff";
+    static constexpr std::string_view Activity = "Activity";
+    static constexpr std::string_view MoreApps = "MoreApps";
+    static constexpr std::string_view Reward = "Reward";
+    static constexpr std::string_view Default = "Default";
+    static constexpr std::string_view TimedAd = "TimedAd";
+};
 
 class AdvertisementHelper {
 public:
@@ -67,6 +85,19 @@ public:
     static std::vector<std::shared_ptr<AdService>> RegisteredServices();
     static bool HasAdServicesInRegistry();
     static bool IsUsing3rdPartySDK();
+    /// As IsUsing3rdPartySDK; the argument is not used.
+    static bool IsUsingAdsSDKs(bool includeEnabled) {
+        (void)includeEnabled;
+        return IsUsing3rdPartySDK();
+    }
+    /// The wrapper of the first registered service that is a T; none (logged) otherwise.
+    template <typename T>
+    static std::shared_ptr<T> GetAdWrapper() {
+        for (const auto& wrapper : RegisteredWrappers())
+            if (auto typed = std::dynamic_pointer_cast<T>(wrapper)) return typed;
+        LogMissingWrapper(typeid(T).name());
+        return nullptr;
+    }
     static std::shared_ptr<AdService> LastSuccessfulAdService();
     static int GetAdServiceIndex();
     static std::shared_ptr<AdService> CurrentProcessingAdService();
@@ -157,6 +188,8 @@ public:
     static Tamsel::Event<AdRewardInfo::RewardResult, AdRewardInfo>& OnAdRewardResult();
 
 private:
+    static std::vector<std::shared_ptr<AdWrapper>> RegisteredWrappers();
+    static void LogMissingWrapper(std::string_view typeName);
     static void ProcessQueue();
     static void AddRequest(std::shared_ptr<AdRequest> request);
     static void PreloadAd(const std::shared_ptr<AdRequest>& request);

@@ -193,6 +193,33 @@ TEST_F(AdFacadeTest, ServicesAreFoundByExactNameExceptWhenPreloadingByName) {
     EXPECT_TRUE(AdvertisementHelper::IsUsing3rdPartySDK());
 }
 
+TEST_F(AdFacadeTest, ARewardPreloadSkipsProvidersThatAreNoAdsSdkAndStopsAfterAFailedRewardedShow) {
+    auto wrappers = Providers({"HUBLIKE", "RECORDINGADPROVIDER"});
+    wrappers[0]->adsSdk = false;
+    std::vector<std::string> rewards;
+    AdvertisementHelper::OnRewardPreloadResult().Add(Tamsel::Delegate<void(bool, std::string)>(
+        &rewards,
+        [&](bool success, std::string location) { rewards.push_back((success ? "true:" : "false:") + location); }));
+    AdvertisementHelper::PreloadRewardAdvertisement("Payoff", false);
+    RunUntilIdleAds();
+    EXPECT_EQ(Calls("PreloadAdvertisement"), std::vector<std::string>{"PreloadAdvertisement:Payoff"});
+    EXPECT_EQ(sharedLog->loaded.front().Id, "RECORDINGADPROVIDER-Payoff");
+    EXPECT_EQ(rewards, std::vector<std::string>{"true:Payoff"});
+    EXPECT_EQ(AdvertisementHelper::GetAdWrapper<AdTesting::RecordingAdWrapper>(), wrappers[0]);
+
+    AdvertisementHelper::SetRewardedAdFailedToShow(true);
+    Engine::ScopedLogCapture log;
+    AdvertisementHelper::PreloadRewardAdvertisement("Payoff", false);
+    RunUntilIdleAds();
+    EXPECT_TRUE(log->Contains("Rewarded ad failed once already. Can't cache any more rewards this session"));
+    EXPECT_EQ(rewards.back(), "false:Payoff");
+    EXPECT_EQ(Calls("PreloadAdvertisement").size(), 1u);
+
+    for (const auto& wrapper : wrappers) wrapper->refusal = 1;
+    AdvertisementHelper::PreloadAdvertisement("Payoff", false);
+    EXPECT_EQ(events.back(), "Preload:false:Payoff") << "no provider may show: answered at once";
+}
+
 TEST_F(AdFacadeTest, ServedLocationsPutTheLatestFirst) {
     Providers({"RECORDINGADPROVIDER"});
     StartFlow("MENU");
