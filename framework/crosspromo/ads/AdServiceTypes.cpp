@@ -124,7 +124,7 @@ void AdvertisementTimerTracker::OnTimerDone(Timing::ITimer& timer) {
     const auto busy = AdvertisementHelper::CurrentProcessingAdService();
     if (!busy || !busy->Listener) return;
     // A time-out of an earlier request must not fail the one in hand now.
-    if (m_Owner != AdvertisementHelper::CurrentRequest()) return;
+    if (m_Owner.lock() != AdvertisementHelper::CurrentRequest()) return;
     AdvertisementServiceStatus status = AdvertisementServiceStatus::Unknown;
     if (m_Type == eTimerType::AD_DISPLAY) {
         AdvertisementConsole::LogMessage(Level::ERROR, "Ad Display timed out, try again");

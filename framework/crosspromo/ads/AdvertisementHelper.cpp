@@ -468,7 +468,7 @@ void AdvertisementHelper::AdResultPreloadCallback(bool success) {
     FacadeState& s = S();
     AdvertisementConsole::LogMessage(Level::INFO, "Ad Cache result: " + Bool(success));
     const std::string location = s.locationBeingCached;
-    const AdRequest* preload = s.currentRequest.get();
+    const std::shared_ptr<AdRequest> preload = s.currentRequest;  // held, so its address names only it
     if (success) {
         FinishedCaching();
     } else {
@@ -477,7 +477,7 @@ void AdvertisementHelper::AdResultPreloadCallback(bool success) {
     }
     // A failure is reported once the preload has ended: while the next
     // service is still caching, its answer is still to come.
-    const bool ended = s.currentRequest.get() != preload;
+    const bool ended = s.currentRequest != preload;
     if (success || (ended && s.listOfAdServices.empty())) s.onPreloadResult.Invoke(success, location);
 }
 
@@ -840,7 +840,7 @@ void AdvertisementHelper::SetRewardedAdFailedToShow(bool failed) { S().rewardedA
 void AdvertisementHelper::SetCanShowAdvertisements(std::function<bool()> hook) {
     S().canShowAdvertisements = hook ? std::move(hook) : [] { return true; };
 }
-const AdRequest* AdvertisementHelper::CurrentRequest() { return S().currentRequest.get(); }
+std::shared_ptr<const AdRequest> AdvertisementHelper::CurrentRequest() { return S().currentRequest; }
 
 Tamsel::Event<>& AdvertisementHelper::OnAdSuccess() { return S().onAdSuccess; }
 Tamsel::Event<>& AdvertisementHelper::OnAdFailure() { return S().onAdFailure; }

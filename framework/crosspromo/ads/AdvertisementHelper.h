@@ -175,7 +175,7 @@ public:
     /// A hook callers may replace to veto shows (answers true by default).
     static void SetCanShowAdvertisements(std::function<bool()> hook);
     /// The request in hand (none when idle).
-    static const AdRequest* CurrentRequest();
+    static std::shared_ptr<const AdRequest> CurrentRequest();
 
     // Events.
     static Tamsel::Event<>& OnAdSuccess();

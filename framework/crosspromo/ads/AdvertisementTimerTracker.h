@@ -10,6 +10,8 @@
 
 namespace Tamsel::Advertisement {
 
+class AdRequest;
+
 class AdvertisementTimerTracker : public std::enable_shared_from_this<AdvertisementTimerTracker> {
 public:
     enum class eTimerType { NONE = 0, AD_CACHING = 1, AD_DISPLAY = 2 };
@@ -26,17 +28,15 @@ public:
     eTimerType Type() const { return m_Type; }
     bool IsRunning() const { return m_Timer && m_Timer->IsStarted() && !m_Timer->IsCompleted(); }
 
-    /// The request in hand when the tracker was started: a time-out reaches
-    /// only that request, and only while it is still the current one.
-    const void* Owner() const { return m_Owner; }
-
 private:
     void OnTimerDone(Timing::ITimer& timer);
 
     std::unique_ptr<Timing::AutoTimer> m_Timer;
     eTimerType m_Type = eTimerType::NONE;
     bool m_Started = false;
-    const void* m_Owner = nullptr;
+    /// The request in hand when the tracker was started: a time-out reaches
+    /// only that request, and only while it is still the current one.
+    std::weak_ptr<const AdRequest> m_Owner;
 };
 
 }  // namespace Tamsel::Advertisement
