@@ -252,6 +252,19 @@ TEST_F(AdFacadeTest, ATimeOutReachesOnlyTheRequestInHandAndCallbacksMayRunTwice)
     EXPECT_EQ(listener->StatusReceivedCount(), 0u);
 }
 
+TEST_F(AdFacadeTest, AStaleTimeOutDoesNotFailTheShowInHand) {
+    Providers({"SHOWING", "IDLE"});
+    StartFlow("MENU");
+    // A watch left running on a service that is not the one showing.
+    AdvertisementHelper::GetAdServiceFromName("IDLE")->Listener->StartAdvertisementTimer(
+        AdvertisementTimerTracker::eTimerType::AD_CACHING, 1.0f);
+    sharedLog->answers = {eAnswer::Displayed};
+    AdvertisementHelper::ShowAdvertisement("MainMenu", 0.0f, "", false);
+    Frames(180);
+    EXPECT_TRUE(AdvertisementHelper::IsAdBeingDisplayed()) << "the ad is still on screen";
+    EXPECT_TRUE(events.empty()) << "the show has not ended";
+}
+
 TEST_F(AdFacadeTest, TheWarningCountsAttemptsOfTheLocationBeingShown) {
     auto& configuration = AdvertisementHelper::Configuration();
     configuration.AdvertisementWarningEnabled = true;
