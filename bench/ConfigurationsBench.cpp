@@ -13,7 +13,7 @@
 #include "framework/content/ContentTypes.h"
 #include "framework/content/configurations/DataServerClient.h"
 #include "framework/content/configurations/filtering/FilterableConfiguration.h"
-#include "tests/framework/content/configurations/ConfigurationSigningKey.h"
+#include "tests/support/ConfigurationSigningKey.h"
 
 namespace {
 

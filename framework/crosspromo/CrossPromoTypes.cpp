@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/crosspromo/ads/AdvertisementHelperInitializer.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
 #include "framework/crosspromo/network/SceneBehaviourHelper.h"
 #include "framework/crosspromo/network/TNWDebug.h"
@@ -27,6 +28,8 @@ void RegisterCrossPromoTypes() {
         "Tamsel.Network.TamselNetworkCrossPromotionInitializer");
     TypeRegistry::Register<TamselNetworkCrossPromotionSettings, Initialization::ModuleSettings>(
         "Tamsel.Network.TamselNetworkCrossPromotionSettings");
+    TypeRegistry::Register<Advertisement::AdvertisementHelperInitializer, Initialization::ModuleInitializer>(
+        "Tamsel.Advertisement.AdvertisementHelperInitializer");
     TypeRegistry::Register<SceneBehaviourHelper, Engine::Behaviour>("Tamsel.Network.SceneBehaviourHelper");
     TypeRegistry::Register<TNWDebug, Engine::Behaviour>("Tamsel.Network.TNWDebug");
 }

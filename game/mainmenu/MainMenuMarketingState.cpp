@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "framework/content/configurations/DynamicConfiguration.h"
+#include "framework/crosspromo/ads/AdvertisementHelper.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -69,9 +70,15 @@ void MainMenuMarketingState::StartState() {
     m_MainMenuViewInFocusTimeCounter = 0.0f;
     SubscribeToAd();
     const Flow::FlowManager* flow = Flow::FlowManager::Instance();
-    // Seam: whether the ad framework is already attempting or displaying an ad; cross-promotion and ads (subsystem 20) bring it.
-    // No ad to wait for: the menu goes on in the state's first update (the
+    // An ad already being brought up or on screen is waited for (its end, or
+    // the time-out); otherwise the trigger location's ad is asked for. With
+    // no ad to wait for the menu goes on in the state's first update (the
     // time-out is for an ad that never ends).
+    if (Tamsel::Advertisement::AdvertisementHelper::IsAttemptingToShowAd() ||
+        Tamsel::Advertisement::AdvertisementHelper::IsAdBeingDisplayed()) {
+        m_NoAdToWaitFor = false;
+        return;
+    }
     m_NoAdToWaitFor = !MarketingUtilities::IsTriggeringAd(
         TriggerLocation(flow != nullptr ? flow->LastActiveViewKey() : std::string()));
 }

@@ -11,8 +11,8 @@
 #include "framework/content/configurations/DataServerClient.h"
 #include "framework/content/configurations/DataServerClientCache.h"
 #include "framework/core/json/TamselJson.h"
-#include "tests/framework/content/configurations/ConfigurationSigningKey.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/ConfigurationSigningKey.h"
 
 namespace {
 

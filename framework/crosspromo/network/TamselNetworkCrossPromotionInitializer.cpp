@@ -95,7 +95,7 @@ void TamselNetworkCrossPromotionInitializer::OnDistributionConfigurationUpdated(
         Tamsel::Delegate<void()>(this, &TamselNetworkCrossPromotionInitializer::InitializeCrossPromoModules));
     AdvertisementHelper::OnServerResponseReceivedCallback().Add(
         Tamsel::Delegate<void()>(this, &TamselNetworkCrossPromotionInitializer::InitializeNetworkAgain));
-    // Seam: the ad framework's own start-up module, run here once the network is set up; the ad framework (subsystem 20) brings it.
+    // The ad framework's own start-up module, run once the network is set up.
     if (m_AdvertisementHelperInitializer) m_AdvertisementHelperInitializer->Initialize();
 }
 

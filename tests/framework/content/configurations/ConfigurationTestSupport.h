@@ -15,7 +15,7 @@
 #include "framework/content/configurations/initialization/ConfigurationsSettings.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/json/IDictionaryExtensions.h"
-#include "tests/framework/content/configurations/ConfigurationSigningKey.h"
+#include "tests/support/ConfigurationSigningKey.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace ConfigurationTesting {
