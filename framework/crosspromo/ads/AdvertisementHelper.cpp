@@ -1,4 +1,5 @@
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
+#include "framework/meta/settings/UserPreferences.h"
 
 #include <algorithm>
 #include <deque>
@@ -628,8 +629,8 @@ void AdvertisementHelper::FinishedCachingReward() {
 // ---- queries ----
 
 bool AdvertisementHelper::AreAdvertisementsEnabled() {
-    // Seam: the user's suggested-apps preference (ads are off when the user turned suggested apps off); the settings (subsystem 19) bring it.
-    return Configuration().Enabled;
+    // Off as well when the user turned suggested apps off in the settings.
+    return Configuration().Enabled && !Settings::UserPreferences::DeactivateSuggestedApps();
 }
 
 bool AdvertisementHelper::CanShowAdvertisement(const std::string& location, bool ignoreTimer) {

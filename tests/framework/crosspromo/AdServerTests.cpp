@@ -14,6 +14,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
 #include "framework/crosspromo/ads/AdvertisementHelperConfiguration.h"
+#include "framework/meta/settings/UserPreferences.h"
 #include "tests/framework/content/configurations/ConfigurationTestSupport.h"
 #include "tests/support/ConfigurationSigningKey.h"
 #include "tests/support/RecordingAdProvider.h"
@@ -75,6 +76,13 @@ TEST_F(AdServerTest, SignedDocumentsTurnAdsOnWithTheProvidersPlacements) {
         Tamsel::Delegate<void()>(&answered, [&] { ++answered; }));
     ASSERT_TRUE(FramesUntil([] { return AdvertisementHelper::Initialized(); }));
     const auto& configuration = AdvertisementHelper::Configuration();
+    EXPECT_TRUE(AdvertisementHelper::AreAdvertisementsEnabled());
+    // The user's switch in the settings (shown by its configuration) turns them off again.
+    using Tamsel::Settings::UserPreferences;
+    UserPreferences::ShowSuggestedAppsToggle() = true;
+    UserPreferences::SetDeactivateSuggestedApps(true);
+    EXPECT_FALSE(AdvertisementHelper::AreAdvertisementsEnabled()) << "suggested apps turned off";
+    UserPreferences::SetDeactivateSuggestedApps(false);
     EXPECT_TRUE(AdvertisementHelper::AreAdvertisementsEnabled());
     EXPECT_EQ(configuration.AdServices, std::vector<std::string>{"RECORDINGADPROVIDER"});
     EXPECT_EQ(configuration.TimedAdInterval, 90) << "no launch counted here: no cool-down applies";
