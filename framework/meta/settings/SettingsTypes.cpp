@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/buttons/ButtonTypes.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
 #include "framework/meta/settings/CreditsConfiguration.h"
 #include "framework/meta/settings/HelpConfiguration.h"
@@ -10,6 +11,9 @@
 #include "framework/meta/settings/SettingsButtonEffects.h"
 #include "framework/meta/settings/SettingsConfiguration.h"
 #include "framework/meta/settings/SettingsInitializer.h"
+#include "framework/meta/settings/SettingsSections.h"
+#include "framework/meta/settings/SettingsView.h"
+#include "framework/meta/ui/TUITypes.h"
 
 namespace Tamsel::Settings {
 
@@ -49,6 +53,22 @@ void RegisterSettingsTypes() {
         "Tamsel.Settings.Effects.RateThisAppButtonEffect");
     TypeRegistry::Register<E::MoreAppsButtonEffect, E::AgeGateButtonEffect>(
         "Tamsel.Settings.Effects.MoreAppsButtonEffect");
+
+    TypeRegistry::Register<SettingsView, UI::TUIView>("Tamsel.Settings.SettingsView");
+    TypeRegistry::Register<SettingsHeader, Engine::Behaviour>("Tamsel.Settings.SettingsHeader");
+    TypeRegistry::Register<SettingsVersionText, Engine::Behaviour>("Tamsel.Settings.SettingsVersionText");
+    TypeRegistry::Register<SettingsNotchDodger, Engine::Behaviour>("Tamsel.Settings.SettingsNotchDodger");
+    TypeRegistry::Register<ESRBTag, Engine::Behaviour>("Tamsel.Settings.ESRBTag");
+    TypeRegistry::Register<InternalDeviceText, Engine::Behaviour>("Tamsel.Settings.InternalDeviceText");
+    TypeRegistry::Register<InfoMenuButton, UI::UIButton>("Tamsel.Settings.InfoMenuButton");
+    TypeRegistry::Register<SettingsSection, UI::TUIExpandableSection>("Tamsel.Settings.SettingsSection");
+    TypeRegistry::Register<ToggleSwitchSection, SettingsSection>("Tamsel.Settings.ToggleSwitchSection",
+                                                                 Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<MusicSection, ToggleSwitchSection>("Tamsel.Settings.MusicSection");
+    TypeRegistry::Register<SoundEffectsSection, ToggleSwitchSection>("Tamsel.Settings.SoundEffectsSection");
+    TypeRegistry::Register<LanguageSection, SettingsSection>("Tamsel.Settings.LanguageSection");
+    TypeRegistry::Register<LanguageToggleButton, UI::TUIToggleButton>("Tamsel.Settings.LanguageToggleButton");
+    TypeRegistry::Register<VoiceoversSection, ToggleSwitchSection>("Tamsel.Settings.VoiceoversSection");
 }
 
 }  // namespace Tamsel::Settings

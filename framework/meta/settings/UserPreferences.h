@@ -6,7 +6,6 @@
 // copies them in before any preference is read); an empty key turns that
 // preference's move from the older store off. The preferred locale is the
 // localisation package's own preference.
-// Seam: the settings screen that changes them; parental gates, legal, ratings and settings (subsystem 19).
 #pragma once
 
 #include <any>
