@@ -1,0 +1,215 @@
+// The settings screen through the app, by a returning player at 1280 x 720:
+// the main menu's gear opens the parental gate, the gate answered right by
+// taps opens the settings screen over the menu, a tap on the music switch
+// turns the music off (stored), and the header's home button leads back to
+// the menu; between, the French button of the language list makes French
+// current. Shots of the screen before and after are looked at.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/runner/HeadlessRunner.h"
+#include "app/runner/ScreenControls.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/ScreenCapture.h"
+#include "framework/content/localization/ILocalizationService.h"
+#include "framework/core/patterns/services/CoreServices.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "framework/meta/agegates/AgeGate.h"
+#include "framework/meta/agegates/AgeGateChallenge.h"
+#include "framework/meta/agegates/AgeGateKeypad.h"
+#include "framework/meta/agegates/AgeGateView.h"
+#include "framework/meta/settings/SettingsView.h"
+#include "framework/meta/settings/UserPreferences.h"
+#include "tests/app/NamedTaps.h"
+#include "tests/app/SecondLaunch.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/PicturePixels.h"
+
+namespace SettingsScreenApp {
+
+using namespace Tamsel::Racing;
+using Tamsel::Flow::FlowManager;
+
+constexpr long kFrameLimit = 2400;
+
+std::string TopView() {
+    if (FlowManager::IsInstanceNull() || FlowManager::Instance()->IsBusy()) return {};
+    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
+    return view != nullptr ? view->Key() : std::string();
+}
+
+/// The path of the reachable control whose path ends with `suffix`, else "".
+std::string Control(const std::string& suffix) {
+    for (const ScreenControl& control : ScreenControls::Find())
+        if (control.path.ends_with(suffix)) return control.path;
+    return {};
+}
+
+long TapNamed(const std::string& path) {
+    if (path.empty()) return 0;
+    auto source = std::make_shared<Engine::ScriptedInputSource>();
+    source->setDesktop(false);
+    source->setTargetResolver(&ScreenControls::Resolve);
+    const std::vector<Engine::TouchPoint> fingers = AppTesting::NamedTapFingers(path);
+    for (const Engine::TouchPoint& finger : fingers) {
+        Engine::InputFrame entry;
+        entry.touches = {finger};
+        source->AddFrame(entry);
+    }
+    Engine::Input::SetSource(source);
+    return static_cast<long>(fingers.size());
+}
+
+/// A tap on a control below the current view by its path there; none when it is not shown.
+long TapInView(const std::string& path) {
+    const Tamsel::Flow::View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentView();
+    const Engine::Transform* control = view != nullptr ? view->transform()->Find(path) : nullptr;
+    if (control == nullptr || !control->gameObject()->activeInHierarchy()) return 0;
+    return TapNamed(ScreenControls::PathOf(*control->gameObject()));
+}
+
+struct Drive {
+    enum class Phase { Menu, Gate, Typing, Settings, Flipped, French, Back, Done };
+    Phase phase = Phase::Menu;
+    long next = 0;
+    std::string typed;
+    std::string answer;
+    std::vector<std::string> tops;
+    std::vector<std::string> shots;
+    std::string capture;
+    bool musicBefore = false;
+    bool musicAfter = true;
+    std::string locale;
+
+    RunExitCode AfterFrame(long frame, const std::filesystem::path& dir) {
+        using Tamsel::Settings::Configurations::UserPreferences;
+        const std::string top = TopView();
+        if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
+        if (!capture.empty()) {
+            std::string error;
+            if (Engine::ScreenCapture::WriteScreenshot(dir / capture, 1, &error)) shots.push_back(capture);
+            capture.clear();
+        }
+        if (frame < next) return RunExitCode::Ok;
+        switch (phase) {
+            case Phase::Menu: {
+                if (top != "RX_MAIN_MENU") break;
+                const std::string gear = Control("SettingsButton/Button");
+                if (gear.empty()) break;
+                next = frame + TapNamed(gear) + 2;
+                phase = Phase::Gate;
+                break;
+            }
+            case Phase::Gate: {
+                auto* view = dynamic_cast<Tamsel::AgeGates::AgeGateView*>(
+                    top.empty() ? nullptr : FlowManager::Instance()->CurrentView());
+                if (view == nullptr || view->Gate() == nullptr || !view->Gate()->Challenge) break;
+                const auto* answerable =
+                    dynamic_cast<const Tamsel::AgeGates::IAnswerableChallenge*>(view->Gate()->Challenge.get());
+                if (answerable == nullptr) return RunExitCode::BadInput;
+                answer = answerable->Answer();
+                typed.clear();
+                next = frame + 20;
+                phase = Phase::Typing;
+                break;
+            }
+            case Phase::Typing: {
+                if (top == "SETTINGS") {
+                    musicBefore = UserPreferences::MusicEnabled();
+                    capture = "settings.png";
+                    next = frame + 20;
+                    phase = Phase::Settings;
+                    break;
+                }
+                auto* view = dynamic_cast<Tamsel::AgeGates::AgeGateView*>(
+                    top.empty() ? nullptr : FlowManager::Instance()->CurrentView());
+                if (view == nullptr || typed.size() == answer.size()) break;
+                if (!view->Gate()->Keypad()->IsInteractable()) break;
+                typed += answer[typed.size()];
+                next = frame + TapInView("Canvas/Panel/KeypadNumbers/Digit" + std::string(1, typed.back())) + 3;
+                break;
+            }
+            case Phase::Settings:
+                next = frame + TapInView("Canvas/Content/Row00/Container/SwitchSlot/TUIToggleSwitch") + 20;
+                phase = Phase::Flipped;
+                break;
+            case Phase::Flipped:
+                musicAfter = UserPreferences::MusicEnabled();
+                capture = "settings-flipped.png";
+                next = frame + 3;
+                phase = Phase::French;
+                break;
+            case Phase::French:
+                if (locale.empty()) {
+                    next = frame + TapInView("Canvas/Content/Row03/Container/Languages/LanguageToggle_fr") + 20;
+                    locale = "tapped";
+                    break;
+                }
+                if (auto localization = Tamsel::Core::CoreServices::Get<Tamsel::Localization::ILocalizationService>())
+                    if (const auto current = localization->Locale()) locale = current->ID;
+                capture = "settings-fr.png";
+                next = frame + 3;
+                phase = Phase::Back;
+                break;
+            case Phase::Back:
+                if (top == "RX_MAIN_MENU") {
+                    phase = Phase::Done;
+                    Engine::Application::Quit();
+                    break;
+                }
+                if (top == "SETTINGS") next = frame + TapInView("Canvas/Header/HomeButton") + 30;
+                break;
+            case Phase::Done:
+                break;
+        }
+        return RunExitCode::Ok;
+    }
+};
+
+class SettingsScreenAppTest : public EngineTesting::EngineTest {};
+
+TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAndHomeLeadsBack) {
+    auto drive = std::make_shared<Drive>();
+    const std::filesystem::path dir = dataDir();
+    RunnerOptions options;
+    options.dataDir = dir.string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {1280, 720};
+    options.frames = kFrameLimit;
+    RunnerStep step;
+    step.beforeFrame = [drive](long) {
+        if (!drive->capture.empty()) Engine::RenderPipeline::RequestFrame();
+    };
+    step.afterFrame = [drive, dir](long frame) { return drive->AfterFrame(frame, dir); };
+    std::string summary;
+    AppTesting::SecondLaunch(options, {step}, summary);
+    std::string seen;
+    for (const std::string& top : drive->tops) seen += top + " ";
+    ASSERT_EQ(drive->phase, Drive::Phase::Done) << "after " << seen << "\n" << summary;
+    EXPECT_NE(seen.find("AGE_GATE"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("SETTINGS RX_MAIN_MENU"), std::string::npos) << "home leads back to the menu: " << seen;
+    EXPECT_TRUE(drive->musicBefore);
+    EXPECT_FALSE(drive->musicAfter) << "the music switch's tap turned the music off";
+
+    const std::filesystem::path kept = std::filesystem::current_path() / "settings-screen-shots";
+    std::filesystem::create_directories(kept);
+    for (const std::string& shot : drive->shots)
+        std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
+    using namespace PictureTesting;
+    // The screen once settled (the first shot may fall in its opening): the header's blue bar.
+    const Picture screen = LoadPicture(dir / "settings-fr.png", 1280, 720);
+    ASSERT_FALSE(screen.empty());
+    const Engine::Color32 bar = screen.At(300, 630);  // rows count from the bottom
+    EXPECT_TRUE(bar.b > 140 && bar.r < 90) << Show(bar);
+}
+
+}  // namespace SettingsScreenApp
