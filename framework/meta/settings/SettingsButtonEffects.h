@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/content/FieldTableFwd.h"
+#include "framework/flow_ui/flow/FlowTypes.h"
 #include "framework/meta/agegates/AgeGateChallengeType.h"
 #include "framework/meta/settings/SettingsConfiguration.h"
 #include "framework/meta/ui/buttons/TUIButtonEffect.h"
