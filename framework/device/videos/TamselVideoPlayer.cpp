@@ -18,6 +18,7 @@
 #include "framework/device/videos/VideoPlayerView.h"
 #include "framework/device/videos/VideoResource.h"
 #include "framework/device/videos/VideoTargets.h"
+#include "framework/device/videos/VideoView.h"
 
 namespace Tamsel::Videos {
 
@@ -275,6 +276,7 @@ void RegisterVideosTypes() {
     TypeRegistry::Register<UI::VideoPlayerSlider, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerSlider");
     TypeRegistry::Register<UI::VideoPlayerControls, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerControls");
     TypeRegistry::Register<Views::VideoPlayerView, Flow::View>("Tamsel.Videos.Views.VideoPlayerView");
+    TypeRegistry::Register<Views::VideoView, Flow::View>("Tamsel.Videos.Views.VideoView");
 }
 
 }  // namespace Tamsel::Videos
