@@ -136,6 +136,12 @@ void MeshRendererVideoTarget::SetScaledSize(Engine::Vector2 size) {
     if (Engine::Transform* t = _transform.get()) t->setLocalScale({size.x, size.y, t->localScale().z});
 }
 
+void SpriteRendererVideoTarget::DescribeFields(Engine::FieldTable<SpriteRendererVideoTarget>& f) {
+    f.Field("Renderer", &SpriteRendererVideoTarget::Renderer);
+    f.Field("_propertyName", &SpriteRendererVideoTarget::_propertyName);
+    f.Field("AspectRatio", &SpriteRendererVideoTarget::AspectRatio);
+}
+
 void SpriteRendererVideoTarget::Awake() {
     Engine::Renderer* renderer = Renderer.get();
     if (renderer == nullptr) return;

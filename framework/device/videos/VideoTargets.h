@@ -162,6 +162,8 @@ public:
     void SetScaledSize(Engine::Vector2 size) override;
     Engine::SpriteRenderer* GetSpriteRenderer() const { return _spriteRenderer.get(); }
 
+    static void DescribeFields(Engine::FieldTable<SpriteRendererVideoTarget>& f);
+
 protected:
     void Awake() override;
 
