@@ -31,15 +31,11 @@ protected:
         RegisterRacingTypes();
     }
     static Tamsel::Flow::FlowManager& Flow() { return *Tamsel::Flow::FlowManager::Instance(); }
-    /// The intro video opened from the splash with that clip, once it is up.
-    static IntroVideoView* OpenIntro(const char* clip) {
-        Flow().Initialize("XML/Flow", "", "SPLASH");
+    /// The intro video of the shipped flow, opened as its first view, once it is up.
+    static IntroVideoView* OpenIntro() {
+        Flow().Initialize("XML/Flow", "", "INTRO_VIDEO");
         Flow().Launch();
-        Frames(3);
-        Tamsel::Flow::ParameterDictionary parameters;
-        parameters.emplace("VIDEO_RESOURCE", std::any(std::string(clip)));
-        if (!Flow().TriggerAction("GO_TO_INTRO_VIDEO", parameters)) return nullptr;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 30; ++i) {
             Frame();
             if (auto* view = dynamic_cast<IntroVideoView*>(Flow().CurrentView())) return view;
         }
@@ -81,7 +77,7 @@ TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsC
 }
 
 TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
-    IntroVideoView* view = OpenIntro("Videos/Intro");
+    IntroVideoView* view = OpenIntro();
     ASSERT_NE(view, nullptr) << "the intro video is up";
     EXPECT_EQ(view->FlowActionOnClosed(), "GO_TO_TIER_INITIALIZATION") << "the graph names where it goes";
     const Engine::Ref<IntroVideoView> shown(view);
@@ -93,11 +89,17 @@ TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
 }
 
 TEST_F(IntroVideoViewTest, AClipThatCannotPlayMovesOnAtOnce) {
-    // A resource that is not there ends the view as it opens: the flow may
-    // move on before the view was ever the current one.
-    const Engine::Ref<IntroVideoView> shown(OpenIntro("Videos/NoSuchClip"));
+    // A resource that is not there ends the view as it opens (here the intro
+    // asked to play another clip as it stands open).
+    IntroVideoView* view = OpenIntro();
+    ASSERT_NE(view, nullptr) << "the intro video is up";
+    Tamsel::Flow::ParameterDictionary parameters;
+    parameters.emplace("VIDEO_RESOURCE", std::any(std::string("Videos/NoSuchClip")));
+    const Engine::Ref<IntroVideoView> shown(view);
+    view->OpenView(parameters);
     Frames(3);
     EXPECT_TRUE(!shown || shown->IsVideoOver()) << "nothing waits for a video that is not there";
+    EXPECT_TRUE(!shown || shown->Video() == nullptr);
     EXPECT_EQ(dynamic_cast<IntroVideoView*>(Flow().CurrentView()), nullptr);
 }
 
