@@ -123,7 +123,8 @@ RunnerStep MuteStep(const std::string& kinds) {
     step.beforeFrames = [=] {
         if (music) Settings::UserPreferences::SetMusicEnabled(false);
         if (effects) Settings::UserPreferences::SetSoundEffectsEnabled(false);
-        if (voiceovers) Settings::UserPreferences::SetVoiceoversEnabled(false);
+        // The voice-overs are muted in the mix only: the player's switch would skip their lines (and so
+        // change when the game goes on), and a muted run plays the same run.
         return RunExitCode::Ok;
     };
     // Every frame: the manager's sources come and go with the scenes.

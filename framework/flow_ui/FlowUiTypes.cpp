@@ -37,8 +37,6 @@
 #include "framework/flow_ui/sprites/builder/AtlasBuilderTypes.h"
 #include "framework/flow_ui/text/TextTypes.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
-#include "framework/flow_ui/views/SplashView.h"
-#include "framework/flow_ui/views/VideoView.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/flow_ui/views/ViewComponent.h"
 #include "framework/flow_ui/widgets/WidgetTypes.h"
@@ -55,8 +53,6 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<View, Engine::Behaviour>("Tamsel.Flow.View");
     TypeRegistry::Register<ViewComponent, Engine::Behaviour>("Tamsel.Flow.ViewComponent");
     TypeRegistry::Register<PermissionsGuide, View>("Tamsel.Flow.PermissionsGuide");
-    TypeRegistry::Register<SplashView, View>("Tamsel.Flow.SplashView");
-    TypeRegistry::Register<VideoView, View>("Tamsel.Flow.VideoView");
     Video::RegisterVideoTypes();
     Hardware::RegisterHardwareTypes();
     Platform::RegisterPlatformsTypes();

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
@@ -29,6 +30,7 @@ namespace Tamsel::Racing {
 void RegisterCarsTypes() {
     if (!Engine::FirstRegistration(&RegisterCarsTypes)) return;  // reached from every library above
     RegisterVehicleTypes();
+    Videos::RegisterVideosTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<CarCardVisual, Engine::Behaviour>("Tamsel.Racing.CarCardVisual");
     TypeRegistry::Register<CarCardVisualPool, Engine::Behaviour>("Tamsel.Racing.CarCardVisualPool");

@@ -4,7 +4,8 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/naming/ContentNames.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoResource.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
@@ -19,26 +20,28 @@ void MultiplayerOnboardingPopupView::OnViewOpened() {
     if (EliteUIPanel* panel = m_UIPanel.get()) panel->Show(false, true);
     if (UI::UIButton* button = m_ScreenButton.get())
         button->ButtonFiredResponse.Add({this, &MultiplayerOnboardingPopupView::OnScreenButtonFired});
-    if (Video::TamselVideoPlayer* player = m_VideoPlayer.get(); player != nullptr && m_VideoResource) {
+    if (Videos::TamselVideoPlayer* player = m_VideoPlayer.get(); player != nullptr && m_VideoResource) {
         player->PrepareCompleted.Add({this, &MultiplayerOnboardingPopupView::OnVideoPrepared});
-        player->PrepareFailed.Add({this, &MultiplayerOnboardingPopupView::OnVideoPrepareFailed});
+        player->ErrorReceived.Add({this, &MultiplayerOnboardingPopupView::OnVideoError});
         player->Prepare(m_VideoResource);
     }
     VOController::PlayVoiceOver(POPUP_VOICEOVER, {}, VOController::DEFAULT_TIMER_DELAY);
 }
 
-void MultiplayerOnboardingPopupView::OnVideoPrepared(Video::VideoResource* /*resource*/) {
+void MultiplayerOnboardingPopupView::OnVideoPrepared(Videos::Assets::VideoResource* /*resource*/) {
     StopListeningToVideo();
-    if (Video::TamselVideoPlayer* player = m_VideoPlayer.get()) {
+    if (Videos::TamselVideoPlayer* player = m_VideoPlayer.get()) {
         player->Play(m_VideoResource);
         m_VideoPlayed = true;
     }
 }
 
-void MultiplayerOnboardingPopupView::OnVideoPrepareFailed(Video::VideoResource* /*resource*/) {
+void MultiplayerOnboardingPopupView::OnVideoError(Videos::Assets::VideoResource* /*resource*/,
+                                                  Videos::VideoPlayerErrorType /*error*/) {
     StopListeningToVideo();
+    if (Videos::TamselVideoPlayer* player = m_VideoPlayer.get()) player->Stop();
     Debugging::Detamsel::LogWarning("MultiplayerOnboardingPopupView",
-                                    "The two-player video cannot be prepared; the popup shows without it");
+                                    "The two-player video cannot be played; the popup shows without it");
 }
 
 void MultiplayerOnboardingPopupView::OnScreenButtonFired() {
@@ -49,9 +52,9 @@ void MultiplayerOnboardingPopupView::OnScreenButtonFired() {
 }
 
 void MultiplayerOnboardingPopupView::StopListeningToVideo() {
-    if (Video::TamselVideoPlayer* player = m_VideoPlayer.get()) {
+    if (Videos::TamselVideoPlayer* player = m_VideoPlayer.get()) {
         player->PrepareCompleted.Remove({this, &MultiplayerOnboardingPopupView::OnVideoPrepared});
-        player->PrepareFailed.Remove({this, &MultiplayerOnboardingPopupView::OnVideoPrepareFailed});
+        player->ErrorReceived.Remove({this, &MultiplayerOnboardingPopupView::OnVideoError});
     }
 }
 

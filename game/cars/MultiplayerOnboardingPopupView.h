@@ -1,6 +1,6 @@
 // The two-player explainer over car selection: a panel slides in with a
 // video prepared then played, a voice-over, and a full-screen button that
-// closes it. A video that fails to prepare leaves the panel without it; the
+// closes it. A video that cannot play leaves the panel without it; the
 // button still closes.
 #pragma once
 
@@ -14,10 +14,13 @@
 namespace Tamsel::UI {
 class UIButton;
 }
-namespace Tamsel::Video {
+namespace Tamsel::Videos {
 class TamselVideoPlayer;
+enum class VideoPlayerErrorType : int;
+namespace Assets {
 class VideoResource;
-}  // namespace Tamsel::Video
+}
+}  // namespace Tamsel::Videos
 
 namespace Tamsel::Racing {
 
@@ -30,8 +33,8 @@ public:
     void OnViewOpened() override;
     void OnDestroy() override;
 
-    void OnVideoPrepared(Video::VideoResource* resource);
-    void OnVideoPrepareFailed(Video::VideoResource* resource);
+    void OnVideoPrepared(Videos::Assets::VideoResource* resource);
+    void OnVideoError(Videos::Assets::VideoResource* resource, Videos::VideoPlayerErrorType error);
     void OnScreenButtonFired();
 
     /// The video started playing after its preparation.
@@ -40,8 +43,8 @@ public:
     static void DescribeFields(Engine::FieldTable<MultiplayerOnboardingPopupView>& f);
 
     // Set in the scene.
-    std::shared_ptr<Video::VideoResource> m_VideoResource;
-    Engine::Ref<Video::TamselVideoPlayer> m_VideoPlayer;
+    std::shared_ptr<Videos::Assets::VideoResource> m_VideoResource;
+    Engine::Ref<Videos::TamselVideoPlayer> m_VideoPlayer;
     Engine::Ref<EliteUIPanel> m_UIPanel;
     Engine::Ref<UI::UIButton> m_ScreenButton;
 

@@ -4,6 +4,8 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoView.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/driving/VehicleCarTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
@@ -55,12 +57,13 @@ void RegisterRacingTypes() {
     RegisterGameTrackTypes();
     RegisterRaceControlTypes();
     RegisterVehicleCarTypes();
+    Videos::RegisterVideosTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Audio::RacingSFXPlayer, Audio::RaceSceneSFXPlayer>("Tamsel.Racing.Audio.RacingSFXPlayer");
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
     TypeRegistry::Register<MemoryWarningPopupView, Flow::View>("Tamsel.Racing.MemoryWarningPopupView");
     TypeRegistry::Register<LoadingView, Flow::View>("Tamsel.Racing.LoadingView");
-    TypeRegistry::Register<IntroVideoView, Flow::VideoView>("Tamsel.Racing.IntroVideoView");
+    TypeRegistry::Register<IntroVideoView, Videos::Views::VideoView>("Tamsel.Racing.IntroVideoView");
     TypeRegistry::Register<CarsRenderSetup, Engine::Behaviour>("Tamsel.Racing.CarsRenderSetup");
     TypeRegistry::Register<RXLoadingScreen, Flow::LoadingScreens::LoadingScreen>("Tamsel.Racing.RXLoadingScreen");
     TypeRegistry::Register<BenchmarkLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BenchmarkLoadingScreen");

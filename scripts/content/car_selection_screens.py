@@ -225,7 +225,17 @@ def popup():
     screen_button = {"name": "ScreenButton", "transform": {"localPosition": [0, 0, -5]}, "components": [
         {"type": "BoxCollider", "fields": {"size": [2000, 1000, 1]}},
         {"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Interface1"}}]}
-    video = {"name": "Video", "components": [{"type": "Tamsel.Video.TamselVideoPlayer", "fields": {}}]}
+    # The clip is drawn on a sprite stretched to the picture fitted into the rectangle.
+    video_path = root + "/Panel/Video"
+    video = {"name": "Video", "transform": {"localPosition": [0, -30, 0]}, "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [360, 360]}},
+        {"type": "SpriteRenderer", "fields": {}},
+        {"type": "Tamsel.Videos.Output.Video.SpriteRendererVideoTarget", "fields": {
+            "Renderer": ref(video_path, "SpriteRenderer")}},
+        {"type": "VideoPlayer", "fields": {"playOnAwake": False}},
+        {"type": "Tamsel.Videos.TamselVideoPlayer", "fields": {
+            "_player": ref(video_path, "VideoPlayer"),
+            "_videoTarget": ref(video_path, "Tamsel.Videos.Output.Video.SpriteRendererVideoTarget")}}]}
     body = {"name": "Panel", "components": [{"type": "Tamsel.Racing.EliteUIPanel", "fields": {
         "m_HiddenPositionDiff": [0, -800, 0], "m_AnimationDuration": 0.3}}],
         "children": [{"name": "Backdrop", "transform": {"localPosition": [0, 0, 2], "localScale": [8, 5, 1]},
@@ -235,7 +245,7 @@ def popup():
                      text("Title", "CAR_SELECTION_MULTIPLAYER_HELP", (0, 250, 0), 40), video]}
     node = {"name": root, "components": [{"type": "Tamsel.Racing.MultiplayerOnboardingPopupView", "fields": {
         "m_VideoResource": {"resource": VIDEO},
-        "m_VideoPlayer": ref(root + "/Panel/Video", "Tamsel.Video.TamselVideoPlayer"),
+        "m_VideoPlayer": ref(video_path, "Tamsel.Videos.TamselVideoPlayer"),
         "m_UIPanel": ref(root + "/Panel", "Tamsel.Racing.EliteUIPanel"),
         "m_ScreenButton": ref(root + "/ScreenButton", "Tamsel.UI.UIButton")}}],
         "children": [body, screen_button]}
@@ -257,9 +267,8 @@ def card_hint():
 def write(root=RESOURCES):
     out = Output(root)
     out.json(CARD_HINT + ".json", gui(card_hint()))
-    # The explainer plays the edge-tap clip until a clip of two players is authored.
-    out.json(VIDEO + ".json", {"type": "Tamsel.Video.VideoResource", "fields": {
-        "m_VideoPath": "Videos/Clips/EdgeTapDemonstration", "m_PrepareTime": 0.2, "m_IsLooping": True}})
+    out.json(VIDEO + ".json", {"type": "Tamsel.Videos.Assets.VideoResource", "fields": {
+        "_clip": {"resource": "Videos/Clips/TwoPlayerExplainer"}, "_isLooping": True}})
     out.json("Scenes/CarSelection.json", screen("CarSelection", "Tamsel.Racing.CarSelectionView", [ONE]))
     out.json("Scenes/CarSelectionMultiplayer.json",
              screen("CarSelectionMultiplayer", "Tamsel.Racing.CarSelectionView", [LEFT, RIGHT],

@@ -665,7 +665,7 @@ TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashThroughTheIntroAndTheT
     EXPECT_EQ(first.code, 0) << first.out << first.log;
     EXPECT_NE(first.out.find("view 'RX_MAIN_MENU' is open"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("in scene 'RXMainMenu'"), std::string::npos) << first.out;
-    EXPECT_NE(first.log.find("The splash SPLASH moves on to the view INTRO_VIDEO"), std::string::npos) << first.log;
+    EXPECT_NE(first.log.find("The splash SPLASH moves on to the view LEGAL"), std::string::npos) << first.log;
     EXPECT_NE(first.log.find("fps at level:0"), std::string::npos) << "measured from the first level" << first.log;
     EXPECT_EQ(otherErrors(first.log), 0u) << "the intro plays its clip" << first.log;
     EXPECT_EQ(first.log.find("[Warning]"), std::string::npos) << "a quiet run" << first.log;
@@ -1278,7 +1278,8 @@ TEST_F(HeadlessRunnerTest, TheReflectiveFloorMirrorsWhatIsAboveItOnly) {
 // screen shows the basic pieces' pictures (blocks in the basic tray's blue)
 // in a row of separate cells.
 TEST_F(HeadlessRunnerTest, TheBuilderTrayShowsItsPicturesColoursInItsCells) {
-    const std::unique_ptr<Engine::Texture2D> image = CaptureOfScene("RXBuilderScene", 90);
+    const std::unique_ptr<Engine::Texture2D> image =
+        CaptureOfScene("RXBuilderScene", HeadlessRunner::START_UP_FRAMES + 66);
     ASSERT_NE(image, nullptr) << "the capture was written";
     const auto isBasicBlue = [](Engine::Color32 c) {  // the basic pieces' material, (0.26, 0.52, 0.96)
         return std::abs(c.r - 66) < 30 && std::abs(c.g - 133) < 30 && std::abs(c.b - 245) < 30;

@@ -136,7 +136,7 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
     Engine::Texture2D image(1, 1);
     ASSERT_TRUE(image.LoadImage(*bytes));
     // The podium (bar, platform and the car on it) in the middle draws more than the black background,
-    // the buttons' blue sprites and the banner's card stand at their places (rows counted from the bottom).
+    // the buttons' sprites and the banner's card stand at their places (rows counted from the bottom).
     const auto count = [&image](int x0, int y0, int x1, int y1, const std::function<bool(Engine::Color32)>& wanted) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -144,9 +144,9 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
         return n;
     };
     const auto lit = [](Engine::Color32 c) { return c.r + c.g + c.b > 60; };
-    const auto buttonBlue = [](Engine::Color32 c) { return c.b > 180 && c.r < 140; };
+    const auto buttonOrange = [](Engine::Color32 c) { return c.r > 200 && c.g > 100 && c.g < 170 && c.b < 80; };
     EXPECT_GT(count(100, 80, 180, 125, lit), 40) << "the podium and its car";
-    EXPECT_GT(count(72, 32, 106, 46, buttonBlue), 40) << "the challenge button's sprite (the buttons' template)";
+    EXPECT_GT(count(72, 32, 106, 46, buttonOrange), 40) << "the challenge button's orange face (the buttons' template)";
     const auto light = [](Engine::Color32 c) { return c.r > 150 && c.g > 150 && c.b > 150; };
     EXPECT_GT(count(125, 133, 195, 142, light), 200) << "the car-of-the-day banner's card (the banner's template)";
 }

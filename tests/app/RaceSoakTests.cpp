@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,16 @@ int SoakRaces() {
 #endif
 }
 
+// Frames each race may take (RALLUX_SOAK_FRAMES): a race to its payoff
+// takes about 5,000.
+int SoakFrames() {
+    if (const char* text = std::getenv("RALLUX_SOAK_FRAMES")) {
+        const int frames = std::atoi(text);
+        if (frames > 0) return frames;
+    }
+    return 9000;
+}
+
 std::uintmax_t FolderBytes(const std::filesystem::path& folder) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
@@ -52,6 +63,13 @@ long ResidentKilobytes() {
 
 class RaceSoakTest : public EngineTesting::EngineTest {};
 
+// The human's time in a run's results ("place N: PLAYER_ONE <car> human <time> s"); -1 without results.
+double HumanRaceSeconds(const std::string& out) {
+    static const std::regex line(R"(place \d+: PLAYER_ONE \S+ human ([0-9.]+) s)");
+    std::smatch match;
+    return std::regex_search(out, match, line) ? std::stod(match[1].str()) : -1.0;
+}
+
 TEST_F(RaceSoakTest, EveryRaceInOneProcessEndsWithItsResults) {
     const int races = SoakRaces();
     if (races == 0) GTEST_SKIP() << "the races run in the Release check (RALLUX_SOAK_RACES runs them here)";
@@ -62,7 +80,7 @@ TEST_F(RaceSoakTest, EveryRaceInOneProcessEndsWithItsResults) {
                                                "--data-dir",  dataDir().string(),
                                                "--stage",     "ClosedCircuit",
                                                "--seed",      std::to_string(seed),
-                                               "--frames",    "9000"};
+                                               "--frames",    std::to_string(SoakFrames())};
         std::ostringstream out, log;
         const int code = HeadlessRunner::Main(args, {&out, &log, false});
         ASSERT_EQ(code, 0) << "race " << seed << "\n" << out.str() << log.str();
@@ -77,6 +95,33 @@ TEST_F(RaceSoakTest, EveryRaceInOneProcessEndsWithItsResults) {
     EXPECT_TRUE(unfinished.empty());
     // The folder holds what a player keeps, not a record of every race.
     EXPECT_LT(FolderBytes(dataDir()), 4u << 20) << races << " races";
+}
+
+// A player who loses every race wears the folder down to the lowest computer
+// level and the smallest difficulty adjustment, where the pack races around
+// the player's car and runs into it all race long. Each knock must slow the
+// car only for its time: with slow-downs that never ended, the idle driver's
+// laps took twice as long and on these seeds ran past the frames a race is
+// given. An idle driver finishes in about 66 s whatever the knocks.
+TEST_F(RaceSoakTest, RacesOnTheFolderOfAPlayerWhoLosesEveryRaceEndInTheIdleDriversTime) {
+    if (SoakRaces() == 0) GTEST_SKIP() << "the races run in the Release check (RALLUX_SOAK_RACES runs them here)";
+    for (const int seed : {37, 150, 211, 215, 229, 319, 337}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::filesystem::path folder = dataDir() / std::to_string(seed);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "prefs.json")
+            << R"({"version": 1, "values": {"AI_CURRENT_DIFFICULTY": {"int": 0}, )"
+            << R"("DifficultyAdjustment": {"float": 0.5}, "DID_FIRST_RACE": {"int": 1}}})";
+        const std::vector<std::string> args = {
+            "--resources", EngineTesting::ResourcesDir(), "--data-dir", folder.string(), "--stage", "ClosedCircuit",
+            "--seed",      std::to_string(seed),          "--frames",   "6000"};
+        std::ostringstream out, log;
+        ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
+        const double seconds = HumanRaceSeconds(out.str());
+        EXPECT_GT(seconds, 0.0) << "no results\n" << out.str();
+        EXPECT_LT(seconds, 90.0) << out.str();
+        EXPECT_NE(out.str().find("the computer drivers' level is now 0"), std::string::npos) << out.str();
+    }
 }
 
 }  // namespace

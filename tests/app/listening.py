@@ -113,10 +113,11 @@ def moment(script, name):
 def check_menu(app, resources, work):
     data = os.path.join(work, "menu")
     first_launch(app, resources, data, "--seed", "7")
-    run = Run(app, resources, data, ["--seed", "7", "--screen", "320x180", "--frames", "600"])
+    # The second launch plays the intro and measures the device's tier before the menu (about 570 frames).
+    run = Run(app, resources, data, ["--seed", "7", "--screen", "320x180", "--frames", "800"])
     tracks = [(frame, track) for frame, track in run.music() if "Menu" in track]
     if not tracks:
-        fail("no menu music started in 600 frames:\n" + run.out)
+        fail("no menu music started in 800 frames:\n" + run.out)
     start = tracks[0][0]
     level = run.rms(start + 30, start + 150)
     print("menu: '%s' from frame %d, level %.4f" % (tracks[0][1], start, level))

@@ -75,9 +75,9 @@ using Tamsel::Racing::RunExitCode;
 using Tamsel::Racing::RunnerOptions;
 using Tamsel::Racing::RunnerStep;
 
-/// The frame the picture is taken at: start-up takes about a dozen frames,
-/// and a flow view is shown a few frames later.
-constexpr long kPictureFrame = 45;
+/// The frame the picture is taken at: a flow view is shown a few frames after
+/// start-up, and popups have faded in some twenty frames later.
+constexpr long kPictureFrame = Tamsel::Racing::HeadlessRunner::START_UP_FRAMES + 21;
 /// Pixels of other colours than the commonest that make a picture more than one colour.
 constexpr std::size_t kLeastDetailPixels = 300;
 /// Text pixels a scene's texts must cover at least (at 1280x720).

@@ -14,10 +14,12 @@
 #include "engine/video/VideoPlayer.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/device/videos/Languages.h"
+#include "framework/device/videos/SplashVideoView.h"
 #include "framework/device/videos/VideoPlayerControls.h"
 #include "framework/device/videos/VideoPlayerView.h"
 #include "framework/device/videos/VideoResource.h"
 #include "framework/device/videos/VideoTargets.h"
+#include "framework/device/videos/VideoView.h"
 
 namespace Tamsel::Videos {
 
@@ -271,10 +273,14 @@ void RegisterVideosTypes() {
     TypeRegistry::Register<TamselVideoPlayer, Engine::Behaviour>("Tamsel.Videos.TamselVideoPlayer");
     TypeRegistry::Register<AudioSourceTarget, Engine::Behaviour>("Tamsel.Videos.Output.Audio.AudioSourceTarget");
     TypeRegistry::Register<CameraVideoTarget, Engine::Behaviour>("Tamsel.Videos.Output.Video.CameraVideoTarget");
+    TypeRegistry::Register<Output::Video::SpriteRendererVideoTarget, Engine::Behaviour>(
+        "Tamsel.Videos.Output.Video.SpriteRendererVideoTarget");
     TypeRegistry::Register<UI::VideoPlayerButton, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerButton");
     TypeRegistry::Register<UI::VideoPlayerSlider, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerSlider");
     TypeRegistry::Register<UI::VideoPlayerControls, Engine::Behaviour>("Tamsel.Videos.UI.VideoPlayerControls");
     TypeRegistry::Register<Views::VideoPlayerView, Flow::View>("Tamsel.Videos.Views.VideoPlayerView");
+    TypeRegistry::Register<Views::VideoView, Flow::View>("Tamsel.Videos.Views.VideoView");
+    TypeRegistry::Register<Views::SplashVideoView, Views::VideoView>("Tamsel.Videos.Views.SplashVideoView");
 }
 
 }  // namespace Tamsel::Videos

@@ -12,6 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/device/videos/ScalingMethods.h"
 
@@ -130,6 +134,31 @@ Engine::Vector2 MeshRendererVideoTarget::GetTargetSize() const {
 }
 void MeshRendererVideoTarget::SetScaledSize(Engine::Vector2 size) {
     if (Engine::Transform* t = _transform.get()) t->setLocalScale({size.x, size.y, t->localScale().z});
+}
+
+void SpriteRendererVideoTarget::DescribeFields(Engine::FieldTable<SpriteRendererVideoTarget>& f) {
+    f.Field("Renderer", &SpriteRendererVideoTarget::Renderer);
+    f.Field("_propertyName", &SpriteRendererVideoTarget::_propertyName);
+    f.Field("AspectRatio", &SpriteRendererVideoTarget::AspectRatio);
+}
+
+void SpriteRendererVideoTarget::Awake() {
+    Engine::Renderer* renderer = Renderer.get();
+    if (renderer == nullptr) return;
+    _rectTransform = renderer->GetComponent<Engine::RectTransform>();
+    _spriteRenderer = dynamic_cast<Engine::SpriteRenderer*>(renderer);
+    if (_rectTransform) _rectTransform->transform()->setLocalScale({0.0f, 0.0f, 0.0f});
+    if (Engine::SpriteRenderer* sprites = _spriteRenderer.get()) {
+        auto texel = std::make_shared<Engine::Texture2D>(1, 1);
+        sprites->setSprite(Engine::Sprite::Create(texel, Engine::Rect(0.0f, 0.0f, 1.0f, 1.0f), {0.5f, 0.5f}, 1.0f));
+    }
+}
+Engine::Vector2 SpriteRendererVideoTarget::GetTargetSize() const {
+    const Engine::RectTransform* rect = _rectTransform.get();
+    return rect ? Engine::Vector2(rect->rect().width, rect->rect().height) : Engine::Vector2();
+}
+void SpriteRendererVideoTarget::SetScaledSize(Engine::Vector2 size) {
+    if (Engine::RectTransform* rect = _rectTransform.get()) rect->transform()->setLocalScale({size.x, size.y, 0.0f});
 }
 
 }  // namespace Tamsel::Videos::Output::Video

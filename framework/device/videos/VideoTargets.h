@@ -18,8 +18,10 @@
 namespace Engine {
 class AudioSource;
 class Camera;
+class RectTransform;
 class Renderer;
 class RenderTexture;
+class SpriteRenderer;
 class Transform;
 }  // namespace Engine
 
@@ -147,6 +149,27 @@ protected:
 
 private:
     Engine::Ref<Engine::Transform> _transform;
+};
+
+/// Draws the video into a sprite renderer's material, scaled to the rect
+/// transform beside it: on waking the rect transform shrinks to nothing and
+/// the renderer gets a sprite of one texel, which the scaled size stretches.
+class SpriteRendererVideoTarget : public RendererVideoTarget {
+public:
+    /// The rect transform's width and height; zero without it.
+    Engine::Vector2 GetTargetSize() const override;
+    /// The local scale becomes (width, height, 0).
+    void SetScaledSize(Engine::Vector2 size) override;
+    Engine::SpriteRenderer* GetSpriteRenderer() const { return _spriteRenderer.get(); }
+
+    static void DescribeFields(Engine::FieldTable<SpriteRendererVideoTarget>& f);
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<Engine::RectTransform> _rectTransform;
+    Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
 };
 
 }  // namespace Tamsel::Videos::Output::Video

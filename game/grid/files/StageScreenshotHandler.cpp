@@ -184,6 +184,13 @@ std::shared_ptr<Engine::Texture2D> StageScreenshotHandler::LoadScreenshot(const 
             // No larger than the thumbnails the game writes, before a pixel is decoded.
             const auto side = static_cast<std::uint32_t>(highrez ? FULL_SIZE : HALF_SIZE);
             const auto size = bytes ? PngSize(*bytes) : std::nullopt;
+            // The game writes PNG files only: a picture of another kind would be decoded at whatever
+            // size it claims, a few compressed bytes for a picture of many megapixels.
+            if (bytes && !size) {
+                Detamsel::LogErrorFormat(LOG_TAG, "The thumbnail {0} is no PNG picture; it is not read.",
+                                         path.string());
+                return nullptr;
+            }
             if (size && (size->first > side || size->second > side)) {
                 Detamsel::LogErrorFormat(LOG_TAG, "The thumbnail {0} is {1}x{2}, larger than {3}x{3}; it is not read.",
                                          path.string(), size->first, size->second, side);

@@ -42,8 +42,8 @@ void IntroVideoView::OpenView(const Flow::ParameterDictionary& parameters) {
     m_Camera = camera;
     camera->backgroundColor = Engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
     // The clip is the main camera's background, fitted inside its view.
-    if (Video::TamselVideoPlayer* player = m_VideoPlayer.get())
-        if (Engine::VideoPlayer* engine = player->Player()) {
+    if (Videos::TamselVideoPlayer* player = m_VideoPlayer.get())
+        if (Engine::VideoPlayer* engine = player->_player.get()) {
             engine->renderMode = Engine::VideoRenderMode::CameraFarPlane;
             engine->targetCamera = camera;
             engine->aspectRatio = Engine::VideoAspectRatio::FitInside;
@@ -63,15 +63,6 @@ void IntroVideoView::Update() {
     if (flow->IsBusy() || flow->CurrentView() != this) return;
     m_ScreenVideoOver = false;
     TriggerFlowActionOnClosed();
-}
-
-void IntroVideoView::TriggerFlowActionOnClosed() {
-    // A viewing on the view's own player counts towards the skip.
-    if (!m_Counted && Video() != nullptr && m_Screen != nullptr && !m_Screen->IsSkippable()) {
-        m_Counted = true;
-        m_Screen->SetViewCount(m_Screen->ViewCount() + 1);
-    }
-    VideoView::TriggerFlowActionOnClosed();
 }
 
 void IntroVideoView::OnDestroy() {

@@ -1,8 +1,8 @@
 // The intro video after the splash. While it may not be skipped yet (the
 // first viewing) the view plays the clip itself as the main camera's
 // background (fitted inside its view, the camera clearing to opaque black
-// around it; its own colour comes back when the view goes) and counts the
-// viewing once the clip is over. Once it may be skipped, the intro plays on
+// around it; its own colour comes back when the view goes); the player counts
+// the viewing once the clip is over. Once it may be skipped, the intro plays on
 // the video screen ("PLAY_VIDEO"), whose skip button and tap anywhere end
 // it; the view moves on once that screen has closed.
 #pragma once
@@ -11,18 +11,15 @@
 #include <string>
 
 #include "engine/math/Color.h"
-#include "framework/flow_ui/views/VideoView.h"
+#include "framework/device/videos/VideoView.h"
 
 namespace Engine {
 class Camera;
 }
-namespace Tamsel::Videos::Assets {
-class VideoResource;
-}
 
 namespace Tamsel::Racing {
 
-class IntroVideoView : public Flow::VideoView {
+class IntroVideoView : public Videos::Views::VideoView {
 public:
     void OpenView(const Flow::ParameterDictionary& parameters) override;
     void OnDestroy() override;
@@ -34,7 +31,6 @@ public:
 
 protected:
     void Update() override;
-    void TriggerFlowActionOnClosed() override;
 
 private:
     void OnScreenVideoOver(Videos::Assets::VideoResource* resource);
@@ -43,7 +39,6 @@ private:
     Engine::Color m_PreviousColor;
     std::shared_ptr<Videos::Assets::VideoResource> m_Screen;  // the resource on the video screen, once skippable
     bool m_ScreenVideoOver = false;                           // the screen's video ended or was skipped
-    bool m_Counted = false;
 };
 
 }  // namespace Tamsel::Racing

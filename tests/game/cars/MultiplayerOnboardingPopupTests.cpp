@@ -8,8 +8,11 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoResource.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/cars/MultiplayerOnboardingPopupView.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -19,8 +22,8 @@
 namespace {
 
 using namespace CarsTesting;
-using Tamsel::Video::TamselVideoPlayer;
-using Tamsel::Video::VideoResource;
+using Tamsel::Videos::TamselVideoPlayer;
+using Tamsel::Videos::Assets::VideoResource;
 using Status = EliteUIPanel::ePanelStatus;
 
 class MultiplayerOnboardingPopupTest : public CarsTest {};
@@ -33,18 +36,21 @@ TEST_F(MultiplayerOnboardingPopupTest, TheVideoPlaysOncePreparedAndAFailedOneLea
     };
     RaceTesting::ActionRecordingView* recorder = RaceTesting::StartRecordingFlow([] { Frames(3); });
     ASSERT_NE(recorder, nullptr);
-    for (const Case& c : {Case{"a clip", "Videos/Clips/SteeringDemonstration", true},
-                          Case{"no clip", "Videos/Clips/NoSuchClip", false}}) {
+    for (const Case& c : {Case{"a clip", "Videos/TwoPlayerExplainer", true}, Case{"no clip", nullptr, false}}) {
         SCOPED_TRACE(c.what);
         Engine::GameObject* node = Engine::GameObject::Create("MultiplayerOnboardingPopup");
         node->SetActive(false);
         auto* popup = node->AddComponent<MultiplayerOnboardingPopupView>();
         auto* panel = Engine::GameObject::Create("Panel", node->transform())->AddComponent<EliteUIPanel>();
         auto* button = Engine::GameObject::Create("Screen", node->transform())->AddComponent<Tamsel::UI::UIButton>();
-        auto* player = Engine::GameObject::Create("Video", node->transform())->AddComponent<TamselVideoPlayer>();
-        auto video = Engine::DataAsset::CreateInstance<VideoResource>();
-        video->m_VideoPath = c.clip;
-        popup->m_VideoResource = video;
+        auto* video = Engine::GameObject::Create("Video", node->transform());
+        auto* engine = video->AddComponent<Engine::VideoPlayer>();
+        engine->playOnAwake = false;
+        auto* player = video->AddComponent<TamselVideoPlayer>();
+        player->_player = engine;
+        popup->m_VideoResource = c.clip ? Engine::Content::LoadAsset<VideoResource>(c.clip)
+                                        : Engine::DataAsset::CreateInstance<VideoResource>();
+        ASSERT_NE(popup->m_VideoResource, nullptr);
         popup->m_UIPanel = panel;
         popup->m_ScreenButton = button;
         popup->m_VideoPlayer = player;
@@ -54,8 +60,8 @@ TEST_F(MultiplayerOnboardingPopupTest, TheVideoPlaysOncePreparedAndAFailedOneLea
         popup->OnViewOpened();
         Frames(30);
         EXPECT_EQ(popup->VideoPlayed(), c.plays);
-        EXPECT_EQ(player->IsPlaying(), c.plays);
-        EXPECT_EQ(log->Contains("cannot be prepared; the popup shows without it"), !c.plays);
+        EXPECT_EQ(player->VideoPlaying(), c.plays);
+        EXPECT_EQ(log->Contains("cannot be played; the popup shows without it"), !c.plays);
         EXPECT_TRUE(panel->CurrentStatus() == Status::SHOWN || panel->CurrentStatus() == Status::SHOWING);
 
         recorder->asked.clear();

@@ -1,7 +1,7 @@
 // The track thumbnails read back from the data folder are bounded by the
-// sizes the game writes (a planted file of any larger size is refused
-// before it is decoded), and what a killed save left in their folder goes
-// at start-up.
+// sizes the game writes (a planted file of any larger size, or of another
+// kind than PNG, is refused before it is decoded), and what a killed save
+// left in their folder goes at start-up.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
 #include "game/grid/files/StageData.h"
@@ -80,6 +81,30 @@ TEST_F(ThumbnailFilesTest, AThumbnailLargerThanTheGameWritesIsRefusedBeforeItIsD
             EXPECT_TRUE(log->Contains(LogType::Error, "larger than 1024x1024"));
         }
     }
+}
+
+// The size check reads a PNG head; a picture of another kind the decoder
+// knows carries its size elsewhere, and a few hundred kilobytes of it may
+// stand for a picture of many megapixels.
+TEST_F(ThumbnailFilesTest, AThumbnailThatIsNoPngIsRefusedBeforeItIsDecoded) {
+    StageData stage;
+    stage.StageId = kStageId;
+    Engine::ImageCodec::Picture picture;
+    picture.width = StageScreenshotHandler::FULL_SIZE * 2;
+    picture.height = 8;
+    picture.channels = 3;
+    picture.pixels.assign(static_cast<std::size_t>(picture.width) * 8 * 3, 0x80);
+    const std::vector<std::uint8_t> jpeg = Engine::ImageCodec::EncodeJpeg(picture, 75);
+    ASSERT_FALSE(jpeg.empty());
+    const fs::path folder = StageScreenshotHandler::DefaultFolder();
+    fs::create_directories(folder);
+    for (const char* suffix : {".png", "_HIGH.png"})
+        std::ofstream(folder / (std::string(kStageId) + suffix), std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+    Engine::ScopedLogCapture log;
+    EXPECT_EQ(StageScreenshotHandler::LoadScreenshot(stage, false), nullptr);
+    EXPECT_EQ(StageScreenshotHandler::LoadScreenshot(stage, true), nullptr);
+    EXPECT_TRUE(log->Contains(LogType::Error, "is no PNG picture"));
 }
 
 TEST_F(ThumbnailFilesTest, WhatAKilledSaveLeftInTheFolderIsSwept) {

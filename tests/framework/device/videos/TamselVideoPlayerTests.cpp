@@ -8,6 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/content/localization/TableLocalizationService.h"
@@ -154,6 +157,41 @@ TEST_F(TamselVideoPlayerTest, SkipStopsWithoutCompletingAndTheNormalizedTimeIsCl
     url->Url = "nowhere.mp4";
     player->Play(url);
     EXPECT_EQ(player->NormalizedTime(), 0.0);
+}
+
+// A sprite renderer target shrinks its rect transform on waking, gives the
+// renderer a one-texel sprite and stretches it to the picture scaled into the
+// rect; the player draws into the sprite renderer's material.
+TEST_F(TamselVideoPlayerTest, ASpriteRendererTargetStretchesAOneTexelSpriteToTheScaledPicture) {
+    using Tamsel::Videos::Output::Video::SpriteRendererVideoTarget;
+    auto* object = Engine::GameObject::Create("Picture");
+    object->SetActive(false);
+    auto* rect = object->AddComponent<Engine::RectTransform>();
+    rect->sizeDelta = {1000.0f, 1000.0f};
+    auto* sprites = object->AddComponent<Engine::SpriteRenderer>();
+    auto* target = object->AddComponent<SpriteRendererVideoTarget>();
+    target->Renderer = sprites;
+    object->SetActive(true);
+
+    EXPECT_EQ(object->transform()->localScale(), Engine::Vector3(0.0f, 0.0f, 0.0f));
+    ASSERT_NE(sprites->sprite(), nullptr);
+    EXPECT_EQ(sprites->sprite()->rect().width, 1.0f);
+    EXPECT_EQ(sprites->sprite()->rect().height, 1.0f);
+    EXPECT_EQ(target->GetTargetSize(), Engine::Vector2(1000.0f, 1000.0f));
+
+    target->Resize({1920.0f, 1080.0f}, Engine::VideoAspectRatio::FitInside);
+    EXPECT_FLOAT_EQ(object->transform()->localScale().x, 1000.0f);
+    EXPECT_FLOAT_EQ(object->transform()->localScale().y, 562.5f);
+    EXPECT_EQ(object->transform()->localScale().z, 0.0f);
+
+    TamselVideoPlayer* player = Player(nullptr, target);
+    player->Play(Resource("Picture", 1.0));
+    EXPECT_EQ(player->_player->renderMode, Engine::VideoRenderMode::MaterialOverride);
+    EXPECT_EQ(player->_player->targetMaterialRenderer.get(), sprites);
+
+    auto* bare = Engine::GameObject::Create("Bare")->AddComponent<SpriteRendererVideoTarget>();
+    EXPECT_EQ(bare->GetTargetSize(), Engine::Vector2()) << "no rect transform: no size";
+    bare->SetScaledSize({10.0f, 10.0f});  // nothing to scale
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/device/videos/VideoPlayerControls.h"
 #include "framework/device/videos/VideoPlayerView.h"
 #include "framework/device/videos/VideoResource.h"
+#include "framework/device/videos/VideoView.h"
 #include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/graphics/GraphicFader.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
@@ -31,12 +32,18 @@ using Tamsel::Videos::UI::VideoPlayerButton;
 using Tamsel::Videos::UI::VideoPlayerControls;
 using Tamsel::Videos::UI::VideoPlayerSlider;
 using Tamsel::Videos::Views::VideoPlayerView;
+using Tamsel::Videos::Views::VideoResourceReference;
+using Tamsel::Videos::Views::VideoView;
 
 constexpr const char* kGraph = R"(<flow>
   <action key="PLAY_VIDEO" view="VIDEO_PLAYER" popup="true"/>
   <action key="CLOSE"/>
+  <action key="PLAY_CLIP" view="CLIP"/>
+  <action key="AFTER_CLIP" view="AFTER"/>
   <view key="HOME" name="Home"/>
   <view key="VIDEO_PLAYER" name="VideoPlayer"/>
+  <view key="CLIP" name="Clip"/>
+  <view key="AFTER" name="After"/>
 </flow>)";
 
 class VideoPlayerViewTest : public FlowTest {
@@ -46,6 +53,12 @@ protected:
         Tamsel::Videos::RegisterVideosTypes();
         WriteFlow(kGraph);
         AddViewScene("Home");
+        AddViewScene("After");
+        // A video view without a player of its own: the video screen plays its video.
+        Engine::SceneManager::RegisterSceneBuilder("Clip", [](Engine::Scene scene) {
+            auto* view = Engine::GameObject::Create("Clip", scene)->AddComponent<VideoView>();
+            view->m_FlowActionOnClosed = "AFTER_CLIP";
+        });
         Engine::SceneManager::RegisterSceneBuilder("VideoPlayer", [](Engine::Scene scene) {
             auto* root = Engine::GameObject::Create("VideoPlayer", scene);
             root->SetActive(false);
@@ -215,6 +228,82 @@ TEST_F(VideoPlayerViewTest, AHideDelayOfZeroKeepsTheControlsUpAndAPositiveOneHid
         EXPECT_EQ(controls->AreControlsVisible(), delay == 0.0f);
         Engine::Object::DestroyImmediate(object);
     }
+}
+
+// A video view with nothing to play moves on at once, passing its own
+// parameters on: no reference, or one that names nothing in the catalog.
+TEST_F(VideoPlayerViewTest, AVideoViewWithNothingToPlayMovesOnAtOnceWithItsParameters) {
+    struct Case {
+        const char* name;
+        std::any reference;  // empty: none
+    };
+    const Case cases[] = {
+        {"no reference", std::any()},
+        {"not a reference", std::any(std::string("Videos/Clip"))},
+        {"an unknown key", std::any(std::make_shared<VideoResourceReference>("NoSuchVideo"))},
+    };
+    StartFlow("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tamsel::Flow::ParameterDictionary parameters{{"MARK", std::any(std::string(c.name))}};
+        if (c.reference.has_value()) parameters.emplace("VIDEO_RESOURCE_REFERENCE", c.reference);
+        ASSERT_TRUE(Flow().TriggerAction("PLAY_CLIP", parameters));
+        RunUntilIdle();
+        RunUntilIdle();
+        RecordingView* after = Top();
+        ASSERT_NE(after, nullptr) << "the flow went on past the clip";
+        EXPECT_EQ(after->gameObject()->name(), "After");
+        ASSERT_NE(after->GetParameter("MARK"), nullptr);
+        EXPECT_EQ(std::any_cast<std::string>(*after->GetParameter("MARK")), c.name);
+    }
+}
+
+// A catalog reference is loaded and played on the video screen; skipping it
+// there ends the video view too.
+TEST_F(VideoPlayerViewTest, AVideoViewPlaysItsCatalogReferenceOnTheScreenAndMovesOnWhenItIsSkipped) {
+    WriteResource("Videos/Clips/Short.json", R"({"length": 2, "frameRate": 30, "width": 32, "height": 18})");
+    WriteResource("Videos/Clip.json", R"({"type": "Tamsel.Videos.Assets.VideoResource",
+        "fields": {"_clip": "Videos/Clips/Short", "_viewsBeforeSkipEnabled": 0}})");
+    WriteResource("Catalog/Videos.json", R"({"entries": [{"key": "ClipVideo", "path": "Videos/Clip",
+        "type": "Tamsel.Videos.Assets.VideoResource"}]})");
+    StartFlow("HOME");
+    Tamsel::Flow::ParameterDictionary parameters{
+        {"VIDEO_RESOURCE_REFERENCE", std::any(std::make_shared<VideoResourceReference>("ClipVideo"))}};
+    ASSERT_TRUE(Flow().TriggerAction("PLAY_CLIP", parameters));
+    for (int i = 0; i < 40 && !(Screen() && Screen()->Player->VideoPlaying()); ++i) Frame();
+    VideoPlayerView* screen = Screen();
+    ASSERT_NE(screen, nullptr) << "the video screen plays the referenced video";
+    ASSERT_NE(screen->Resource, nullptr);
+    EXPECT_EQ(screen->Resource->Name(), "Short");
+    auto* clip = Engine::FindObjectOfType<VideoView>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Video(), screen->Resource);
+    EXPECT_FALSE(clip->IsVideoOver());
+
+    screen->Skip();
+    for (int i = 0; i < 40 && !(Top() && Top()->gameObject()->name() == "After"); ++i) Frame();
+    ASSERT_NE(Top(), nullptr) << "the flow went on past the clip once the screen closed";
+    EXPECT_EQ(Top()->gameObject()->name(), "After");
+}
+
+// The view's own player: an error ends the view as the end of the video does.
+TEST_F(VideoPlayerViewTest, AVideoViewOnItsOwnPlayerMovesOnWhenThePlayerReportsAnError) {
+    StartFlow("HOME");
+    auto* object = Engine::GameObject::Create("Own");
+    object->SetActive(false);
+    auto* engine = object->AddComponent<Engine::VideoPlayer>();
+    engine->playOnAwake = false;
+    auto* player = object->AddComponent<TamselVideoPlayer>();
+    player->_player = engine;
+    auto* view = object->AddComponent<VideoView>();
+    view->m_VideoPlayer = player;
+    object->SetActive(true);
+    WriteResource("Videos/Own.json", R"({"type": "Tamsel.Videos.Assets.VideoResource", "fields": {}})");
+    view->OpenView({{"VIDEO_RESOURCE", std::any(std::string("Videos/Own"))}});
+    ASSERT_NE(view->Video(), nullptr);
+    EXPECT_FALSE(view->IsVideoOver());
+    Frames(3);  // the player has no clip: the engine reports it
+    EXPECT_TRUE(view->IsVideoOver()) << "nothing waits for a video that cannot play";
 }
 
 }  // namespace

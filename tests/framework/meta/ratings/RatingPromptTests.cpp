@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/Exceptions.h"
@@ -362,7 +363,11 @@ TEST_F(RatingFlowTest, TheAppleLookUpOpensTheNumberedPageOnceWithinItsGuard) {
     apple.SetBaseProductPageUri("https://apps.test/app/id");
     apple.OpenProductPage("com.tamsel.rallux", nullptr);
     EXPECT_TRUE(AppleAppStore::IsProductPageOpening("com.tamsel.rallux"));
-    for (int i = 0; i < 300 && Engine::Application::openedURLs().empty(); ++i) RunFrames(1);
+    // The look-up answers in its own time: frames go on while the request is out (up to about 10 s).
+    for (int i = 0; i < 2000 && Engine::Application::openedURLs().empty(); ++i) {
+        RunFrames(1);
+        Engine::WebRequest::WaitForActivity(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(Engine::Application::openedURLs(),
               std::vector<std::string>{"https://apps.test/app/id4242?bundleId=com.tamsel.rallux"});
     ASSERT_EQ(server.Requests().size(), 1u);

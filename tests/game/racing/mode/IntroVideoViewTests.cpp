@@ -1,6 +1,5 @@
 // The intro video: its view plays its clip on the video player when it
 // opens and moves on once the clip has played (at once when it cannot play),
-// the player prepares a clip on the next frame or fails one it cannot find,
 // and the main camera clears to black while the view is up.
 #include <gtest/gtest.h>
 
@@ -9,11 +8,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/DataAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/video/VideoCameraOverlay.h"
 #include "engine/video/VideoPlayer.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoResource.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/racing/RacingTypes.h"
@@ -23,8 +22,7 @@
 namespace {
 
 using namespace Tamsel::Racing;
-using Tamsel::Video::TamselVideoPlayer;
-using Tamsel::Video::VideoResource;
+using Tamsel::Videos::TamselVideoPlayer;
 
 class IntroVideoViewTest : public EngineTesting::EngineTest {
 protected:
@@ -33,15 +31,11 @@ protected:
         RegisterRacingTypes();
     }
     static Tamsel::Flow::FlowManager& Flow() { return *Tamsel::Flow::FlowManager::Instance(); }
-    /// The intro video opened from the splash with that clip, once it is up.
-    static IntroVideoView* OpenIntro(const char* clip) {
-        Flow().Initialize("XML/Flow", "", "SPLASH");
+    /// The intro video of the shipped flow, opened as its first view, once it is up.
+    static IntroVideoView* OpenIntro() {
+        Flow().Initialize("XML/Flow", "", "INTRO_VIDEO");
         Flow().Launch();
-        Frames(3);
-        Tamsel::Flow::ParameterDictionary parameters;
-        parameters.emplace("VIDEO_RESOURCE", std::any(std::string(clip)));
-        if (!Flow().TriggerAction("GO_TO_INTRO_VIDEO", parameters)) return nullptr;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 30; ++i) {
             Frame();
             if (auto* view = dynamic_cast<IntroVideoView*>(Flow().CurrentView())) return view;
         }
@@ -49,54 +43,33 @@ protected:
     }
 };
 
-TEST_F(IntroVideoViewTest, APlayerPreparesAClipInALaterFrameOrFailsOneItCannotFind) {
-    auto* player = Engine::GameObject::Create("Player")->AddComponent<TamselVideoPlayer>();
-    int prepared = 0, failed = 0;
-    player->PrepareCompleted.Add([&prepared](VideoResource*) { ++prepared; });
-    player->PrepareFailed.Add([&failed](VideoResource*) { ++failed; });
-    auto clip = [](const char* path) {
-        auto resource = Engine::DataAsset::CreateInstance<VideoResource>();
-        resource->m_VideoPath = path;
-        resource->m_IsLooping = false;
-        return resource;
-    };
-
-    player->Play(clip("Videos/Clips/Intro"));
-    EXPECT_FALSE(player->IsPrepared()) << "preparing takes a frame";
-    Frames(2);
-    EXPECT_EQ(prepared, 1);
-    EXPECT_TRUE(player->IsPlaying()) << "a clip played before it was prepared plays once it is";
-
-    player->Prepare(clip("Videos/NoSuchClip"));
-    Frames(2);
-    EXPECT_EQ(failed, 1);
-    EXPECT_FALSE(player->IsPrepared());
-    EXPECT_FALSE(player->IsPlaying());
-}
-
 TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsColourBack) {
     auto* camera = Engine::GameObject::Create("Main")->AddComponent<Engine::Camera>();
     const Engine::Color own(0.2f, 0.4f, 0.6f, 0.0f);
     camera->backgroundColor = own;
     Tamsel::Cameras::CameraManager::Instance()->SetMainCamera(camera);
-    auto* player = Engine::GameObject::Create("Player")->AddComponent<TamselVideoPlayer>();
+    auto* object = Engine::GameObject::Create("Player");
+    object->SetActive(false);
+    auto* engine = object->AddComponent<Engine::VideoPlayer>();
+    engine->playOnAwake = false;
+    auto* player = object->AddComponent<TamselVideoPlayer>();
+    player->_player = engine;
+    object->SetActive(true);
     auto* view = Engine::GameObject::Create("IntroVideo")->AddComponent<IntroVideoView>();
     view->m_VideoPlayer = player;
     view->m_VideoResource = "Videos/Intro";
 
     Tamsel::Flow::ParameterDictionary parameters;
-    parameters.emplace("VIDEO_RESOURCE", std::any(std::string("Videos/SteeringDemonstration")));
+    parameters.emplace("VIDEO_RESOURCE", std::any(std::string("Videos/Resources/TestPattern")));
     view->OpenView(parameters);
     ASSERT_TRUE(view->Video());
-    EXPECT_EQ(view->Video()->m_VideoPath, "Videos/Clips/SteeringDemonstration")
-        << "the change's video wins over the view's";
+    EXPECT_EQ(view->Video()->Name(), "TestPattern") << "the change's video wins over the view's";
     EXPECT_EQ(camera->backgroundColor, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-    Frames(20);  // the resource's preparation time, then the engine's frame
-    EXPECT_TRUE(player->IsPlaying());
+    Frames(3);
+    EXPECT_TRUE(player->VideoPlaying());
     // The clip is drawn as the main camera's background.
-    ASSERT_NE(player->Player(), nullptr);
-    EXPECT_EQ(player->Player()->renderMode, Engine::VideoRenderMode::CameraFarPlane);
-    EXPECT_EQ(player->Player()->targetCamera.get(), camera);
+    EXPECT_EQ(engine->renderMode, Engine::VideoRenderMode::CameraFarPlane);
+    EXPECT_EQ(engine->targetCamera.get(), camera);
     EXPECT_NE(camera->GetComponent<Engine::VideoCameraOverlay>(), nullptr);
 
     Engine::Object::DestroyImmediate(view->gameObject());
@@ -104,7 +77,7 @@ TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsC
 }
 
 TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
-    IntroVideoView* view = OpenIntro("Videos/Intro");
+    IntroVideoView* view = OpenIntro();
     ASSERT_NE(view, nullptr) << "the intro video is up";
     EXPECT_EQ(view->FlowActionOnClosed(), "GO_TO_TIER_INITIALIZATION") << "the graph names where it goes";
     const Engine::Ref<IntroVideoView> shown(view);
@@ -116,11 +89,17 @@ TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
 }
 
 TEST_F(IntroVideoViewTest, AClipThatCannotPlayMovesOnAtOnce) {
-    // A resource that is not there ends the view as it opens: the flow may
-    // move on before the view was ever the current one.
-    const Engine::Ref<IntroVideoView> shown(OpenIntro("Videos/NoSuchClip"));
+    // A resource that is not there ends the view as it opens (here the intro
+    // asked to play another clip as it stands open).
+    IntroVideoView* view = OpenIntro();
+    ASSERT_NE(view, nullptr) << "the intro video is up";
+    Tamsel::Flow::ParameterDictionary parameters;
+    parameters.emplace("VIDEO_RESOURCE", std::any(std::string("Videos/NoSuchClip")));
+    const Engine::Ref<IntroVideoView> shown(view);
+    view->OpenView(parameters);
     Frames(3);
     EXPECT_TRUE(!shown || shown->IsVideoOver()) << "nothing waits for a video that is not there";
+    EXPECT_TRUE(!shown || shown->Video() == nullptr);
     EXPECT_EQ(dynamic_cast<IntroVideoView*>(Flow().CurrentView()), nullptr);
 }
 

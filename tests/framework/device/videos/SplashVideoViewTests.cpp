@@ -1,23 +1,23 @@
 // The splash: once open it stays for its display time, then moves the flow
 // on with its NEXT_ACTION, naming the view in the log; a popup over it holds
 // its time, and a splash without a next action stays, saying so. Its video
-// plays as the main camera's background while it is open, and leaves the
-// camera when it closes.
+// resource plays on its own player as the main camera's background while it
+// is open, and leaves the camera when it closes.
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/video/VideoCameraOverlay.h"
-#include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/device/videos/SplashVideoView.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
-#include "framework/flow_ui/views/SplashView.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
 namespace {
 
 using namespace FlowTesting;
-using Tamsel::Flow::SplashView;
+using Tamsel::Videos::Views::SplashVideoView;
 
 constexpr const char* kSplashGraph = R"(<flow>
   <action key="GO_TO_HOME" view="HOME"/>
@@ -30,24 +30,31 @@ constexpr const char* kSplashGraph = R"(<flow>
   <view key="NOTICE" name="Notice"/>
 </flow>)";
 
-class SplashViewTest : public FlowTest {
+class SplashVideoViewTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
         WriteFlow(kSplashGraph);
+        Tamsel::Videos::RegisterVideosTypes();
+        WriteResource("Videos/Clips/Splash.json", R"({"length": 3, "frameRate": 30, "width": 32, "height": 18})");
+        WriteResource("Videos/Splash.json",
+                      R"({"type": "Tamsel.Videos.Assets.VideoResource", "fields": {"_clip": "Videos/Clips/Splash"}})");
         for (const char* name : {"SplashScreen", "MuteSplashScreen"})
             Engine::SceneManager::RegisterSceneBuilder(name, [name](Engine::Scene scene) {
-                Engine::GameObject::Create(name, scene)->AddComponent<SplashView>()->m_DisplaySeconds = 1.0f;
+                Engine::GameObject::Create(name, scene)->AddComponent<SplashVideoView>()->m_DisplaySeconds = 1.0f;
             });
         Engine::SceneManager::RegisterSceneBuilder("VideoSplashScreen", [](Engine::Scene scene) {
             auto* object = Engine::GameObject::Create("VideoSplashScreen", scene);
-            auto* player = object->AddComponent<Engine::VideoPlayer>();
-            player->playOnAwake = false;
-            player->setClip(std::make_shared<Engine::VideoClip>("Splash", 3.0, 30.0, 90, 32, 18,
-                                                                std::vector<Engine::VideoClip::AudioTrack>{}));
-            auto* splash = object->AddComponent<SplashView>();
+            object->SetActive(false);
+            auto* engine = object->AddComponent<Engine::VideoPlayer>();
+            engine->playOnAwake = false;
+            auto* player = object->AddComponent<Tamsel::Videos::TamselVideoPlayer>();
+            player->_player = engine;
+            auto* splash = object->AddComponent<SplashVideoView>();
             splash->m_DisplaySeconds = 1.0f;
             splash->m_VideoPlayer = player;
+            splash->m_VideoResource = "Videos/Splash";
+            object->SetActive(true);
         });
         for (const char* name : {"Home", "Notice"}) AddViewScene(name);
     }
@@ -55,7 +62,7 @@ protected:
     static std::string TopKey() { return Flow().CurrentView() ? Flow().CurrentView()->Key() : std::string(); }
 };
 
-TEST_F(SplashViewTest, TheSplashMovesOnWithItsNextActionOnceItsTimeIsUp) {
+TEST_F(SplashVideoViewTest, TheSplashMovesOnWithItsNextActionOnceItsTimeIsUp) {
     Engine::ScopedLogCapture log;
     StartFlow("SPLASH");
     ASSERT_EQ(TopKey(), "SPLASH");
@@ -68,7 +75,7 @@ TEST_F(SplashViewTest, TheSplashMovesOnWithItsNextActionOnceItsTimeIsUp) {
     EXPECT_TRUE(log->Contains("The splash SPLASH moves on to the view HOME with the action GO_TO_HOME."));
 }
 
-TEST_F(SplashViewTest, APopupOverTheSplashHoldsItsTime) {
+TEST_F(SplashVideoViewTest, APopupOverTheSplashHoldsItsTime) {
     StartFlow("SPLASH");
     Frames(30);
     ASSERT_TRUE(Flow().TriggerAction("GO_TO_NOTICE"));
@@ -85,7 +92,7 @@ TEST_F(SplashViewTest, APopupOverTheSplashHoldsItsTime) {
     EXPECT_EQ(TopKey(), "HOME") << "the half second shown before the popup still counts";
 }
 
-TEST_F(SplashViewTest, ASplashWithoutANextActionStaysAndSaysSo) {
+TEST_F(SplashVideoViewTest, ASplashWithoutANextActionStaysAndSaysSo) {
     Engine::ScopedLogCapture log;
     StartFlow("MUTE_SPLASH");
     Frames(120);
@@ -94,7 +101,7 @@ TEST_F(SplashViewTest, ASplashWithoutANextActionStaysAndSaysSo) {
     EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u) << "said once";
 }
 
-TEST_F(SplashViewTest, ItsVideoIsTheMainCamerasBackgroundWhileItIsOpen) {
+TEST_F(SplashVideoViewTest, ItsVideoIsTheMainCamerasBackgroundWhileItIsOpen) {
     auto* camera = Engine::GameObject::Create("Main")->AddComponent<Engine::Camera>();
     Tamsel::Cameras::CameraManager::Instance()->SetMainCamera(camera);
     StartFlow("VIDEO_SPLASH");
