@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/meta/settings/SettingsTypes.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/states/FlowMachineContext.h"
@@ -27,7 +28,8 @@ void RegisterMainMenuTypes() {
     if (!Engine::FirstRegistration(&RegisterMainMenuTypes)) return;
     RegisterGameFrameworkTypes();  // the states' and the context's bases
     RegisterMenusTypes();
-    RegisterBuilderTypes();  // the new-week marker of the buttons' template reads the builder's theme list
+    RegisterBuilderTypes();             // the new-week marker of the buttons' template reads the builder's theme list
+    Settings::RegisterSettingsTypes();  // the buttons' template's gear opens the settings
     using Engine::TypeRegistry;
     TypeRegistry::Register<RXUIManager, Engine::Behaviour>("Tamsel.Racing.RXUIManager");
     TypeRegistry::Register<CarToGaragePath, DoAnimationPath>("Tamsel.Racing.CarToGaragePath");

@@ -237,6 +237,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Racing.VehiclesUtility", kTool},
     {"Tamsel.Settings.Effects.AgeGateButtonEffect", kSettingsButton},
     {"Tamsel.Settings.Effects.ESRBButtonEffect", kSettingsButton},
+    {"Tamsel.Settings.ESRBTag", kNotPlaced},
+    {"Tamsel.Settings.SettingsNotchDodger", kNotPlaced},
     {"Tamsel.Settings.Effects.HelpAndFaqOpenUrlButtonEffect", kSettingsButton},
     {"Tamsel.Settings.Effects.MoreAppsButtonEffect", kSettingsButton},
     {"Tamsel.Settings.Effects.OpenUrlButtonEffect", kSettingsButton},
@@ -263,7 +265,6 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.UI.TUIMask", kNotPlaced},
     {"Tamsel.UI.TUIRectMask2D", kNotPlaced},
     {"Tamsel.UI.TUIScrollRect", kNotPlaced},
-    {"Tamsel.UI.TUIToggleGroup", kNotPlaced},
     {"Tamsel.UI.TUITouchBlocker", kNotPlaced},
     {"Tamsel.UI.TamselGamesImage", kNotPlaced},
     {"Tamsel.UI.TamselUICanvasSetup", kNotPlaced},
@@ -274,7 +275,6 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Utilities.ShaderSwitcher", kNotPlaced},
     {"Tamsel.Videos.Output.Audio.AudioSourceTarget", kNotPlaced},
     {"Tamsel.WebViews.NativeWebViewRestrictionsListener", kAppleOnly},
-    {"ToggleGroup", kNotPlaced},
     {"TrackedDolly", kNotPlaced},
 };
 

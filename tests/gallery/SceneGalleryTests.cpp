@@ -482,16 +482,19 @@ struct SceneFaults {
             if (object == nullptr || TapsAnywhere(*object)) continue;
             // A text within the control, on it, or just before it on its row or
             // just above it in its column (a switch or a slider with its name
-            // to its left or over it).
+            // to its left or over it), or before it anywhere in the row the two
+            // share (a settings row: its name at the left, its switch at the right).
             const ScreenBox box = ControlBox(*object);
+            const Engine::GameObject* row = object;
+            for (int up = 0; up < 3 && row->ParentObject() != nullptr; ++up) row = row->ParentObject();
             const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
                 if (IsWithin(text.object, object) || text.box.Contains(control.point)) return true;
                 if (box.Empty() || text.box.Empty()) return false;
                 const float gap = std::max(box.Height(), text.box.Height());
-                const float row = (text.box.y0 + text.box.y1) / 2;
+                const float middle = (text.box.y0 + text.box.y1) / 2;
                 const float column = (text.box.x0 + text.box.x1) / 2;
-                const bool before =
-                    row >= box.y0 && row <= box.y1 && text.box.x1 <= box.x0 && box.x0 - text.box.x1 <= gap;
+                const bool onRow = middle >= box.y0 && middle <= box.y1 && text.box.x1 <= box.x0;
+                const bool before = onRow && (box.x0 - text.box.x1 <= gap || IsWithin(text.object, row));
                 const bool over =
                     column >= box.x0 && column <= box.x1 && text.box.y1 <= box.y0 && box.y0 - text.box.y1 <= gap;
                 return before || over;
