@@ -8,11 +8,8 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "engine/Resources.h"
-#include "engine/content/Content.h"
-#include "engine/content/DataAsset.h"
 #include "framework/core/initialization/ModuleInitializer.h"
-#include "framework/core/types/TypeName.h"
+#include "framework/meta/ui/startup/ConfigurationAsset.h"
 
 namespace Tamsel::AgeGates {
 
@@ -34,19 +31,7 @@ public:
     /// its key.
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view resourcePath) {
-        std::shared_ptr<T> configuration;
-        if (!resourcePath.empty() && Engine::Resources::Exists(resourcePath))
-            configuration = Engine::Content::LoadAsset<T>(resourcePath);
-        if (configuration) {
-            const std::size_t slash = resourcePath.find_last_of('/');
-            configuration->setName(
-                std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
-        } else {
-            configuration = Engine::DataAsset::CreateInstance<T>();
-            configuration->setName(SimpleTypeName<T>());
-        }
-        configuration->Load();
-        return configuration;
+        return Tamsel::UI::LoadConfigurationAsset<T>(resourcePath);
     }
 
 protected:

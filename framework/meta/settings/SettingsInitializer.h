@@ -9,11 +9,8 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "engine/Resources.h"
-#include "engine/content/Content.h"
-#include "engine/content/DataAsset.h"
 #include "framework/core/initialization/ModuleInitializer.h"
-#include "framework/core/types/TypeName.h"
+#include "framework/meta/ui/startup/ConfigurationAsset.h"
 
 namespace Tamsel::Audio {
 class AudioManager;
@@ -40,19 +37,7 @@ public:
     /// named after its type; then its Load runs.
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view resourcePath) {
-        std::shared_ptr<T> configuration;
-        if (!resourcePath.empty() && Engine::Resources::Exists(resourcePath))
-            configuration = Engine::Content::LoadAsset<T>(resourcePath);
-        if (configuration) {
-            const std::size_t slash = resourcePath.find_last_of('/');
-            configuration->setName(
-                std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)));
-        } else {
-            configuration = Engine::DataAsset::CreateInstance<T>();
-            configuration->setName(SimpleTypeName<T>());
-        }
-        configuration->Load();
-        return configuration;
+        return Tamsel::UI::LoadConfigurationAsset<T>(resourcePath);
     }
 
     using Initialization::ModuleInitializer::Initialize;

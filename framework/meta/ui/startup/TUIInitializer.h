@@ -10,10 +10,7 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "engine/Resources.h"
-#include "engine/content/Content.h"
-#include "engine/content/DataAsset.h"
-#include "framework/core/types/TypeName.h"
+#include "framework/meta/ui/startup/ConfigurationAsset.h"
 
 namespace Tamsel::UI {
 
@@ -39,19 +36,7 @@ public:
     /// or a new one named after its type; then its document is loaded.
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view overrideResourcePath) {
-        std::shared_ptr<T> configuration;
-        if (!overrideResourcePath.empty() && Engine::Resources::Exists(overrideResourcePath))
-            configuration = Engine::Content::LoadAsset<T>(overrideResourcePath);
-        if (configuration) {
-            const std::size_t slash = overrideResourcePath.find_last_of('/');
-            configuration->setName(std::string(
-                slash == std::string_view::npos ? overrideResourcePath : overrideResourcePath.substr(slash + 1)));
-        } else {
-            configuration = Engine::DataAsset::CreateInstance<T>();
-            configuration->setName(SimpleTypeName<T>());
-        }
-        configuration->Load();
-        return configuration;
+        return LoadConfigurationAsset<T>(overrideResourcePath);
     }
 };
 
