@@ -48,7 +48,7 @@ FOLDER = "UI/Atlases"
 # atlas: (1x texture width, height in pixels, images); an image is
 # name: (x, y from the top, width, height in 1x pixels, fill RGBA, rim RGBA).
 ATLASES = {
-    "Buttons": (128, 448, {
+    "Buttons": (128, 496, {
         "Button_Up": (0, 0, 128, 48, (66, 133, 244, 255), (25, 70, 160, 255)),
         "Button_Down": (0, 48, 128, 48, (30, 90, 190, 255), (15, 45, 110, 255)),
         "Button_Disabled": (0, 96, 128, 48, (170, 170, 170, 255), (110, 110, 110, 255)),
@@ -65,6 +65,9 @@ ATLASES = {
         "Button_Up_Teal": (0, 304, 128, 48, (20, 150, 140, 255), (10, 90, 85, 255)),
         "Button_Up_Red": (0, 352, 128, 48, (215, 60, 50, 255), (130, 30, 25, 255)),
         "Button_Up_Pink": (0, 400, 128, 48, (205, 70, 150, 255), (125, 35, 90, 255)),
+        # The challenge button while the onboarding points a new player at it: its orange face set in a bright
+        # blue socket, so it still reads as the challenges' button and stands out from the hidden others.
+        "UI_Button_Socket_Blue_Flipped": (0, 448, 128, 48, (240, 130, 30, 255), (60, 160, 255, 255)),
     }),
     "Widgets": (256, 464, {
         "Panel_Back": (0, 0, 256, 128, (40, 48, 64, 255), (90, 100, 120, 255)),
