@@ -19,6 +19,12 @@ ROW_HEIGHT = 220  # between the rows' centres
 CARD_SIZE = [200, 180, 1]  # a one-card item
 BURN_CONTROLLER = "Animation/Stadium/CardBurnTransition"
 BURN_LENGTH = 1.0  # seconds of the burn before the card settles
+# The screen behind the rows (its centre and size, world units), the height of the back button and the
+# sign above it, and the hint that stands in for the shared-track row, below the screen.
+FRAME_POSITION = [0, 5, 20]
+FRAME_SCALE = [900, 510, 1]
+TOP_ROW_Y = 310
+HIDE_SHARED_Y = -310
 ROWS = (("SeasonalRow", "SEASONAL_TRACKS"), ("WorldRow", "WORLDWIDE"), ("SharedRow", "MY_SHARED_TRACKS"))
 
 
@@ -76,7 +82,7 @@ def rows(stadium_scroller):
             {"type": "Tamsel.UI.Scrollers.ScrollTouchController", "fields": {"ScrollItemController": controller}}]},
         {"name": "Data", "layer": 8, "components": [{"type": "Tamsel.UI.Scrollers.ScrollData", "fields": {
             "AutoFeedComponentList": False, "ShouldSortComponentList": False}}], "children": entries},
-        node("HideShared", (0, -200, 0), layer=8, children=[
+        node("HideShared", (0, HIDE_SHARED_Y, 0), layer=8, children=[
             {"name": "Label", "layer": 8, "transform": {"localPosition": [0, 0, -1]}, "components": [
                 {"type": "TextMesh", "fields": {"m_FontSize": 24, "m_CharacterSize": 10,
                                                 "m_Text": "Share a track to see it here", "m_Anchor": "MiddleCenter"}},
@@ -112,13 +118,21 @@ def context():
 def scene():
     stadium = source_json("Scenes/Stadium.json")["roots"][0]
     prefixes = [("Stadium", SCENE)]
+    # The own-track stadium's screen holds one row of two-card items; this one holds two rows of cards,
+    # so its screen is as tall as both and the back button and the sign stand above it.
+    frame = renamed_scene(copy.deepcopy(scene_child(stadium, "ScreenFrame")), prefixes)
+    frame["transform"] = {"localPosition": FRAME_POSITION}
+    scene_child(frame, "Frame")["transform"]["localScale"] = FRAME_SCALE
+    ui = renamed_scene(copy.deepcopy(scene_child(stadium, "UI")), prefixes)
+    for name in ("Back", "Sign"):
+        scene_child(ui, name)["transform"]["localPosition"][1] = TOP_ROW_Y
     view = {"name": SCENE, "layer": 8, "components": [
         {"type": "Tamsel.Racing.SceneBackButtonViewComponent"},
         {"type": "Tamsel.Racing.CommunityStadiumView", "fields": {
             "m_StadiumContext": ref(SCENE + "/Context", "Tamsel.Racing.StadiumContext")}}],
         "children": [context(),
-                     renamed_scene(copy.deepcopy(scene_child(stadium, "ScreenFrame")), prefixes),
-                     renamed_scene(copy.deepcopy(scene_child(stadium, "UI")), prefixes),
+                     frame,
+                     ui,
                      rows(scene_child(stadium, "Scroller")),
                      node("CardTransition", (0, 0, -5), layer=8, children=[
                          node("Anchor", layer=8),

@@ -17,6 +17,14 @@ def at(x, y, z=0):
     return {"localPosition": [x, y, z]}
 
 
+def entry_label(index):
+    """The entry's number on its face, so each entry of a list tells apart."""
+    return {"name": "Label", "transform": at(0, 0, -2), "components": [
+        {"type": "TextMesh", "fields": {"m_FontSize": 32, "m_CharacterSize": 10, "m_Text": str(index + 1),
+                                        "m_Anchor": "MiddleCenter"}},
+        {"type": "Tamsel.UI.Components.Text.BoundedText", "fields": {"TextColor": [1, 1, 1, 1]}}]}
+
+
 def entries(list_name, count, key, entry_type="Tamsel.UI.Scrollers.ScrollDataItem", extra=None):
     made = []
     for i in range(count):
@@ -24,7 +32,7 @@ def entries(list_name, count, key, entry_type="Tamsel.UI.Scrollers.ScrollDataIte
         fields = {"_itemID": key(i), "ToBeDisplayed": {"ref": "%s/Data/%s/Shown" % (list_name, name)}}
         fields.update(extra or {})
         made.append({"name": name, "components": [{"type": entry_type, "fields": fields}],
-                     "children": [{"name": "Shown", "template": LIST_ENTRY}]})
+                     "children": [{"name": "Shown", "template": LIST_ENTRY, "children": [entry_label(i)]}]})
     return made
 
 
@@ -99,7 +107,8 @@ def scene():
         {"type": "Tamsel.UI.Components.ScrollableView",
          "fields": {"ScrollingObject": {"ref": "ScrollView/Content"}, "IsVertical": True}}],
         "children": [{"name": "Content", "components": [{"type": "BoxCollider", "fields": {"size": [300, 1200, 1]}}],
-                      "children": [dict(name="Row%d" % i, template=LIST_ENTRY, transform=at(0, 450 - 150 * i, -1))
+                      "children": [dict(name="Row%d" % i, template=LIST_ENTRY, transform=at(0, 450 - 150 * i, -1),
+                                        children=[entry_label(i)])
                                    for i in range(7)]}]}
     group = {"name": "Toggles", "layer": "GUI", "transform": at(0, -380, 0),
              "components": [{"type": "Tamsel.UI.Components.ToggleButtonGroup", "fields": {"ToggleButtons": [

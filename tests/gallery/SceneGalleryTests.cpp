@@ -62,8 +62,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/flow_ui/scrolling/ScrollTouchController.h"
 #include "framework/flow_ui/sprites/SpriteData.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
+#include "game/framework/input/SwipeDetector.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -78,6 +80,14 @@ using Tamsel::Racing::RunnerStep;
 /// The frame the picture is taken at: a flow view is shown a few frames after
 /// start-up, and popups have faded in some twenty frames later.
 constexpr long kPictureFrame = Tamsel::Racing::HeadlessRunner::START_UP_FRAMES + 21;
+
+/// The frame a scene's picture is taken at: later for the screens whose cards
+/// come in one by one (the world-track stadium's rows fill over two seconds).
+long PictureFrame(std::string_view scene) {
+    static const std::map<std::string, long, std::less<>> later = {{"CommunityStadium", kPictureFrame + 120}};
+    const auto found = later.find(scene);
+    return found != later.end() ? found->second : kPictureFrame;
+}
 /// Pixels of other colours than the commonest that make a picture more than one colour.
 constexpr std::size_t kLeastDetailPixels = 300;
 /// Text pixels a scene's texts must cover at least (at 1280x720).
@@ -401,6 +411,14 @@ bool TapsAnywhere(const Engine::GameObject& control) {
     return ControlBox(control).Clipped(width, height).Area() > 0.5f * width * height;
 }
 
+/// Whether a control is a list's scroll surface or a swipe area: a finger
+/// drags what lies under it (the list's entries, which carry their own
+/// labels), so it needs none of its own.
+bool DragsWhatItCovers(const Engine::GameObject& control) {
+    return control.GetComponent<Tamsel::UI::Scrollers::ScrollTouchController>() != nullptr ||
+           control.GetComponent<Tamsel::Racing::VehicleSelection::SwipeDetector>() != nullptr;
+}
+
 /// Pixels a world thing must cover on screen to show itself (a crate at 1280 x 720 covers several hundred).
 constexpr float kLeastWorldControlArea = 100.0f;
 
@@ -479,8 +497,8 @@ struct SceneFaults {
         }
         for (const Tamsel::Racing::ScreenControl& control : Tamsel::Racing::ScreenControls::Find()) {
             const Engine::GameObject* object = control.object.get();
-            if (object == nullptr || TapsAnywhere(*object)) continue;
-            // A text within the control, on it, or just before it on its row or
+            if (object == nullptr || TapsAnywhere(*object) || DragsWhatItCovers(*object)) continue;
+            // A text within the control, drawn on it, or just before it on its row or
             // just above it in its column (a switch or a slider with its name
             // to its left or over it), or before it anywhere in the row the two
             // share (a settings row: its name at the left, its switch at the right).
@@ -490,6 +508,10 @@ struct SceneFaults {
             const bool labelled = std::any_of(shown.begin(), shown.end(), [&](const ShownText& text) {
                 if (IsWithin(text.object, object) || text.box.Contains(control.point)) return true;
                 if (box.Empty() || text.box.Empty()) return false;
+                // Drawn on the control by a part of the same thing (a card's name along its foot).
+                if (IsWithin(text.object, row) &&
+                    box.Contains(Engine::Vector2((text.box.x0 + text.box.x1) / 2, (text.box.y0 + text.box.y1) / 2)))
+                    return true;
                 const float gap = std::max(box.Height(), text.box.Height());
                 const float middle = (text.box.y0 + text.box.y1) / 2;
                 const float column = (text.box.x0 + text.box.x1) / 2;
@@ -609,12 +631,11 @@ constexpr const char* kSubject = "subjects out of view";
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The world-track stadium's cards, the benchmark's spare tray cell, the
-    // samples' bare widgets and lists; the text sample's small print.
+    // The benchmark's spare tray cell; the text sample's small print.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
-        {"CommunityStadium", {kBare}}, {"EndlessWorldSample", {kBare}}, {"RXBenchmarkScene", {kBare}},
-        {"ScrollListSample", {kBare}}, {"TextSample", {kSmall}},        {"TierInitialization", {kBare}},
-        {"TraySample", {kBare}},       {"WidgetSample", {kBare}},
+        {"RXBenchmarkScene", {kBare}},
+        {"TextSample", {kSmall}},
+        {"TierInitialization", {kBare}},
     };
     return known;
 }
@@ -673,7 +694,8 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         Engine::Application::setIsDevelopmentBuild(false);
         RunnerOptions options;
         options.scene = scene;
-        options.frames = kPictureFrame;
+        const long pictureFrame = PictureFrame(scene);
+        options.frames = pictureFrame;
         options.screen = {1280, 720};
         options.dataDir = (dataDir() / scene).string();
         options.resourcesDir = EngineTesting::ResourcesDir();
@@ -687,7 +709,7 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         std::vector<std::string> rawKeys;
         RunnerStep step;
         step.afterFrame = [&](long frame) {
-            if (frame != kPictureFrame) return RunExitCode::Ok;
+            if (frame != pictureFrame) return RunExitCode::Ok;
             shown = TakePicture();
             sheet.Add(Tamsel::Racing::ScreenShot::Capture());
             const ShownTexts texts = ShownTexts::Find();
