@@ -5,6 +5,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/crosspromo/ads/AdvertisementHelperInitializer.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
+#include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
+#include "framework/crosspromo/hub/TamselNetworkHubConfiguration.h"
 #include "framework/crosspromo/network/SceneBehaviourHelper.h"
 #include "framework/crosspromo/network/TNWDebug.h"
 #include "framework/crosspromo/network/TamselNetworkCrossPromotionInitializer.h"
@@ -22,6 +24,10 @@ void RegisterCrossPromoTypes() {
         "Tamsel.Network.TamselNetworkDistributionConfiguration");
     TypeRegistry::Register<CrossPromo::TamselNetworkCreativesConfiguration, Engine::DataAsset>(
         "Tamsel.CrossPromo.TamselNetworkCreativesConfiguration");
+    TypeRegistry::Register<CrossPromo::TamselNetworkHubConfiguration, Engine::DataAsset>(
+        "Tamsel.CrossPromo.TamselNetworkHubConfiguration");
+    TypeRegistry::Register<CrossPromo::TamselNetworkHubCampaignConfiguration, Engine::DataAsset>(
+        "Tamsel.CrossPromo.TamselNetworkHubCampaignConfiguration");
     TypeRegistry::Register<TamselNetworkInitializer, Initialization::ModuleInitializer>(
         "Tamsel.Network.TamselNetworkInitializer");
     TypeRegistry::Register<TamselNetworkCrossPromotionInitializer, Initialization::ModuleInitializer>(
