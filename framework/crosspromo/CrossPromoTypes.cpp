@@ -9,6 +9,7 @@
 #include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubConfiguration.h"
 #include "framework/crosspromo/hub/UIIcon.h"
+#include "framework/crosspromo/hub/UIIconRow.h"
 #include "framework/crosspromo/network/SceneBehaviourHelper.h"
 #include "framework/crosspromo/network/TNWDebug.h"
 #include "framework/crosspromo/network/TamselNetworkCrossPromotionInitializer.h"
@@ -33,6 +34,7 @@ void RegisterCrossPromoTypes() {
     TypeRegistry::Register<CrossPromo::UIIcon, Engine::Behaviour>("Tamsel.CrossPromo.UIIcon");
     TypeRegistry::Register<CrossPromo::UILogo, CrossPromo::UIIcon>("Tamsel.CrossPromo.UILogo");
     TypeRegistry::Register<CrossPromo::UIBanner, Engine::Behaviour>("Tamsel.CrossPromo.UIBanner");
+    TypeRegistry::Register<CrossPromo::UIIconRow, Engine::Behaviour>("Tamsel.CrossPromo.UIIconRow");
     TypeRegistry::Register<CrossPromo::UIImageAlpha, Engine::Behaviour>("Tamsel.CrossPromo.UIImageAlpha");
     TypeRegistry::Register<CrossPromo::UIContentContainer, Engine::Behaviour>("Tamsel.CrossPromo.UIContentContainer");
     TypeRegistry::Register<CrossPromo::UILocalizedAdText, Engine::Behaviour>("Tamsel.CrossPromo.UILocalizedAdText");

@@ -12,6 +12,7 @@
 
 #include "engine/Debug.h"
 #include "framework/content/configurations/DataServerClient.h"
+#include "framework/content/configurations/DataServerClientLocale.h"
 #include "framework/content/configurations/DynamicConfiguration.h"
 #include "framework/core/json/JsonFile.h"
 #include "framework/core/json/TamselJson.h"
