@@ -3,6 +3,8 @@
 // filters, "QMX" fifth, caps, cycles, defaults for malformed values, exit
 // gates from unverified documents), the hub's ad-service document and its
 // layouts.
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 #include "framework/content/configurations/DataServerClient.h"
 #include "framework/content/configurations/DataServerClientLocale.h"
 #include "framework/content/configurations/DynamicConfiguration.h"
@@ -260,6 +263,17 @@ TEST_F(CampaignTest, OnlyAVerifiedDocumentMaySkipTheExitGate) {
     EXPECT_FALSE(campaigns->GetLocationByType("Hub")->SuppressExitGate);
     EXPECT_FALSE(campaigns->GetLocationByType("Interstitial")->SuppressExitGate);
     EXPECT_TRUE(log->Contains("unverified"));
+
+    // The built-in document, read by the configuration itself, is trusted.
+    const std::filesystem::path resources = dataDir() / "resources";
+    std::filesystem::create_directories(resources / "Configs");
+    std::ofstream(resources / "Configs" / "TamselNetworkHubCampaign.json") << document;
+    Engine::Resources::SetRoot(resources);
+    auto builtIn = Tamsel::Configurations::DynamicConfiguration::Create<Campaigns>();
+    builtIn->SetAppChecks(Installed({}));
+    builtIn->Load();
+    ASSERT_NE(builtIn->GetLocationByType("Hub"), nullptr);
+    EXPECT_TRUE(builtIn->GetLocationByType("Hub")->SuppressExitGate);
 }
 
 TEST_F(HubConfigurationTest, TheShippedDocumentsKeepEveryGateAndServeTheGamesMoments) {
