@@ -4,7 +4,12 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/crosspromo/ads/AdvertisementHelperInitializer.h"
+#include "framework/crosspromo/hub/HubWidgets.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
+#include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
+#include "framework/crosspromo/hub/TamselNetworkHubConfiguration.h"
+#include "framework/crosspromo/hub/UIIcon.h"
+#include "framework/crosspromo/hub/UIIconRow.h"
 #include "framework/crosspromo/network/SceneBehaviourHelper.h"
 #include "framework/crosspromo/network/TNWDebug.h"
 #include "framework/crosspromo/network/TamselNetworkCrossPromotionInitializer.h"
@@ -22,6 +27,18 @@ void RegisterCrossPromoTypes() {
         "Tamsel.Network.TamselNetworkDistributionConfiguration");
     TypeRegistry::Register<CrossPromo::TamselNetworkCreativesConfiguration, Engine::DataAsset>(
         "Tamsel.CrossPromo.TamselNetworkCreativesConfiguration");
+    TypeRegistry::Register<CrossPromo::TamselNetworkHubConfiguration, Engine::DataAsset>(
+        "Tamsel.CrossPromo.TamselNetworkHubConfiguration");
+    TypeRegistry::Register<CrossPromo::TamselNetworkHubCampaignConfiguration, Engine::DataAsset>(
+        "Tamsel.CrossPromo.TamselNetworkHubCampaignConfiguration");
+    TypeRegistry::Register<CrossPromo::UIIcon, Engine::Behaviour>("Tamsel.CrossPromo.UIIcon");
+    TypeRegistry::Register<CrossPromo::UILogo, CrossPromo::UIIcon>("Tamsel.CrossPromo.UILogo");
+    TypeRegistry::Register<CrossPromo::UIBanner, Engine::Behaviour>("Tamsel.CrossPromo.UIBanner");
+    TypeRegistry::Register<CrossPromo::UIIconRow, Engine::Behaviour>("Tamsel.CrossPromo.UIIconRow");
+    TypeRegistry::Register<CrossPromo::UIImageAlpha, Engine::Behaviour>("Tamsel.CrossPromo.UIImageAlpha");
+    TypeRegistry::Register<CrossPromo::UIContentContainer, Engine::Behaviour>("Tamsel.CrossPromo.UIContentContainer");
+    TypeRegistry::Register<CrossPromo::UILocalizedAdText, Engine::Behaviour>("Tamsel.CrossPromo.UILocalizedAdText");
+    TypeRegistry::Register<CrossPromo::UIResizeScrollRect, Engine::Behaviour>("Tamsel.CrossPromo.UIResizeScrollRect");
     TypeRegistry::Register<TamselNetworkInitializer, Initialization::ModuleInitializer>(
         "Tamsel.Network.TamselNetworkInitializer");
     TypeRegistry::Register<TamselNetworkCrossPromotionInitializer, Initialization::ModuleInitializer>(

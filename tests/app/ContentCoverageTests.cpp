@@ -43,6 +43,8 @@ constexpr const char* kOlderRating =
     "The older full-screen rating screen: the game asks through the rating dialog, and no shipped scene places it.";
 constexpr const char* kNotPlaced =
     "Built and tested on its own, but no shipped scene, template or level places it yet.";
+constexpr const char* kHubView =
+    "One of the more-apps hub's widgets: the hub's screens and popups place them, and they have no templates yet.";
 constexpr const char* kSettingsButton =
     "One of the settings screen's outbound buttons: the settings screen places them, and it has no scene yet.";
 
@@ -96,6 +98,12 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Cameras.ViewportAspectConstraint", kNotPlaced},
     {"Tamsel.Cameras.iPhoneX", kNotPlaced},
     {"Tamsel.Colors.DynamicColorRamp", kNotPlaced},
+    {"Tamsel.CrossPromo.UIBanner", kHubView},
+    {"Tamsel.CrossPromo.UIContentContainer", kHubView},
+    {"Tamsel.CrossPromo.UIImageAlpha", kHubView},
+    {"Tamsel.CrossPromo.UILocalizedAdText", kHubView},
+    {"Tamsel.CrossPromo.UILogo", kHubView},
+    {"Tamsel.CrossPromo.UIResizeScrollRect", kHubView},
     {"Tamsel.CustomizationScrollerItem", kNotPlaced},
     {"Tamsel.Flow.LoadingScreens.ScreenBufferLoadingScreen", kNotPlaced},
     {"Tamsel.Flow.PermissionsGuide", kNotPlaced},

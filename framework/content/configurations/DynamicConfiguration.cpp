@@ -12,6 +12,19 @@ namespace Tamsel::Configurations {
 
 namespace {
 
+/// Marks the documents read inside it as verified; nests.
+class VerifiedScope {
+public:
+    explicit VerifiedScope(bool& flag) : m_Flag(flag), m_Previous(flag) { m_Flag = true; }
+    ~VerifiedScope() { m_Flag = m_Previous; }
+    VerifiedScope(const VerifiedScope&) = delete;
+    VerifiedScope& operator=(const VerifiedScope&) = delete;
+
+private:
+    bool& m_Flag;
+    bool m_Previous;
+};
+
 std::shared_ptr<Analytics::IUserProperties>& ConfigurationUserPropertiesSink() {
     static std::shared_ptr<Analytics::IUserProperties> s_Sink;
     static const bool s_ResetHookAdded = [] {
@@ -93,6 +106,7 @@ void DynamicConfiguration::Load(std::string_view key) {
         return;
     }
     // No client yet: the local document now, verified when it is a cached copy; the server later.
+    VerifiedScope verified(m_LoadingVerified);
     Reload(DataServerClient::ReadLocalDocument(key).Document);
 }
 
@@ -102,7 +116,9 @@ void DynamicConfiguration::OnDataServerClientInitialized() {
     auto document = DataServerClient::GetJsonFileForKey(Key(), [self](DataServerRequest& request) {
         if (DynamicConfiguration* configuration = self.get()) configuration->OnDataServerResponse(&request);
     });
-    if (IsCacheEnabled()) Reload(document);
+    if (!IsCacheEnabled()) return;
+    VerifiedScope verified(m_LoadingVerified);
+    Reload(document);
 }
 
 void DynamicConfiguration::OnDataServerResponse(DataServerRequest* request) {
@@ -114,7 +130,11 @@ void DynamicConfiguration::OnDataServerResponse(DataServerRequest* request) {
         return;
     }
     ReportLocation(DataServerLocation);
-    LoadFromJsonString(request->Data);
+    {
+        // The client hands over only payloads whose signature it checked (or, offline, the built-in one).
+        VerifiedScope verified(m_LoadingVerified);
+        LoadFromJsonString(request->Data);
+    }
     DidReceiveDataFromServer = true;
     ServerResponseReceived.Invoke(this);
 }

@@ -93,6 +93,11 @@ public:
     void OnDataServerResponse(DataServerRequest* request);
 
 protected:
+    /// True while a document is read that came from the client (its
+    /// signature checked), from the verified cache or from the built-in
+    /// resources; false for a text or document handed in directly.
+    bool IsLoadingVerifiedDocument() const { return m_LoadingVerified; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -101,6 +106,7 @@ private:
     void ReportLocation(std::string_view location) const;
 
     Configurations::Metadata m_Metadata;  // the adopted document's version
+    bool m_LoadingVerified = false;       // see IsLoadingVerifiedDocument
 };
 
 }  // namespace Tamsel::Configurations
