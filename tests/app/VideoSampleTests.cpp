@@ -7,7 +7,8 @@
 // flipped one the mirror of the other. The video part is left out where
 // ffmpeg is not installed. The app's own start, captured at 1280 x 720,
 // shows a frame of the splash clip while the splash is up and of the
-// intro's clip while the intro plays after it.
+// intro's clip while the intro plays after it; the race-controls popup,
+// opened by taps from a paused race, shows its two demonstration clips.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
