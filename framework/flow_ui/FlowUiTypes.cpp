@@ -13,7 +13,6 @@
 #include "framework/core/initialization/ScriptableAction.h"
 #include "framework/device/hardware/HardwareInitializer.h"
 #include "framework/device/platforms/PlatformsInitializer.h"
-#include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/flow_ui/buttons/ButtonTypes.h"
 #include "framework/flow_ui/cameras/CameraAspect.h"
@@ -53,7 +52,6 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<View, Engine::Behaviour>("Tamsel.Flow.View");
     TypeRegistry::Register<ViewComponent, Engine::Behaviour>("Tamsel.Flow.ViewComponent");
     TypeRegistry::Register<PermissionsGuide, View>("Tamsel.Flow.PermissionsGuide");
-    Video::RegisterVideoTypes();
     Hardware::RegisterHardwareTypes();
     Platform::RegisterPlatformsTypes();
 

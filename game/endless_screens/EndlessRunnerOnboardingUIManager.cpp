@@ -10,7 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoResource.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "game/audio/VOController.h"
@@ -59,16 +60,16 @@ void EndlessRunnerOnboardingUIManager::Initialize() {
     m_Context = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
     if (UI::UIButton* screen = m_ScreenButton.get())
         screen->ButtonFiredResponse.Add({this, &EndlessRunnerOnboardingUIManager::OnButtonTriggered});
-    Video::TamselVideoPlayer* player = m_VideoPlayer.get();
+    Videos::TamselVideoPlayer* player = m_VideoPlayer.get();
     if (player != nullptr && m_VideoRenderer.get() != nullptr) {
         m_VideoMaterial = SteeringPictures::CopyMaterial(m_VideoRenderer.get(), m_OnboardingGroupID);
         player->PrepareCompleted.Add({this, &EndlessRunnerOnboardingUIManager::OnVideoPrepareCompleted});
-        // A video that cannot be prepared leaves the text and the buttons to the player.
-        player->PrepareFailed.Add({this, &EndlessRunnerOnboardingUIManager::OnVideoPrepareFailed});
+        // A video that cannot be played leaves the text and the buttons to the player.
+        player->ErrorReceived.Add({this, &EndlessRunnerOnboardingUIManager::OnVideoError});
         if (m_VideoResource)
             player->Prepare(m_VideoResource);
         else
-            OnVideoPrepareFailed(nullptr);
+            OnVideoError(nullptr, Videos::VideoPlayerErrorType::Unknown);
     } else {
         ShowText();
     }
@@ -84,21 +85,26 @@ void EndlessRunnerOnboardingUIManager::ShowText() {
     if (EliteUIPanel* text = m_TextPanel.get()) text->Show(false, true);
 }
 
-void EndlessRunnerOnboardingUIManager::OnVideoPrepareCompleted(Video::VideoResource* /*resource*/) {
-    Video::TamselVideoPlayer* player = m_VideoPlayer.get();
+void EndlessRunnerOnboardingUIManager::OnVideoPrepareCompleted(Videos::Assets::VideoResource* /*resource*/) {
+    Videos::TamselVideoPlayer* player = m_VideoPlayer.get();
     if (player == nullptr) return;
-    player->PrepareCompleted.RemoveTarget(this);
-    player->PrepareFailed.RemoveTarget(this);
+    StopListeningToVideo();
     player->Play(m_VideoResource);
     ShowText();
 }
 
-void EndlessRunnerOnboardingUIManager::OnVideoPrepareFailed(Video::VideoResource* /*resource*/) {
-    if (Video::TamselVideoPlayer* player = m_VideoPlayer.get()) {
-        player->PrepareCompleted.RemoveTarget(this);
-        player->PrepareFailed.RemoveTarget(this);
-    }
+void EndlessRunnerOnboardingUIManager::OnVideoError(Videos::Assets::VideoResource* /*resource*/,
+                                                    Videos::VideoPlayerErrorType /*error*/) {
+    StopListeningToVideo();
+    if (Videos::TamselVideoPlayer* player = m_VideoPlayer.get()) player->Stop();
     ShowText();
+}
+
+void EndlessRunnerOnboardingUIManager::StopListeningToVideo() {
+    if (Videos::TamselVideoPlayer* player = m_VideoPlayer.get()) {
+        player->PrepareCompleted.RemoveTarget(this);
+        player->ErrorReceived.RemoveTarget(this);
+    }
 }
 
 void EndlessRunnerOnboardingUIManager::EnableHandHint(Engine::Vector3 direction, Engine::Tweening::LoopType type) {
@@ -201,10 +207,7 @@ void EndlessRunnerOnboardingUIManager::Destroy() {
 void EndlessRunnerOnboardingUIManager::DetachListeners() {
     SteeringWheelHintUIManager::DetachListeners();
     UnhookSwipes();
-    if (Video::TamselVideoPlayer* player = m_VideoPlayer.get()) {
-        player->PrepareCompleted.RemoveTarget(this);
-        player->PrepareFailed.RemoveTarget(this);
-    }
+    StopListeningToVideo();
 }
 
 void EndlessRunnerOnboardingUIManager::OnDestroy() {

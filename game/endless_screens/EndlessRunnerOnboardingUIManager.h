@@ -29,10 +29,13 @@ class Transform;
 namespace Tamsel::Input {
 struct TouchEvent;
 }
-namespace Tamsel::Video {
+namespace Tamsel::Videos {
 class TamselVideoPlayer;
+enum class VideoPlayerErrorType : int;
+namespace Assets {
 class VideoResource;
-}  // namespace Tamsel::Video
+}
+}  // namespace Tamsel::Videos
 namespace Tamsel::Audio::Voiceovers::Assets {
 class VoiceoverResource;
 }
@@ -57,10 +60,10 @@ public:
     bool m_TriggerNextStepOnDone = true;
     Engine::Ref<VehicleSelection::SwipeDetector> m_SwipeDetector;
     Engine::Ref<Engine::Transform> m_HandHint;
-    std::shared_ptr<Video::VideoResource> m_VideoResource;  // optional
-    Engine::Ref<Video::TamselVideoPlayer> m_VideoPlayer;    // optional
-    Engine::Ref<Engine::Renderer> m_VideoRenderer;          // optional
-    std::string m_VOToPlay;                                 // optional
+    std::shared_ptr<Videos::Assets::VideoResource> m_VideoResource;  // optional
+    Engine::Ref<Videos::TamselVideoPlayer> m_VideoPlayer;            // optional
+    Engine::Ref<Engine::Renderer> m_VideoRenderer;                   // optional
+    std::string m_VOToPlay;                                          // optional
     float m_DelayToNextStep = 2.0f;
     float m_MinimumSwipeDistance = 10.0f;
     /// Seconds after which a popup that waits for the run (m_TriggerNextStepOnDone
@@ -79,7 +82,7 @@ public:
     void EnableHandHint(Engine::Vector3 direction, Engine::Tweening::LoopType type);
     void SetupSwipeDetection(eSwipeDirections direction);
     void EnableScoreUIPanel(bool enabled);
-    void OnVideoPrepareCompleted(Video::VideoResource* resource);
+    void OnVideoPrepareCompleted(Videos::Assets::VideoResource* resource);
     void TryOnVoiceOverDone(::Tamsel::Audio::Voiceovers::Assets::VoiceoverResource* resource);
     void OnSwipeBegan(const Input::TouchEvent& touch);
     void OnSwipeEnded(const Input::TouchEvent& touch, Engine::Vector2 momentum);
@@ -96,7 +99,8 @@ protected:
     void DetachListeners() override;
 
 private:
-    void OnVideoPrepareFailed(Video::VideoResource* resource);
+    void OnVideoError(Videos::Assets::VideoResource* resource, Videos::VideoPlayerErrorType error);
+    void StopListeningToVideo();
     void ShowText();
     void UnhookSwipes();
 

@@ -7,7 +7,8 @@
 // flipped one the mirror of the other. The video part is left out where
 // ffmpeg is not installed. The app's own start, captured at 1280 x 720,
 // shows a frame of the splash clip while the splash is up and of the
-// intro's clip while the intro plays after it.
+// intro's clip while the intro plays after it; the race-controls popup,
+// opened by taps from a paused race, shows its two demonstration clips.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -271,6 +272,57 @@ TEST_F(VideoSampleTest, TheWatchedIntroShowsItsSkipButtonAndATapOnItMovesOn) {
     const Engine::Color32 plate = at(1048 + 30, 100 + 48);
     EXPECT_GT(std::min({arrow.r, arrow.g, arrow.b}), 200);
     EXPECT_LT(std::max({plate.r, plate.g, plate.b}), 90);
+}
+
+}  // namespace
+
+namespace {
+
+// The race-controls popup reached by taps in a race (tests/app/scripts/RaceControls.json: the HUD's pause
+// button, the pause popup's controls button, later the popup's back button and the pause popup's play
+// button) shows the two demonstration clips at 1280 x 720: the chosen finger steering's clip in full on the
+// right, its green plate with the car, and the edge-tap clip faded on the left, its red tap moving from
+// side to side; the way back returns to the race.
+TEST_F(VideoSampleTest, TheRaceControlsPopupShowsBothDemonstrationClipsAndItsWayBackReturnsToTheRace) {
+    const std::string script =
+        (std::filesystem::path(EngineTesting::SourceDir()) / "tests/app/scripts/RaceControls.json").string();
+    std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(),
+                                     "--data-dir",  dataDir().string(),
+                                     "--screen",    "1280x720",
+                                     "--stage",     "ClosedCircuit",
+                                     "--seed",      "7",
+                                     "--mute",      "all",
+                                     "--input",     script,
+                                     "--frames",    "1250",
+                                     "--capture",   "1040:RaceControls.png"};
+    std::ostringstream out, log;
+    ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
+    EXPECT_NE(out.str().find("view 'GAME_SCENE' is open (1 on the stack)"), std::string::npos)
+        << "back in the race: " << out.str();
+
+    Engine::Texture2D image(1, 1);
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "RaceControls.png");
+    ASSERT_TRUE(bytes && image.LoadImage(*bytes));
+    ASSERT_EQ(image.width(), 1280);
+    ASSERT_EQ(image.height(), 720);
+    const std::vector<Engine::Color32> pixels = image.GetPixels32();
+    // Counts the pixels of a box (from the top left) that pass the test.
+    auto count = [&](int left, int top, int right, int bottom, auto&& test) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (test(pixels[static_cast<std::size_t>(719 - y) * 1280 + x])) ++n;
+        return n;
+    };
+    // The pictures sit either side of the panel's rows, about 190 pixels square.
+    const int green = count(900, 330, 1075, 500, [](Engine::Color32 c) {
+        return std::abs(c.r - 0x1d) < 16 && std::abs(c.g - 0x6f) < 16 && std::abs(c.b - 0x42) < 16;
+    });
+    EXPECT_GT(green, 15000) << "the steering clip's plate on the right";
+    const int car = count(900, 330, 1075, 500, [](Engine::Color32 c) { return c.r > 200 && c.g > 160 && c.b < 140; });
+    EXPECT_GT(car, 100) << "the clip's yellow car";
+    const int tap = count(200, 330, 390, 500, [](Engine::Color32 c) { return c.r > 100 && c.g < 70 && c.r > 2 * c.g; });
+    EXPECT_GT(tap, 100) << "the edge-tap clip's red tap, faded, on the left";
 }
 
 }  // namespace

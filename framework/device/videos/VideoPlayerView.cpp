@@ -72,6 +72,7 @@ void VideoPlayerView::Subscribe(bool add) {
         apply(player->PlaybackCompleted, ResourceEvent::Handler{this, &VideoPlayerView::OnPlaybackCompleted});
         apply(player->PlaybackSkipped, ResourceEvent::Handler{this, &VideoPlayerView::OnPlaybackSkipped});
         apply(player->PlaybackStarted, ResourceEvent::Handler{this, &VideoPlayerView::OnPlaybackStarted});
+        apply(player->ErrorReceived, decltype(player->ErrorReceived)::Handler{this, &VideoPlayerView::OnErrorReceived});
     }
 }
 
@@ -192,6 +193,14 @@ void VideoPlayerView::OnPlaybackCompleted(VideoResource* resource) {
 
 void VideoPlayerView::OnPlaybackSkipped(VideoResource* resource) {
     if (resource != nullptr) VideoPlayerViewTelemetry::LogCompleted(resource->Name(), true);
+    Close();
+}
+
+// A video that cannot be played (no clip, a damaged file) ends the screen as its end does, so the
+// caller moves on instead of waiting on a black screen.
+void VideoPlayerView::OnErrorReceived(VideoResource* resource, VideoPlayerErrorType /*error*/) {
+    Detamsel::LogWarningFormat(VideoPlayerViewFlow::LogTag, "The video {0} cannot be played; the video screen closes.",
+                               resource != nullptr ? resource->Name() : std::string("(none)"));
     Close();
 }
 

@@ -21,6 +21,7 @@ class Camera;
 namespace Tamsel::Videos {
 class TamselVideoPlayer;
 struct VideoPlayerCallbacks;
+enum class VideoPlayerErrorType : int;
 namespace Assets {
 class VideoResource;
 enum class VideoResourceControlFlags : int;
@@ -83,6 +84,7 @@ private:
     void OnPlaybackStarted(Assets::VideoResource* resource);
     void OnPlaybackCompleted(Assets::VideoResource* resource);
     void OnPlaybackSkipped(Assets::VideoResource* resource);
+    void OnErrorReceived(Assets::VideoResource* resource, VideoPlayerErrorType error);
     void OnSliderDragStarted();
     void OnSliderDragEnded();
     void OnSliderValueUpdated(float value);

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/racing/mode/AccelerationUIController.h"
 #include "game/racing/mode/BoostUIController.h"
@@ -56,7 +56,7 @@ void RegisterRaceControlTypes() {
     TypeRegistry::Register<RaceControlsMenu, Engine::Behaviour>("Tamsel.Racing.RaceControlsMenu");
     TypeRegistry::Register<RaceControlsMenuView, Flow::View>("Tamsel.Racing.RaceControlsMenuView");
     TypeRegistry::Register<RacingModeSelectionPopupView, Flow::View>("Tamsel.Racing.RacingModeSelectionPopupView");
-    Video::RegisterVideoTypes();
+    Videos::RegisterVideosTypes();
     TypeRegistry::Register<PauseMenu, Engine::Behaviour>("Tamsel.Racing.PauseMenu");
     TypeRegistry::Register<RaceChallengePauseMenu, PauseMenu>("Tamsel.Racing.RaceChallengePauseMenu");
     TypeRegistry::Register<SteeringWheelHandHintBase, Engine::Behaviour>("Tamsel.Racing.SteeringWheelHandHintBase",

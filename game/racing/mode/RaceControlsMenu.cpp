@@ -8,7 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/naming/ContentNames.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoResource.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchComponentEnums.h"
@@ -102,8 +103,9 @@ void RaceControlsMenu::DoInit() {
     PlaceFlipToggle(finger);
     SetUpPictures();
     SetSelectedControl(finger);
-    for (Video::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()})
-        if (player != nullptr) player->Play(m_CarVideoResource);
+    if (Videos::TamselVideoPlayer* left = m_LeftVideoPlayer.get())
+        left->Play(m_EdgeTapVideoResource ? m_EdgeTapVideoResource : m_CarVideoResource);
+    if (Videos::TamselVideoPlayer* right = m_RightVideoPlayer.get()) right->Play(m_CarVideoResource);
 }
 
 void RaceControlsMenu::ShowSchemeToggles(bool useFinger) {
@@ -275,6 +277,7 @@ void RaceControlsMenu::DescribeFields(Engine::FieldTable<RaceControlsMenu>& f) {
     f.Field("m_PlayButton", &RaceControlsMenu::m_PlayButton);
     f.Field("m_BackButton", &RaceControlsMenu::m_BackButton);
     f.Field("m_CarVideoResource", &RaceControlsMenu::m_CarVideoResource);
+    f.Field("m_EdgeTapVideoResource", &RaceControlsMenu::m_EdgeTapVideoResource);
     f.Field("m_LeftVideoPlayer", &RaceControlsMenu::m_LeftVideoPlayer);
     f.Field("m_RightVideoPlayer", &RaceControlsMenu::m_RightVideoPlayer);
 }

@@ -30,10 +30,12 @@ namespace Tamsel::Sprites {
 class TamselSprite;
 }
 
-namespace Tamsel::Video {
+namespace Tamsel::Videos {
 class TamselVideoPlayer;
+namespace Assets {
 class VideoResource;
-}  // namespace Tamsel::Video
+}
+}  // namespace Tamsel::Videos
 
 namespace Tamsel::UI {
 class UIButton;
@@ -92,11 +94,13 @@ public:
     Engine::Ref<Engine::Transform> m_FingerSteeringAnchor;
     Engine::Ref<Engine::Transform> m_2ndSwitchContainer;
     Engine::Ref<Engine::Transform> m_3rdSwitchContainer;
-    Engine::Ref<UI::UIButton> m_PlayButton;                    // optional
-    Engine::Ref<UI::UIButton> m_BackButton;                    // optional
-    std::shared_ptr<Video::VideoResource> m_CarVideoResource;  // the demonstration video (one-player panels)
-    Engine::Ref<Video::TamselVideoPlayer> m_LeftVideoPlayer;
-    Engine::Ref<Video::TamselVideoPlayer> m_RightVideoPlayer;
+    Engine::Ref<UI::UIButton> m_PlayButton;                             // optional
+    Engine::Ref<UI::UIButton> m_BackButton;                             // optional
+    std::shared_ptr<Videos::Assets::VideoResource> m_CarVideoResource;  // the demonstration video (one-player panels)
+    /// The edge-tap picture's own demonstration (optional; the car video without it).
+    std::shared_ptr<Videos::Assets::VideoResource> m_EdgeTapVideoResource;
+    Engine::Ref<Videos::TamselVideoPlayer> m_LeftVideoPlayer;
+    Engine::Ref<Videos::TamselVideoPlayer> m_RightVideoPlayer;
 
     RaceControlsMenu();
     ~RaceControlsMenu() override;

@@ -13,7 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/naming/ContentNames.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoResource.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
@@ -215,27 +216,32 @@ void SteeringWheelOnboardingUIManager::Initialize() {
     m_RightVideoMaterial = SteeringPictures::CopyMaterial(m_RightVideoRenderer.get(), m_RightGroupID);
     m_EdgeTapSpritesMaterial = SteeringPictures::ShareCopy(m_LeftVideoMeshRenderers);
     m_VideosPending = 0;
-    for (Video::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()}) {
-        if (player == nullptr || !m_CarVideoResource) continue;
+    for (Videos::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()}) {
+        if (player == nullptr || !SideVideo(player == m_LeftVideoPlayer.get())) continue;
         player->PrepareCompleted.Add({this, &SteeringWheelOnboardingUIManager::OnVideoPrepareCompleted});
-        player->PrepareFailed.Add({this, &SteeringWheelOnboardingUIManager::OnVideoPrepareFailed});
+        player->ErrorReceived.Add({this, &SteeringWheelOnboardingUIManager::OnVideoError});
         ++m_VideosPending;
     }
     m_WaitingForVideos = true;
     m_VideoWaitElapsed = 0.0f;
-    for (Video::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()})
-        if (player != nullptr) player->Prepare(m_CarVideoResource);
+    for (Videos::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()})
+        if (player != nullptr) player->Prepare(SideVideo(player == m_LeftVideoPlayer.get()));
     // The popup can be left only after a choice.
     if (UI::UIButton* screen = m_ScreenButton.get()) screen->gameObject()->SetActive(false);
     if (m_VideosPending == 0) OnVideoReported();
 }
 
-void SteeringWheelOnboardingUIManager::OnVideoPrepareCompleted(Video::VideoResource* /*resource*/) {
+const std::shared_ptr<Videos::Assets::VideoResource>& SteeringWheelOnboardingUIManager::SideVideo(bool left) const {
+    return left && m_EdgeTapVideoResource ? m_EdgeTapVideoResource : m_CarVideoResource;
+}
+
+void SteeringWheelOnboardingUIManager::OnVideoPrepareCompleted(Videos::Assets::VideoResource* /*resource*/) {
     --m_VideosPending;
     OnVideoReported();
 }
 
-void SteeringWheelOnboardingUIManager::OnVideoPrepareFailed(Video::VideoResource* /*resource*/) {
+void SteeringWheelOnboardingUIManager::OnVideoError(Videos::Assets::VideoResource* /*resource*/,
+                                                    Videos::VideoPlayerErrorType /*error*/) {
     Engine::Debug::LogWarning(
         "[SteeringWheelOnboardingUIManager] A demonstration video failed; it counts as prepared.");
     --m_VideosPending;
@@ -259,11 +265,11 @@ void SteeringWheelOnboardingUIManager::Update() {
 
 void SteeringWheelOnboardingUIManager::ShowText() {
     m_WaitingForVideos = false;
-    for (Video::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()}) {
+    for (Videos::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()}) {
         if (player == nullptr) continue;
         player->PrepareCompleted.RemoveTarget(this);
-        player->PrepareFailed.RemoveTarget(this);
-        if (player->IsPrepared()) player->Play(m_CarVideoResource);
+        player->ErrorReceived.RemoveTarget(this);
+        if (player->IsPrepared()) player->Play(SideVideo(player == m_LeftVideoPlayer.get()));
     }
     EliteUIPanel* text = m_TextPanel.get();
     if (text == nullptr) return;
@@ -350,10 +356,10 @@ void SteeringWheelOnboardingUIManager::DetachListeners() {
     SteeringWheelHintUIManager::DetachListeners();
     for (UI::UIButton* button : {m_EdgeTapButton.get(), m_SteeringButton.get()})
         if (button != nullptr) button->ButtonFiredResponse.RemoveTarget(this);
-    for (Video::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()}) {
+    for (Videos::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()}) {
         if (player == nullptr) continue;
         player->PrepareCompleted.RemoveTarget(this);
-        player->PrepareFailed.RemoveTarget(this);
+        player->ErrorReceived.RemoveTarget(this);
     }
 }
 
@@ -375,6 +381,7 @@ void SteeringWheelOnboardingUIManager::DescribeFields(Engine::FieldTable<Steerin
     f.Field("m_EdgeTapButton", &SteeringWheelOnboardingUIManager::m_EdgeTapButton);
     f.Field("m_SteeringButton", &SteeringWheelOnboardingUIManager::m_SteeringButton);
     f.Field("m_CarVideoResource", &SteeringWheelOnboardingUIManager::m_CarVideoResource);
+    f.Field("m_EdgeTapVideoResource", &SteeringWheelOnboardingUIManager::m_EdgeTapVideoResource);
     f.Field("m_LeftVideoPlayer", &SteeringWheelOnboardingUIManager::m_LeftVideoPlayer);
     f.Field("m_RightVideoPlayer", &SteeringWheelOnboardingUIManager::m_RightVideoPlayer);
     f.Field("m_EdgeTapAnchor", &SteeringWheelOnboardingUIManager::m_EdgeTapAnchor);

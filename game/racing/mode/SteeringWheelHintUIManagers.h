@@ -6,7 +6,8 @@
 // - `SteeringWheelIdleMultiplayerUIManager`: the two-player hint; two hands
 //   show finger steering, one per side.
 // - `SteeringWheelOnboardingUIManager`: the first choice of a scheme between
-//   two demonstration videos; the screen can be pressed only after a choice.
+//   two demonstration videos (the edge-tap side may have its own, else both
+//   play the car video); the screen can be pressed only after a choice.
 //   The text shows once both videos are prepared; a video that fails, or is
 //   not prepared within a short limit, counts as prepared (the text then
 //   shows without it), so the popup can always be left.
@@ -38,10 +39,13 @@ namespace Components::Text {
 class LocalizedText;
 }
 }  // namespace Tamsel::UI
-namespace Tamsel::Video {
+namespace Tamsel::Videos {
 class TamselVideoPlayer;
+enum class VideoPlayerErrorType : int;
+namespace Assets {
 class VideoResource;
-}  // namespace Tamsel::Video
+}
+}  // namespace Tamsel::Videos
 
 namespace Tamsel::Racing {
 
@@ -134,9 +138,11 @@ public:
     // --- Set with the scene
     Engine::Ref<UI::UIButton> m_EdgeTapButton;
     Engine::Ref<UI::UIButton> m_SteeringButton;
-    std::shared_ptr<Video::VideoResource> m_CarVideoResource;
-    Engine::Ref<Video::TamselVideoPlayer> m_LeftVideoPlayer;
-    Engine::Ref<Video::TamselVideoPlayer> m_RightVideoPlayer;
+    std::shared_ptr<Videos::Assets::VideoResource> m_CarVideoResource;
+    /// The edge-tap side's own demonstration (optional; the car video without it).
+    std::shared_ptr<Videos::Assets::VideoResource> m_EdgeTapVideoResource;
+    Engine::Ref<Videos::TamselVideoPlayer> m_LeftVideoPlayer;
+    Engine::Ref<Videos::TamselVideoPlayer> m_RightVideoPlayer;
     Engine::Ref<Engine::Transform> m_EdgeTapAnchor;
     Engine::Ref<Engine::Transform> m_FingerSteeringAnchor;
     Engine::Ref<Engine::Renderer> m_LeftVideoRenderer;
@@ -156,7 +162,7 @@ public:
     /// Announces the one-player settings, so the race follows the choice at once.
     static void RefreshRaceControlSettings();
     void SetButtonSelected(bool isEdgeTap, Engine::Transform* selectedAnchor, Engine::Transform* otherAnchor);
-    void OnVideoPrepareCompleted(Video::VideoResource* resource);
+    void OnVideoPrepareCompleted(Videos::Assets::VideoResource* resource);
     /// Deletes the picture material copies.
     void Destroy();
 
@@ -177,7 +183,9 @@ protected:
 private:
     void ChooseFingerSteering();
     void ChooseEdgeTaps();
-    void OnVideoPrepareFailed(Video::VideoResource* resource);
+    void OnVideoError(Videos::Assets::VideoResource* resource, Videos::VideoPlayerErrorType error);
+    /// The video the player on the given side plays.
+    const std::shared_ptr<Videos::Assets::VideoResource>& SideVideo(bool left) const;
     void OnVideoReported();
     void ShowText();
     void SetLeftValue(float value);

@@ -22,7 +22,7 @@
 #include "engine/text/TextMesh.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
@@ -453,7 +453,7 @@ TEST_F(OnboardingPopupTest, TheGaugeStepClosesAtItsVoiceOversEndAndCompletesTheO
 TEST_F(OnboardingPopupTest, ASwipeStepOutlastsItsVoiceOverAndAFailedVideoLeavesTheTextShown) {
     EndlessRunnerOnboardingUIManager* left = popup->m_SwipeLeftUIManager.get();
     left->m_VideoPlayer =
-        Engine::GameObject::Create("Video", left->transform())->AddComponent<Tamsel::Video::TamselVideoPlayer>();
+        Engine::GameObject::Create("Video", left->transform())->AddComponent<Tamsel::Videos::TamselVideoPlayer>();
     left->m_VideoRenderer = left->m_VideoPlayer->gameObject()->AddComponent<Engine::MeshRenderer>();
     left->m_TextPanel->HideImmediate(false);
     Open("FTUX_SWIPE_LEFT");  // no clip to prepare

@@ -7,7 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -83,7 +83,8 @@ TEST_F(PausePopupSceneTest, PausingTheRaceOpensThePauseMenuAndPlayResumesIt) {
     Frames(20);
     for (auto* player : {panel->m_LeftVideoPlayer.get(), panel->m_RightVideoPlayer.get()}) {
         ASSERT_NE(player, nullptr);
-        EXPECT_TRUE(player->IsPlaying()) << "the demonstration video on both pictures";
+        EXPECT_TRUE(player->VideoPlaying()) << "the demonstration video on both pictures";
+        EXPECT_GE(player->Frame(), 0) << "a decoded picture";
     }
     ASSERT_TRUE(Flow().TriggerAction("CLOSE"));  // back from the settings
     for (int i = 0; i < 60 && TopKey() != "PAUSE_POPUP"; ++i) Frame();
@@ -111,7 +112,8 @@ TEST_F(PausePopupSceneTest, TheFirstSteeringPopupOfARaceIsTheChoiceAndLeavingItR
     ASSERT_NE(manager, nullptr);
     Frames(40);
     EXPECT_FALSE(manager->IsWaitingForVideos()) << "the demonstration video prepares";
-    EXPECT_TRUE(manager->m_LeftVideoPlayer->IsPlaying());
+    for (auto* player : {manager->m_LeftVideoPlayer.get(), manager->m_RightVideoPlayer.get()})
+        EXPECT_TRUE(player->VideoPlaying()) << "the demonstration video on both pictures";
     EXPECT_FALSE(manager->m_ScreenButton->gameObject()->activeSelf());
     manager->m_SteeringButton->OnButtonFire();
     manager->m_ScreenButton->OnButtonFire();

@@ -6,6 +6,7 @@
 // only when the video was playing; a hide delay of 0 keeps the controls up.
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -284,6 +285,37 @@ TEST_F(VideoPlayerViewTest, AVideoViewPlaysItsCatalogReferenceOnTheScreenAndMove
     for (int i = 0; i < 40 && !(Top() && Top()->gameObject()->name() == "After"); ++i) Frame();
     ASSERT_NE(Top(), nullptr) << "the flow went on past the clip once the screen closed";
     EXPECT_EQ(Top()->gameObject()->name(), "After");
+}
+
+// A video that cannot be played closes the video screen, as its end does: the
+// screen opened over home for a resource without a clip goes back to home
+// rather than staying up black for ever; through a video view the flow then
+// moves on.
+TEST_F(VideoPlayerViewTest, AVideoThatCannotPlayClosesTheScreen) {
+    StartFlow("HOME");
+    Engine::ScopedLogCapture log;
+    auto callbacks = std::make_shared<VideoPlayerCallbacks>();
+    int errors = 0;
+    callbacks->ErrorReceived.Add(
+        {&errors, [&errors](VideoResource*, Tamsel::Videos::VideoPlayerErrorType) { ++errors; }});
+    ASSERT_TRUE(TamselVideoPlayer::TriggerVideoView(std::make_shared<VideoResource>(), callbacks));
+    for (int i = 0; i < 40 && (Screen() != nullptr || errors == 0); ++i) Frame();
+    EXPECT_EQ(errors, 1) << "the caller hears of the error";
+    EXPECT_EQ(Screen(), nullptr) << "the video screen closed";
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->gameObject()->name(), "Home");
+    EXPECT_TRUE(log->Contains("cannot be played; the video screen closes"));
+
+    WriteResource("Videos/NoClip.json", R"({"type": "Tamsel.Videos.Assets.VideoResource", "fields": {}})");
+    WriteResource("Catalog/Videos.json", R"({"entries": [{"key": "NoClipVideo", "path": "Videos/NoClip",
+        "type": "Tamsel.Videos.Assets.VideoResource"}]})");
+    Tamsel::Flow::ParameterDictionary parameters{
+        {"VIDEO_RESOURCE_REFERENCE", std::any(std::make_shared<VideoResourceReference>("NoClipVideo"))}};
+    ASSERT_TRUE(Flow().TriggerAction("PLAY_CLIP", parameters));
+    for (int i = 0; i < 40 && !(Top() && Top()->gameObject()->name() == "After"); ++i) Frame();
+    ASSERT_NE(Top(), nullptr) << "the flow went on past the clip";
+    EXPECT_EQ(Top()->gameObject()->name(), "After");
+    EXPECT_FALSE(Flow().IsViewOnTheStack("VIDEO_PLAYER"));
 }
 
 // The view's own player: an error ends the view as the end of the video does.

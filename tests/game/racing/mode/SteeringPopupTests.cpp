@@ -6,7 +6,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "framework/device/video/TamselVideoPlayer.h"
+#include "engine/content/Content.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
+#include "framework/device/videos/VideoResource.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/text/LocalizedText.h"
 #include "game/framework/events/RaceControlsSettingsGameEvent.h"
@@ -21,8 +24,8 @@ namespace RaceTesting {
 namespace {
 
 using Tamsel::UI::UIButton;
-using Tamsel::Video::TamselVideoPlayer;
-using Tamsel::Video::VideoResource;
+using Tamsel::Videos::TamselVideoPlayer;
+using Tamsel::Videos::Assets::VideoResource;
 using Keys = std::vector<std::string>;
 using Status = EliteUIPanel::ePanelStatus;
 
@@ -73,19 +76,32 @@ protected:
         manager->m_ScreenButton = Engine::GameObject::Create("Screen")->AddComponent<UIButton>();
         return manager;
     }
-    SteeringWheelOnboardingUIManager* Onboarding(float prepareTime,
-                                                 std::string path = "Videos/Clips/SteeringDemonstration") {
+    /// A player over an engine player that prepares in `prepareFrames` frames (none: it never answers).
+    static TamselVideoPlayer* Player(const char* name, int prepareFrames) {
+        Engine::GameObject* node = Engine::GameObject::Create(name);
+        node->SetActive(false);
+        auto* player = node->AddComponent<TamselVideoPlayer>();
+        if (prepareFrames > 0) {
+            auto* engine = node->AddComponent<Engine::VideoPlayer>();
+            engine->playOnAwake = false;
+            engine->prepareFrames = prepareFrames;
+            player->_player = engine;
+        }
+        node->SetActive(true);
+        return player;
+    }
+    /// The choice with the demonstration `clip` on both sides (none: a resource without a clip).
+    SteeringWheelOnboardingUIManager* Onboarding(int prepareFrames, const char* clip = "Videos/SteeringDemonstration") {
         auto* manager = Make<SteeringWheelOnboardingUIManager>();
         manager->m_EdgeTapButton = Engine::GameObject::Create("EdgeTap")->AddComponent<UIButton>();
         manager->m_SteeringButton = Engine::GameObject::Create("Steer")->AddComponent<UIButton>();
         manager->m_EdgeTapAnchor = Engine::GameObject::Create("EdgeTapAnchor")->transform();
         manager->m_FingerSteeringAnchor = Engine::GameObject::Create("FingerAnchor")->transform();
-        auto video = Engine::DataAsset::CreateInstance<VideoResource>();
-        video->m_VideoPath = std::move(path);
-        video->m_PrepareTime = prepareTime;
-        manager->m_CarVideoResource = video;
-        manager->m_LeftVideoPlayer = Engine::GameObject::Create("Left")->AddComponent<TamselVideoPlayer>();
-        manager->m_RightVideoPlayer = Engine::GameObject::Create("Right")->AddComponent<TamselVideoPlayer>();
+        manager->m_CarVideoResource = clip != nullptr ? Engine::Content::LoadAsset<VideoResource>(clip)
+                                                      : Engine::DataAsset::CreateInstance<VideoResource>();
+        EXPECT_NE(manager->m_CarVideoResource, nullptr) << clip;
+        manager->m_LeftVideoPlayer = Player("Left", prepareFrames);
+        manager->m_RightVideoPlayer = Player("Right", prepareFrames);
         return manager;
     }
     static bool ScreenPressable(const SteeringWheelHintUIManager* manager) {
@@ -97,15 +113,19 @@ protected:
 };
 
 TEST_F(SteeringPopupTest, TheOnboardingTextWaitsForBothVideosAndTheScreenForAChoice) {
-    SteeringWheelOnboardingUIManager* manager = Onboarding(0.3f);
+    SteeringWheelOnboardingUIManager* manager = Onboarding(6);
+    manager->m_EdgeTapVideoResource = Engine::Content::LoadAsset<VideoResource>("Videos/EdgeTapDemonstration");
+    ASSERT_NE(manager->m_EdgeTapVideoResource, nullptr);
     manager->Initialize();
     Frames(4, 0.05f);
     EXPECT_NE(manager->m_TextPanel->CurrentStatus(), Status::SHOWING) << "videos still preparing";
     EXPECT_FALSE(ScreenPressable(manager)) << "nothing chosen";
     Frames(10, 0.05f);
     EXPECT_FALSE(manager->IsWaitingForVideos());
-    EXPECT_TRUE(manager->m_LeftVideoPlayer->IsPlaying());
-    EXPECT_TRUE(manager->m_RightVideoPlayer->IsPlaying());
+    EXPECT_TRUE(manager->m_LeftVideoPlayer->VideoPlaying());
+    EXPECT_TRUE(manager->m_RightVideoPlayer->VideoPlaying());
+    EXPECT_EQ(manager->m_LeftVideoPlayer->Resource(), manager->m_EdgeTapVideoResource) << "the edge-tap side's own";
+    EXPECT_EQ(manager->m_RightVideoPlayer->Resource(), manager->m_CarVideoResource);
     EXPECT_EQ(manager->m_TextPanel->CurrentStatus(), Status::SHOWN);
     EXPECT_FALSE(ScreenPressable(manager)) << "still nothing chosen";
 
@@ -129,13 +149,13 @@ TEST_F(SteeringPopupTest, TheOnboardingTextWaitsForBothVideosAndTheScreenForACho
 TEST_F(SteeringPopupTest, AVideoThatNeverPreparesOrFailsStillLetsTheTextShow) {
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "fails" : "never prepares");
-        SteeringWheelOnboardingUIManager* manager = fails ? Onboarding(0.0f, "") : Onboarding(1000.0f);
+        SteeringWheelOnboardingUIManager* manager = fails ? Onboarding(1, nullptr) : Onboarding(0);
         manager->Initialize();
         Frames(fails ? 2 : 50, 0.05f);  // the limit is 2 s
         EXPECT_FALSE(manager->IsWaitingForVideos());
         Frames(10, 0.05f);
         EXPECT_EQ(manager->m_TextPanel->CurrentStatus(), Status::SHOWN);
-        EXPECT_FALSE(manager->m_LeftVideoPlayer->IsPlaying());
+        EXPECT_FALSE(manager->m_LeftVideoPlayer->VideoPlaying());
         manager->m_SteeringButton->OnButtonFire();
         EXPECT_TRUE(ScreenPressable(manager)) << "the popup can be left";
     }
@@ -146,7 +166,7 @@ TEST_F(SteeringPopupTest, LeavingAnnouncesTheChoiceAndResumesTheRaceThroughTheCo
     MakeRace();
     race->SetState(eRacingModeStateID::PLAY);
     recorder->asked.clear();
-    SteeringWheelOnboardingUIManager* manager = Onboarding(0.0f);
+    SteeringWheelOnboardingUIManager* manager = Onboarding(1);
     manager->Initialize();
     Frames(2, 0.05f);
     manager->m_EdgeTapButton->OnButtonFire();
