@@ -117,9 +117,11 @@ void AdWrapper::CreateConfiguration() {
     if (m_Configuration) return;
     m_Configuration = GetWrapperConfiguration();
     if (!m_Configuration) return;
+    const std::weak_ptr<AdWrapper> self = weak_from_this();
     const Tamsel::Delegate<void(Configurations::DynamicConfiguration*)> handler(
-        this, [this](Configurations::DynamicConfiguration* configuration) {
-            OnResponseReceivedFromServer(dynamic_cast<AdWrapperConfiguration*>(configuration));
+        this, [self](Configurations::DynamicConfiguration* configuration) {
+            if (const auto wrapper = self.lock())
+                wrapper->OnResponseReceivedFromServer(dynamic_cast<AdWrapperConfiguration*>(configuration));
         });
     m_Configuration->ServerResponseReceived.Remove(handler);
     m_Configuration->ServerResponseReceived.Add(handler);
@@ -135,7 +137,10 @@ void AdWrapper::OnResponseReceivedFromServer(AdWrapperConfiguration* configurati
 
 void AdWrapper::Initialize() {
     if (m_IsInitialized || !m_IsUpdatedFromServer) return;
-    const Tamsel::Delegate<void(bool)> handler(this, [this](bool reachable) { OnInternetStatusChanged(reachable); });
+    const std::weak_ptr<AdWrapper> self = weak_from_this();
+    const Tamsel::Delegate<void(bool)> handler(this, [self](bool reachable) {
+        if (const auto wrapper = self.lock()) wrapper->OnInternetStatusChanged(reachable);
+    });
     Networking::TamselInternetReachability::ReachabilityChanged().Add(handler);
     m_IsInitialized = true;
 }

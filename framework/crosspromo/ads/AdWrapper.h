@@ -30,7 +30,9 @@ namespace Tamsel::Advertisement {
 class AdHandler;
 class AdWrapperConfiguration;
 
-class AdWrapper {
+/// Made through std::make_shared (RegisterService does): the events it
+/// subscribes to hold it weakly.
+class AdWrapper : public std::enable_shared_from_this<AdWrapper> {
 public:
     using ResultCallback = std::function<void(bool)>;
 

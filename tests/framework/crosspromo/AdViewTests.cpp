@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/net/InternetReachability.h"
 #include "framework/core/platform/DateTime.h"
@@ -163,8 +164,11 @@ TEST_F(AdViewTest, AfterTheGateAnAdultMovesOnAtOnce) {
 }
 
 TEST_F(AdViewTest, AfterTheGateAnUnderagePlayerSeesTheMessage) {
+    Engine::ScopedLogCapture log;
     OpenWarning(eWarningViewAction::AGE_GATE_MESSAGE_BOX);
     AnswerGate(AgeGateChallengeResult::Success, YearsAgo(9));
+    EXPECT_TRUE(log->Contains("under age: True"));
+    EXPECT_FALSE(log->Contains(std::to_string(YearsAgo(9)))) << "the birth year stays out of the lines";
     ConfirmMessage();
     EXPECT_EQ(TopKey(), "HOME");
     EXPECT_EQ(passedWarning, 1);

@@ -71,6 +71,15 @@ TEST_F(AdWrapperTest, ASecondRegistrationUnderTheKeyIsRefusedAndTheFirstStays) {
     EXPECT_EQ(AdvertisementHelper::RegisteredServices().size(), 1u);
     EXPECT_TRUE(AdWrapper::IsInitialized<RecordingRulesWrapper>());
     EXPECT_EQ(Saves().Load("RECORDINGRULES_FirstLaunch", true), false) << "saved false at every start";
+
+    auto other = AdWrapper::RegisterService<RecordingRulesWrapper>("OTHERRULES");
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->IsFirstLaunch()) << "its own key was never saved";
+    other->Initialize();
+    EXPECT_FALSE(other->Initialized()) << "not before the server answered";
+    other->OnResponseReceivedFromServer(other->configuration.get());
+    other->Initialize();
+    EXPECT_TRUE(other->Initialized());
 }
 
 TEST_F(AdWrapperTest, TheFirstLaunchRefusesEveryLocationButAHubButtonOne) {
