@@ -273,6 +273,19 @@ TEST_F(AdIntroTest, AFailedPreloadMovesOn) {
     EXPECT_TRUE(wrapper->log->shown.empty());
 }
 
+TEST_F(AdIntroTest, AnAdThatNeverComesOnScreenEndsWithTheTimeOut) {
+    auto wrapper = AdsOn();
+    wrapper->configuration->AdHandlerWaitTime = 30;  // the facade's own watch stays out of it
+    wrapper->log->answers = {AdTesting::eAnswer::CacheSuccess, AdTesting::eAnswer::Silence};
+    StartFlow("AD_INTRO");
+    RunFrames(30);
+    EXPECT_EQ(TopKey(), "AD_INTRO");
+    EXPECT_EQ(wrapper->log->shown.size(), 1u) << "the show was asked and nothing answered";
+    RunFrames(60);
+    RunUntilIdle();
+    EXPECT_EQ(TopKey(), "HOME") << "the one-second time-out moved on";
+}
+
 TEST_F(AdIntroTest, AnAdOnScreenHoldsTheViewPastTheTimeOutUntilItIsDismissed) {
     auto wrapper = AdsOn();
     wrapper->log->answers = {AdTesting::eAnswer::CacheSuccess, AdTesting::eAnswer::Displayed};
