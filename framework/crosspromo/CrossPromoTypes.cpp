@@ -3,7 +3,10 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/crosspromo/ads/AdvertisementAgeGate.h"
 #include "framework/crosspromo/ads/AdvertisementHelperInitializer.h"
+#include "framework/crosspromo/ads/AdvertisementIntroView.h"
+#include "framework/crosspromo/ads/AdvertisementWarningView.h"
 #include "framework/crosspromo/hub/HubWidgets.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
@@ -16,6 +19,7 @@
 #include "framework/crosspromo/network/TamselNetworkDistributionConfiguration.h"
 #include "framework/crosspromo/network/TamselNetworkHosts.h"
 #include "framework/crosspromo/network/TamselNetworkInitializer.h"
+#include "framework/meta/agegates/AgeGateTypes.h"
 
 namespace Tamsel::Network {
 
@@ -49,6 +53,13 @@ void RegisterCrossPromoTypes() {
         "Tamsel.Advertisement.AdvertisementHelperInitializer");
     TypeRegistry::Register<SceneBehaviourHelper, Engine::Behaviour>("Tamsel.Network.SceneBehaviourHelper");
     TypeRegistry::Register<TNWDebug, Engine::Behaviour>("Tamsel.Network.TNWDebug");
+    AgeGates::RegisterAgeGateTypes();  // the older gate screens are the ad gate's base
+    TypeRegistry::Register<Advertisement::AdvertisementWarningView, Flow::View>(
+        "Tamsel.Advertisement.AdvertisementWarningView");
+    TypeRegistry::Register<Advertisement::AdvertisementIntroView, Flow::View>(
+        "Tamsel.Advertisement.AdvertisementIntroView");
+    TypeRegistry::Register<Advertisement::AdvertisementAgeGate, AgeGates::Legacy::Views::BirthYearAgeGateView>(
+        "Tamsel.Advertisement.AdvertisementAgeGate");
 }
 
 }  // namespace Tamsel::Network

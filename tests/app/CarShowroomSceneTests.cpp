@@ -82,10 +82,9 @@ void PlayTapThenDrag(Engine::Vector2 at, long now) {
 
 }  // namespace CarShowroomScene
 
-namespace {
-
-using namespace CarShowroomScene;
-using namespace PictureTesting;
+// The test stays in the named namespace: a using-directive in an unnamed one
+// would reach the other files of a unity batch.
+namespace CarShowroomScene {
 
 class CarShowroomSceneTest : public EngineTesting::EngineTest {};
 
@@ -150,4 +149,4 @@ TEST_F(CarShowroomSceneTest, ADragTurnsTheCameraAroundTheCarLiftedOnItsPodium) {
     EXPECT_GT(podium, pixels / 50) << "the podium shows under it";
 }
 
-}  // namespace
+}  // namespace CarShowroomScene

@@ -76,6 +76,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"ScaleByAspectRatio", kNotPlaced},
     {"ScaleByScreenRatio", kNotPlaced},
     {"SceneNodeUIButton", kNotPlaced},
+    {"Tamsel.Advertisement.AdvertisementAgeGate", kOlderGate},
     {"Tamsel.AgeGates.AgeGateEventSystemInitializer", kNotPlaced},
     {"Tamsel.AgeGates.AgeGateNavigationLayout", kNotPlaced},
     {"Tamsel.AgeGates.Legacy.Views.BirthYearAgeGateView", kOlderGate},

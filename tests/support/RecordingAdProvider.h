@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,11 +184,16 @@ public:
         log->calls.push_back("ShowInterstitial:" + location + ":" + std::to_string(frequency));
         Handler()->ManageAd(EntriesFor(location), std::move(callback), false);
     }
+    using AdWrapper::CanShowInterstitial;
     int CanShowInterstitial(const std::string&, const std::string&, int, bool) override { return refusal; }
     void RefreshCache() override { log->calls.push_back("RefreshCache"); }
     void DropCurrentAdHandler() override { m_Handler = Engine::Ref<RecordingAdHandler>(); }
 
     RecordingAdHandler* CurrentHandler() const { return m_Handler.get(); }
+
+protected:
+    void CreateInstance() override { Handler(); }
+    std::shared_ptr<AdWrapperConfiguration> GetWrapperConfiguration() override { return configuration; }
 
 private:
     std::vector<AdConfig::AdEntry> EntriesFor(const std::string& location) const {
@@ -208,6 +214,63 @@ private:
 
     std::string m_Name{Name};
     Engine::Ref<RecordingAdHandler> m_Handler;
+};
+
+/// A provider that keeps every rule of the wrapper's base: only its
+/// handler (the recording one) and its configuration are its own, and the
+/// test scripts what its back end says is loaded.
+class RecordingRulesWrapper : public AdWrapper {
+public:
+    static constexpr std::string_view Name = "RECORDINGRULES";
+
+    std::shared_ptr<RecordingLog> log = std::make_shared<RecordingLog>();
+    std::shared_ptr<RecordingAdConfiguration> configuration = std::make_shared<RecordingAdConfiguration>();
+    /// What the back end answers for an entry of each type (unknown when unset).
+    std::optional<bool> loaded;
+    int handlersCreated = 0;
+
+    AdConfig::AdEntry& AddEntry(const std::string& location, const std::string& id, const std::string& type,
+                                int priority = 0) {
+        AdConfig::AdEntry entry = AdConfig::AdEntry::Empty();
+        entry.Location = location;
+        entry.Id = id;
+        entry.Type = type;
+        entry.Priority = priority;
+        entry.Enabled = true;
+        entry.PaidFrequency = 1;
+        configuration->Locations.push_back(entry);
+        return configuration->Locations.back();
+    }
+    /// Takes the configuration as answered by the server and completes
+    /// the initialisation.
+    void Answer() {
+        CreateConfiguration();
+        OnResponseReceivedFromServer(configuration.get());
+        Initialize();
+        SetInitComplete();
+    }
+    void SetFirstLaunch(bool firstLaunch) { m_IsFirstLaunch = firstLaunch; }
+    void SetInitializationTime(double unixSeconds) { m_InitializationTime = unixSeconds; }
+    void SetLocationTimer(const std::string& location, double unixSeconds) { m_LocationTimer[location] = unixSeconds; }
+    RecordingAdHandler* CurrentHandler() const { return dynamic_cast<RecordingAdHandler*>(CurrentAdHandler()); }
+    using AdWrapper::FrequencyCheck;
+    using AdWrapper::ServiceRules;
+    using AdWrapper::TimerCheck;
+
+    std::optional<bool> IsRewardAdLoaded(const AdConfig::AdEntry&) override { return loaded; }
+    std::optional<bool> IsInterstitialLoaded(const AdConfig::AdEntry&) override { return loaded; }
+    std::optional<bool> IsVideoAdLoaded(const AdConfig::AdEntry&) override { return loaded; }
+    std::optional<bool> IsHubButtonAdLoaded(const AdConfig::AdEntry&) override { return loaded; }
+    using AdWrapper::IsInterstitialLoaded;
+    using AdWrapper::IsRewardAdLoaded;
+
+protected:
+    void CreateInstance() override {
+        auto* handler = GetHandlerInstance<RecordingAdHandler>();
+        if (!handler->log) ++handlersCreated;
+        handler->log = log;
+    }
+    std::shared_ptr<AdWrapperConfiguration> GetWrapperConfiguration() override { return configuration; }
 };
 
 }  // namespace AdTesting
