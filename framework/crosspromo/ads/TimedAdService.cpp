@@ -20,7 +20,7 @@ struct TimedAdState {
     Tamsel::Event<std::string> ready;
 };
 
-TimedAdState& State() {
+TimedAdState& TimedAds() {
     static TimedAdState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.Advertisement.TimedAdService", [] {
@@ -60,7 +60,7 @@ void TimedAdService::TimedAd::CleanUp() {
 void TimedAdService::TimedAd::OnTimerDone(Timing::ITimer& timer) {
     TimedAdService::PreloadAdvertisement(m_Location);
     // The preload may have replaced this timed ad; restart only a live one.
-    if (State().current.get() == this && m_Timer.get() == &timer) {
+    if (TimedAds().current.get() == this && m_Timer.get() == &timer) {
         m_Timer->Reset();
         m_Timer->Start();
     }
@@ -93,11 +93,11 @@ void TimedAdService::RequestTimedAd() {
     }
     CleanUpTimedAd();
     AdvertisementConsole::LogServiceResponse(Level::INFO, "Timed ad requested for Location : TimedAd");
-    State().current = std::make_unique<TimedAd>(std::string(LocationName));
+    TimedAds().current = std::make_unique<TimedAd>(std::string(LocationName));
 }
 
 void TimedAdService::CleanUpTimedAd() {
-    TimedAdState& state = State();
+    TimedAdState& state = TimedAds();
     if (state.current) {
         // A timed ad may be cleaned up from inside its own timer's call: retire it after.
         std::unique_ptr<TimedAd> old = std::move(state.current);
@@ -118,13 +118,13 @@ void TimedAdService::OnPreloadComplete(bool success, std::string location) {
     if (location != LocationName) return;
     AdvertisementHelper::OnPreloadResult().Remove(PreloadHandler(&TimedAdService::OnPreloadComplete));
     if (!success) return;
-    State().ready.Invoke(location);
+    TimedAds().ready.Invoke(location);
     AdvertisementConsole::LogServiceResponse(Level::INFO, "Timed ad ready to display for Location : TimedAd");
     RequestTimedAd();
 }
 
-Tamsel::Event<std::string>& TimedAdService::TimedAdReady() { return State().ready; }
+Tamsel::Event<std::string>& TimedAdService::TimedAdReady() { return TimedAds().ready; }
 
-TimedAdService::TimedAd* TimedAdService::Current() { return State().current.get(); }
+TimedAdService::TimedAd* TimedAdService::Current() { return TimedAds().current.get(); }
 
 }  // namespace Tamsel::Advertisement

@@ -22,7 +22,7 @@ struct CreativesState {
     std::optional<std::string> hubUIAssetPath;
 };
 
-CreativesState& State() {
+CreativesState& CreativesStore() {
     static CreativesState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.CrossPromo.TamselNetworkCreativesConfiguration",
@@ -115,7 +115,7 @@ void Creatives::Tier::ApplyQualityTier(Network::ConfigURIs& list) {
 
 void Creatives::Tier::ApplyQualityTier(Network::ConfigURIs& list, std::string_view countryCode) {
     const Tier* match = nullptr;
-    for (const auto& [name, tier] : State().tiers) {
+    for (const auto& [name, tier] : CreativesStore().tiers) {
         if (!tier.Countries) continue;
         if (std::find(tier.Countries->begin(), tier.Countries->end(), countryCode) != tier.Countries->end()) {
             match = &tier;
@@ -173,7 +173,7 @@ void TamselNetworkCreativesConfiguration::LoadFromJsonFile(Json::JsonFile& jsonF
 }
 
 void TamselNetworkCreativesConfiguration::LoadFromValues(const Json::JsonObject& values) {
-    CreativesState& state = State();
+    CreativesState& state = CreativesStore();
     state.hubUIAssetPath = TextOf(values, "HubUIAssetPath");
     state.catalogue.clear();
     if (const Json::JsonValue* tiers = values.Find("Tiers"))
@@ -212,16 +212,16 @@ void TamselNetworkCreativesConfiguration::LoadFromValues(const Json::JsonObject&
 }
 
 std::shared_ptr<Creatives::AppMetadata> TamselNetworkCreativesConfiguration::GetAppMetadata(std::string_view appName) {
-    for (const auto& app : State().catalogue)
+    for (const auto& app : CreativesStore().catalogue)
         if (app->Name == appName) return app;
     Detamsel::Log(LogTag, "Creatives not found for app name: " + std::string(appName));
     return nullptr;
 }
 
-const Creatives::Catalogue& TamselNetworkCreativesConfiguration::AppNames() { return State().catalogue; }
+const Creatives::Catalogue& TamselNetworkCreativesConfiguration::AppNames() { return CreativesStore().catalogue; }
 
 const std::string& TamselNetworkCreativesConfiguration::HubUIAssetPath() {
-    CreativesState& state = State();
+    CreativesState& state = CreativesStore();
     if (!state.hubUIAssetPath) state.hubUIAssetPath = DefaultHubUIAssetPath();
     return *state.hubUIAssetPath;
 }

@@ -24,7 +24,7 @@ struct ActivityState {
     int sessionInterstitials = 0;
 };
 
-ActivityState& State() {
+ActivityState& Activity() {
     static ActivityState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.CrossPromo.UserActivity", [] { s_State = ActivityState(); });
@@ -71,10 +71,10 @@ void Properties(std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) UserActivity::AddProperty(key);
 }
 
-void Log(std::string_view name) { Analytics::TamselTelemetry::LogEvent(name, State().properties, false); }
+void Log(std::string_view name) { Analytics::TamselTelemetry::LogEvent(name, Activity().properties, false); }
 
 void SetCampaignAndConcept() {
-    const auto& tokens = State().campaignTokens;
+    const auto& tokens = Activity().campaignTokens;
     UserActivity::AddToHubTelemery(UserActivity::CampaignName,
                                    tokens.empty() ? std::string(UserActivity::NoTap) : Join(tokens, ","));
     SetUnless(UserActivity::EarlyConceptResponse, "N/A");
@@ -83,7 +83,7 @@ void SetCampaignAndConcept() {
 }  // namespace
 
 void UserActivity::AddToHubTelemery(std::string_view key, std::string_view value) {
-    auto& bag = State().bag;
+    auto& bag = Activity().bag;
     for (auto& entry : bag)
         if (entry.first == key) {
             entry.second = std::string(value);
@@ -93,14 +93,14 @@ void UserActivity::AddToHubTelemery(std::string_view key, std::string_view value
 }
 
 std::optional<std::string> UserActivity::GetValueForKey(std::string_view key) {
-    for (const auto& entry : State().bag)
+    for (const auto& entry : Activity().bag)
         if (entry.first == key) return entry.second;
     return std::nullopt;
 }
 
 void UserActivity::CreativesDisplayed(std::string_view creativeName, std::string_view assetName,
                                       bool clearCreativesList) {
-    auto& displayed = State().displayed;
+    auto& displayed = Activity().displayed;
     if (clearCreativesList) displayed.clear();
     for (auto& entry : displayed)
         if (entry.first == creativeName) {
@@ -111,15 +111,17 @@ void UserActivity::CreativesDisplayed(std::string_view creativeName, std::string
 }
 
 void UserActivity::CreativesTapped(std::string_view iconName, std::string_view assetName) {
-    auto& tapped = State().tapped;
+    auto& tapped = Activity().tapped;
     tapped.clear();
     tapped.emplace_back(std::string(iconName), std::string(assetName));
 }
 
-void UserActivity::PromptStore(std::string_view campaignToken) { State().campaignTokens.emplace_back(campaignToken); }
+void UserActivity::PromptStore(std::string_view campaignToken) {
+    Activity().campaignTokens.emplace_back(campaignToken);
+}
 
 void UserActivity::AddHubButtonAppTappedPosition(std::string_view position) {
-    State().hubButtonPositions.emplace_back(position);
+    Activity().hubButtonPositions.emplace_back(position);
 }
 
 void UserActivity::SetCDNAnalytics(const Downloads::Requests::CachedDownloadRequest* downloadRequest) {
@@ -146,14 +148,16 @@ std::string UserActivity::ListOfInstalledApps() {
     return record ? record->ListOfInstalledApps : std::string();
 }
 
-std::string UserActivity::GetCurrentSessionInterstitialCount() { return std::to_string(State().sessionInterstitials); }
+std::string UserActivity::GetCurrentSessionInterstitialCount() {
+    return std::to_string(Activity().sessionInterstitials);
+}
 
 void UserActivity::AddProperty(std::string_view key) {
-    State().properties.Set(key, GetValueForKey(key).value_or(std::string(Unknown)));
+    Activity().properties.Set(key, GetValueForKey(key).value_or(std::string(Unknown)));
 }
 
 void UserActivity::SetTappedIcons() {
-    const auto& tapped = State().tapped;
+    const auto& tapped = Activity().tapped;
     AddToHubTelemery(ListDownloadTapped, tapped.empty() ? std::string(NoTap) : Join(Names(tapped, false), ","));
 }
 
@@ -161,7 +165,7 @@ void UserActivity::SetTappedIconOwned() {
     const std::string installed = ListOfInstalledApps();
     int owned = 0;
     if (!installed.empty()) {
-        const auto tapped = Names(State().tapped, false);
+        const auto tapped = Names(Activity().tapped, false);
         for (const std::string& app : Split(installed, ","))
             if (std::find(tapped.begin(), tapped.end(), app) != tapped.end()) ++owned;
     }
@@ -169,16 +173,16 @@ void UserActivity::SetTappedIconOwned() {
 }
 
 void UserActivity::SetNBIconsDisplayed() {
-    AddToHubTelemery(NbIconsDisplayed, std::to_string(State().displayed.size()));
+    AddToHubTelemery(NbIconsDisplayed, std::to_string(Activity().displayed.size()));
 }
 
 void UserActivity::SetGamesDisplayed() {
-    const auto& displayed = State().displayed;
+    const auto& displayed = Activity().displayed;
     AddToHubTelemery(ListGamesDisplayed, displayed.empty() ? std::string(Unknown) : Join(Names(displayed, false), ","));
 }
 
 void UserActivity::SetCreativesDisplayed(bool removeExtension) {
-    const auto assets = Names(State().displayed, true);
+    const auto assets = Names(Activity().displayed, true);
     if (assets.empty()) {
         AddToHubTelemery(ListCreativesDisplayed, Unknown);
         return;
@@ -187,7 +191,7 @@ void UserActivity::SetCreativesDisplayed(bool removeExtension) {
 }
 
 void UserActivity::SetCreativesTapped(bool removeExtension) {
-    const auto assets = Names(State().tapped, true);
+    const auto assets = Names(Activity().tapped, true);
     if (assets.empty()) {
         AddToHubTelemery(ListCreativeTapped, NoTap);
         return;
@@ -196,11 +200,11 @@ void UserActivity::SetCreativesTapped(bool removeExtension) {
 }
 
 void UserActivity::SetSessionInterstitialsShown() {
-    AddToHubTelemery(POSITION_NUMBER_SESSION, std::to_string(State().sessionInterstitials));
+    AddToHubTelemery(POSITION_NUMBER_SESSION, std::to_string(Activity().sessionInterstitials));
 }
 
 void UserActivity::SetHubButtonAppsTappedPosition() {
-    const auto& positions = State().hubButtonPositions;
+    const auto& positions = Activity().hubButtonPositions;
     AddToHubTelemery(POSITION_GAME_TAPPED, positions.empty() ? std::string(NoTap) : Join(positions, ","));
 }
 
@@ -221,11 +225,11 @@ std::string UserActivity::RemoveCreativeFormat(const std::vector<std::string>& c
     return Join(names, ",");
 }
 
-const UserActivity::Creatives& UserActivity::DisplayedCreatives() { return State().displayed; }
-const UserActivity::Creatives& UserActivity::TappedCreatives() { return State().tapped; }
+const UserActivity::Creatives& UserActivity::DisplayedCreatives() { return Activity().displayed; }
+const UserActivity::Creatives& UserActivity::TappedCreatives() { return Activity().tapped; }
 
 void UserActivity::OpenHub() {
-    State().properties = Analytics::EventParameters();
+    Activity().properties = Analytics::EventParameters();
     Properties({OpenReason, IconButtonTapped, ButtonAnimation});
     SetNBIconsDisplayed();
     Properties({NbIconsDisplayed, EntryPoint, EntryPointDetails, HubType});
@@ -233,8 +237,8 @@ void UserActivity::OpenHub() {
 }
 
 void UserActivity::OpenInterstitial() {
-    State().properties = Analytics::EventParameters();
-    ++State().sessionInterstitials;
+    Activity().properties = Analytics::EventParameters();
+    ++Activity().sessionInterstitials;
     Properties({OpenReason, IconButtonTapped});
     SetNBIconsDisplayed();
     Properties({NbIconsDisplayed, EntryPoint, EntryPointDetails, HubType});
@@ -242,7 +246,7 @@ void UserActivity::OpenInterstitial() {
 }
 
 void UserActivity::TapCTATNHub() {
-    State().properties = Analytics::EventParameters();
+    Activity().properties = Analytics::EventParameters();
     SetTappedIcons();
     Properties({OpenReason, IconButtonTapped, EntryPoint, HubType, AppName, AppPosition, ListDownloadTapped});
     SetTappedIconOwned();
@@ -256,7 +260,7 @@ void UserActivity::TapCTATNHub() {
 }
 
 void UserActivity::CloseHub() {
-    ActivityState& state = State();
+    ActivityState& state = Activity();
     state.properties = Analytics::EventParameters();
     SetCampaignAndConcept();
     SetTappedIcons();
@@ -280,7 +284,7 @@ void UserActivity::CloseHub() {
 }
 
 void UserActivity::CloseInterstitial() {
-    ActivityState& state = State();
+    ActivityState& state = Activity();
     state.properties = Analytics::EventParameters();
     SetCampaignAndConcept();
     SetTappedIcons();
