@@ -19,7 +19,7 @@
 #include "framework/debugging/IContent.h"
 #include "framework/debugging/SerializableTab.h"
 #include "framework/debugging/TabRegistry.h"
-#include "framework/flow_ui/input/TouchBlocker.h"
+#include "framework/flow_ui/buttons/CanvasTouchBlocker.h"
 #include "framework/meta/ui/input/InputSystemHandler.h"
 #include "framework/meta/ui/input/TUIEventSystemController.h"
 #include "tools/dashboard/DashboardConfiguration.h"
@@ -119,7 +119,7 @@ void Dashboard::Activate() {
     LoadPrefabs();
     ResetLockState();
     if (Engine::RectTransform* display = _displayParent.get()) display->gameObject()->SetActive(true);
-    if (Input::TouchBlocker* blocker = _mainTouchBlocker.get()) blocker->gameObject()->SetActive(true);
+    if (UI::CanvasTouchBlocker* blocker = _mainTouchBlocker.get()) blocker->gameObject()->SetActive(true);
     LoadContent(HomeTabName);
     if (UI::TUIEventSystemController* system = _eventSystem.get()) {
         const std::string id = system->Id();
@@ -132,7 +132,7 @@ void Dashboard::Deactivate() {
         system != nullptr && UI::InputSystemHandler::CurrentSystemId() == system->Id())
         UI::InputSystemHandler::DeactivateCurrentSystem();
     if (Engine::RectTransform* display = _displayParent.get()) display->gameObject()->SetActive(false);
-    if (Input::TouchBlocker* blocker = _mainTouchBlocker.get()) blocker->gameObject()->SetActive(false);
+    if (UI::CanvasTouchBlocker* blocker = _mainTouchBlocker.get()) blocker->gameObject()->SetActive(false);
     SaveAllContents();
     DestroyTabButtons();
     UnloadContent();
@@ -148,9 +148,9 @@ void Dashboard::OnLockedButtonFired() {
         group->interactable = false;
         group->blocksRaycasts = false;
     }
-    if (Input::TouchBlocker* blocker = _mainTouchBlocker.get()) {
+    if (UI::CanvasTouchBlocker* blocker = _mainTouchBlocker.get()) {
+        for (const auto& blocking : blocker->Blockers()) blocking->GetTouchHandler().IsEnabled = false;
         blocker->setEnabled(false);
-        if (auto* blocking = blocker->GetBlockingComponent()) blocking->GetTouchHandler().IsEnabled = false;
     }
 }
 
@@ -161,9 +161,9 @@ void Dashboard::ResetLockState() {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
-    if (Input::TouchBlocker* blocker = _mainTouchBlocker.get()) {
+    if (UI::CanvasTouchBlocker* blocker = _mainTouchBlocker.get()) {
         blocker->setEnabled(true);
-        if (auto* blocking = blocker->GetBlockingComponent()) blocking->GetTouchHandler().IsEnabled = true;
+        for (const auto& blocking : blocker->Blockers()) blocking->GetTouchHandler().IsEnabled = true;
     }
 }
 

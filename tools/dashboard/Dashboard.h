@@ -26,12 +26,10 @@ class ScrollRect;
 class Transform;
 }  // namespace Engine
 
-namespace Tamsel::Input {
-class TouchBlocker;
-}
 namespace Tamsel::UI {
+class CanvasTouchBlocker;
 class TUIEventSystemController;
-}
+}  // namespace Tamsel::UI
 
 namespace Tamsel::Debugging::Dashboard {
 
@@ -121,7 +119,7 @@ private:
     Engine::Ref<Engine::RectTransform> _scrollViewDefaultContent;
     Engine::Ref<FPSDisplay> _fpsDisplay;
     Engine::Ref<UI::TUIEventSystemController> _eventSystem;
-    Engine::Ref<Input::TouchBlocker> _mainTouchBlocker;
+    Engine::Ref<UI::CanvasTouchBlocker> _mainTouchBlocker;
     Engine::Ref<Engine::Button> _closeButton;
     Engine::Ref<Engine::Button> _lockButton;
 
