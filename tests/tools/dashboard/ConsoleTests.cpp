@@ -86,6 +86,21 @@ TEST_F(ConsoleTest, StopsListeningWhenItsLastTabObjectGoes) {
     EXPECT_TRUE(EngineConsoleTab::ConsoleEvents().empty());
 }
 
+TEST_F(ConsoleTest, WithReceiveOnLaunchOnTheStartUpPrewarmCollectsBeforeTheWindowOpens) {
+    Tamsel::Debugging::Dashboard::TabRegistry::SetEntries({});
+    Tamsel::Debugging::Dashboard::TabRegistry::Register<EngineConsoleTab>();
+    {
+        EngineConsoleTab previousRun;
+        previousRun.OnReceiveInputOnLaunchToggle(true);
+        EXPECT_TRUE(previousRun.GetPrewarmState());
+    }
+    EXPECT_FALSE(EngineConsoleTab::IsHandleMessageRegistered());
+    Dashboard::Prewarm();  // as the start-up module does
+    Engine::Debug::LogWarning("during start-up");
+    ASSERT_EQ(Messages(), (std::vector<std::string>{"<color=yellow>during start-up</color>"}));
+    EXPECT_EQ(Dashboard::Instance(), nullptr) << "no window was needed";
+}
+
 TEST_F(ConsoleTest, MessagesLoggedWhileHiddenAreLinedUpInOrderWhenTheConsoleOpens) {
     Tamsel::Debugging::Dashboard::TabRegistry::SetEntries({});
     Tamsel::Debugging::Dashboard::TabRegistry::Register<EngineConsoleTab>();
