@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -146,6 +148,22 @@ TEST_F(WindowTest, AGestureOnALockedWindowUnlocksItWithoutReloadingTheTabs) {
     EXPECT_FALSE(window->IsOpen());
     EXPECT_TRUE(Dashboard::Tabs().empty());
     EXPECT_EQ(Dashboard::Instance(), window);
+}
+
+TEST_F(WindowTest, TheVisibleWindowFollowsTheSafeArea) {
+    Engine::Screen::SetResolution(1280, 720);
+    Engine::Screen::setSafeArea(Engine::Rect(64.0f, 0.0f, 1152.0f, 684.0f));
+    Dashboard* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* display = Engine::GameObject::Find("DisplayParent")->GetComponent<Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(display->anchorMin.x, 0.05f);
+    EXPECT_FLOAT_EQ(display->anchorMin.y, 0.0f);
+    EXPECT_FLOAT_EQ(display->anchorMax.x, 0.95f);
+    EXPECT_FLOAT_EQ(display->anchorMax.y, 0.95f);
+    Engine::Screen::setSafeArea(Engine::Rect(0.0f, 0.0f, 1280.0f, 720.0f));
+    Frame();
+    EXPECT_FLOAT_EQ(display->anchorMin.x, 0.0f);
+    EXPECT_FLOAT_EQ(display->anchorMax.y, 1.0f);
 }
 
 TEST_F(WindowTest, ThePrewarmListIsEditedByName) {
