@@ -128,4 +128,20 @@ TEST_F(SafeguardTest, AnAvailabilityListingItselfKeepsAllOfItself) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(SafeguardTest, TheHomeTabKeepsItsRowsInAReleaseBuild) {
+    Engine::Application::setIsDevelopmentBuild(false);
+    auto handle = Engine::AssetCatalog::Catalogs::InstantiateAsync("DashboardHomeTab");
+    Frames(3);
+    Engine::GameObject* home = handle.Result();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->GetComponent<ProductionSafeguard>() != nullptr);
+    for (const char* row : {"Heading", "ShowFPSToggle", "FPSBackgroundToggle", "LogConsoleToggle", "Popup"})
+        EXPECT_NE(home->transform()->Find(row), nullptr) << row;
+    // A row added without a mark goes.
+    Make("Unmarked", home);
+    Frames(2);
+    EXPECT_EQ(home->transform()->Find("Unmarked"), nullptr);
+    EXPECT_NE(home->transform()->Find("ShowFPSToggle/Label"), nullptr) << "a kept row keeps its children";
+}
+
 }  // namespace DashboardWindowPartsTesting
