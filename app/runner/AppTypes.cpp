@@ -8,6 +8,7 @@
 #include "engine/net/NetworkSettings.h"
 #include "framework/launch/LaunchTypes.h"
 #include "game/stage/GameStageTypes.h"
+#include "tools/dashboard/DashboardTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -19,6 +20,8 @@ void RegisterAppTypes() {
     RegisterGameStageTypes();
     // The engine's network settings (a data asset), kept out of the engine's own types with its library.
     Engine::NetworkSettings::RegisterType();
+    // The development tools: the developer dashboard and its tabs.
+    Tamsel::Debugging::Dashboard::RegisterDashboardTypes();
     // The visibility sample scene's driver (culling and level of detail).
     VisibilitySample::RegisterType();
     // The car selection sample scene's driver (one card list and its podium).

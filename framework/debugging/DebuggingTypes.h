@@ -1,0 +1,8 @@
+// Registers the debugging package's component types with the engine.
+#pragma once
+
+namespace Tamsel::Debugging::Dashboard {
+
+void RegisterDebuggingTypes();
+
+}  // namespace Tamsel::Debugging::Dashboard
