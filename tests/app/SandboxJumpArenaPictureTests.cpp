@@ -54,19 +54,21 @@ class SandboxJumpArenaPictureTest : public EngineTesting::EngineTest {};
 
 TEST_F(SandboxJumpArenaPictureTest, TheTruckIsPulledOntoTheRampFliesAboveItsEndAndLandsBeyond) {
     // The truck loads in the first frames and is pulled onto the ramp for a second;
-    // the sequence then plays at 0.8 for 1.5 s: take-off at its 0.1 s signal (about
-    // frame 77), over the ramp's end near frame 90, landing at its 1.0 s signal
-    // (about frame 144).
+    // the sequence then plays at 0.8 for 1.5 s: take-off at its 0.1 s signal, over
+    // the ramp's end about frame 72, landing at its 1.0 s signal (about frame 140),
+    // after which it rolls back towards the ramp. The frames keep clear of those
+    // moments: where the physics steps fall within a frame moves them by a frame
+    // or two when start-up takes a frame more or less.
     // Frames count from the end of start-up, when the scene starts.
     auto at = [](long frame) { return std::to_string(HeadlessRunner::START_UP_FRAMES + frame); };
     std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(),
                                      "--data-dir",  dataDir().string(),
                                      "--scene",     "SandboxJumpArena",
-                                     "--frames",    at(183),
+                                     "--frames",    at(150),
                                      "--screen",    "320x180",
                                      "--capture",   at(43) + ":pulled.png",
-                                     "--capture",   at(73) + ":flying.png",
-                                     "--capture",   at(183) + ":landed.png"};
+                                     "--capture",   at(71) + ":flying.png",
+                                     "--capture",   at(150) + ":landed.png"};
     std::ostringstream out, log;
     ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
     EXPECT_EQ(log.str().find("[Error]"), std::string::npos) << log.str();

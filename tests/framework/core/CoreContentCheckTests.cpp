@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/Resources.h"
@@ -27,10 +30,16 @@ TEST_F(CoreContentCheckTest, TheResourcesFolderHasNoProblems) {
     // their settings and the project metadata at least.
     EXPECT_GE(report.documents, 7);
     // Types of the layers above the core are unknown here; the app's own
-    // content check (rallux --check-content) knows them all.
+    // content check (rallux --check-content) knows them all. A document that
+    // holds such types is left to it whole: one of its types may share its
+    // last name with a core type and be read here as that one (the
+    // dashboard's frame-time readout and the core's readout marker).
+    std::set<std::string> aboveTheCore;
+    for (const auto& issue : report.issues)
+        if (issue.kind == Engine::eContentIssue::UnknownType) aboveTheCore.insert(issue.document);
     Engine::ContentReport known;
     for (const auto& issue : report.issues)
-        if (issue.kind != Engine::eContentIssue::UnknownType) known.issues.push_back(issue);
+        if (!aboveTheCore.contains(issue.document)) known.issues.push_back(issue);
     EXPECT_TRUE(known.ok()) << known.ToString();
     EXPECT_TRUE(Engine::SceneManager::AllRootObjects().empty()) << "checking builds nothing into scenes";
 }

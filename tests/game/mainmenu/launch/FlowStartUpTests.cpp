@@ -41,6 +41,7 @@
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestPaths.h"
+#include "tools/dashboard/DashboardTypes.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ protected:
         m_Shipped.Write("Initialization/GameInitializer.json", nlohmann::json{{"type", kStandInType}}.dump());
         Engine::Resources::SetRoot(m_Shipped.root());
         Launch::RegisterLaunchTypes();
+        Tamsel::Debugging::Dashboard::RegisterDashboardTypes();  // the start-up's last module
         Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>(kStandInType);
         AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(this, [this] { ++initialized; }));
     }
@@ -123,7 +125,8 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
                                                "RatingsInitializer",        "WebViewsInitializer",
                                                "CamerasInitializer",        "AudioInitializer",
                                                "VoiceoversInitializer",     "SettingsInitializer",
-                                               "FlowInitializer",           "TamselNetworkCrossPromotionInitializer"}));
+                                               "FlowInitializer",           "TamselNetworkCrossPromotionInitializer",
+                                               "DashboardInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
