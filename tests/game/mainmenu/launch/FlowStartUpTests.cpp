@@ -41,7 +41,6 @@
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestPaths.h"
-#include "tools/dashboard/DashboardTypes.h"
 
 namespace {
 
@@ -56,6 +55,17 @@ protected:
     void InitializeGame() override {}
 };
 
+// The start-up's last module is the developer dashboard's, a tool above the
+// game that this program does not link: a stand-in of the same name takes its
+// place and succeeds, as the dashboard's does in every case.
+constexpr const char* kDashboardInitializerType = "Tamsel.Debugging.Dashboard.Initialization.DashboardInitializer";
+
+class DashboardInitializer : public Tamsel::Initialization::ModuleInitializer {
+protected:
+    void InitializeModule() override { OnSuccess(); }
+    bool IsModuleInitialized() const override { return true; }
+};
+
 class FlowStartUpTest : public CoreSpineTesting::ResourcesTest {
 protected:
     // The device locale comes from the environment: none, so the start-up speaks English.
@@ -66,7 +76,8 @@ protected:
         m_Shipped.Write("Initialization/GameInitializer.json", nlohmann::json{{"type", kStandInType}}.dump());
         Engine::Resources::SetRoot(m_Shipped.root());
         Launch::RegisterLaunchTypes();
-        Tamsel::Debugging::Dashboard::RegisterDashboardTypes();  // the start-up's last module
+        Engine::TypeRegistry::Register<DashboardInitializer, Tamsel::Initialization::ModuleInitializer>(
+            kDashboardInitializerType);
         Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>(kStandInType);
         AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(this, [this] { ++initialized; }));
     }
