@@ -3,7 +3,9 @@
 // taps opens the settings screen over the menu, a tap on the music switch
 // turns the music off (stored), and the header's home button leads back to
 // the menu; between, the French button of the language list makes French
-// current. Shots of the screen before and after are looked at.
+// current, the credits row opens and closes, and a finger scrolls the list to
+// its last rows, where the advertisements switch turns them off. Shots of the
+// screen on the way are looked at.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +35,7 @@
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
+#include "tests/support/ScreenFingers.h"
 
 namespace SettingsScreenApp {
 
@@ -40,6 +43,7 @@ using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
 constexpr long kFrameLimit = 2400;
+const std::string kRows = "Canvas/Scroll/Viewport/Content/";
 
 std::string TopView() {
     if (FlowManager::IsInstanceNull() || FlowManager::Instance()->IsBusy()) return {};
@@ -78,7 +82,7 @@ long TapInView(const std::string& path) {
 }
 
 struct Drive {
-    enum class Phase { Menu, Gate, Typing, Settings, Flipped, French, Back, Done };
+    enum class Phase { Menu, Gate, Typing, Settings, Flipped, French, Scrolled, Credits, Lower, Back, Done };
     Phase phase = Phase::Menu;
     long next = 0;
     std::string typed;
@@ -89,6 +93,9 @@ struct Drive {
     bool musicBefore = false;
     bool musicAfter = true;
     std::string locale;
+    bool creditsOpened = false;
+    bool creditsShown = false;
+    bool advertisementsAfter = true;
 
     RunExitCode AfterFrame(long frame, const std::filesystem::path& dir) {
         using Tamsel::Settings::Configurations::UserPreferences;
@@ -139,7 +146,8 @@ struct Drive {
                 break;
             }
             case Phase::Settings:
-                next = frame + TapInView("Canvas/Content/Row00/Container/SwitchSlot/TUIToggleSwitch") + 20;
+                next =
+                    frame + TapInView("Canvas/Scroll/Viewport/Content/Row00/Container/SwitchSlot/TUIToggleSwitch") + 20;
                 phase = Phase::Flipped;
                 break;
             case Phase::Flipped:
@@ -150,7 +158,8 @@ struct Drive {
                 break;
             case Phase::French:
                 if (locale.empty()) {
-                    next = frame + TapInView("Canvas/Content/Row03/Container/Languages/LanguageToggle_fr") + 20;
+                    next = frame +
+                           TapInView("Canvas/Scroll/Viewport/Content/Row03/Container/Languages/LanguageToggle_fr") + 20;
                     locale = "tapped";
                     break;
                 }
@@ -158,9 +167,37 @@ struct Drive {
                     if (const auto current = localization->Locale()) locale = current->ID;
                 capture = "settings-fr.png";
                 next = frame + 3;
+                phase = Phase::Scrolled;
+                break;
+            case Phase::Scrolled:
+                // A finger pushes the list up to its last rows.
+                next = frame + ScreenFingers::Play(ScreenFingers::DragFingers({640, 120}, {640, 620})) + 20;
+                phase = Phase::Credits;
+                break;
+            case Phase::Credits:
+                // The credits row opens onto its text, is looked at and closes again.
+                if (!creditsOpened) {
+                    next = frame + TapInView(kRows + "Row04/Header") + 40;
+                    creditsOpened = true;
+                    break;
+                }
+                if (!creditsShown) {
+                    capture = "settings-credits.png";
+                    creditsShown = true;
+                    next = frame + 3;
+                    break;
+                }
+                next = frame + TapInView(kRows + "Row04/Header") + 40;
+                phase = Phase::Lower;
+                break;
+            case Phase::Lower:
+                // The advertisements switch turns them off.
+                capture = "settings-lower.png";
+                next = frame + TapInView(kRows + "Row06/Container/SwitchSlot/TUIToggleSwitch") + 30;
                 phase = Phase::Back;
                 break;
             case Phase::Back:
+                advertisementsAfter = UserPreferences::AdvertisementsEnabled();
                 if (top == "RX_MAIN_MENU") {
                     phase = Phase::Done;
                     Engine::Application::Quit();
@@ -192,6 +229,10 @@ TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAn
     step.afterFrame = [drive, dir](long frame) { return drive->AfterFrame(frame, dir); };
     std::string summary;
     AppTesting::SecondLaunch(options, {step}, summary);
+    const std::filesystem::path kept = std::filesystem::current_path() / "settings-screen-shots";
+    std::filesystem::create_directories(kept);
+    for (const std::string& shot : drive->shots)
+        std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
     std::string seen;
     for (const std::string& top : drive->tops) seen += top + " ";
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << "after " << seen << "\n" << summary;
@@ -199,11 +240,9 @@ TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAn
     EXPECT_NE(seen.find("SETTINGS RX_MAIN_MENU"), std::string::npos) << "home leads back to the menu: " << seen;
     EXPECT_TRUE(drive->musicBefore);
     EXPECT_FALSE(drive->musicAfter) << "the music switch's tap turned the music off";
+    EXPECT_EQ(drive->locale, "fr");
+    EXPECT_FALSE(drive->advertisementsAfter) << "the advertisements switch, reached by scrolling, turned them off";
 
-    const std::filesystem::path kept = std::filesystem::current_path() / "settings-screen-shots";
-    std::filesystem::create_directories(kept);
-    for (const std::string& shot : drive->shots)
-        std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
     using namespace PictureTesting;
     // The screen once settled (the first shot may fall in its opening): the header's blue bar.
     const Picture screen = LoadPicture(dir / "settings-fr.png", 1280, 720);

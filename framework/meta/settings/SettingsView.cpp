@@ -22,10 +22,12 @@
 #include "framework/meta/agegates/AgeGateTelemetry.h"
 #include "framework/meta/settings/SettingsConfiguration.h"
 #include "framework/meta/settings/SettingsInitializer.h"
+#include "framework/meta/settings/SettingsNavigation.h"
 #include "framework/meta/settings/SettingsSections.h"
 #include "framework/meta/settings/SettingsTelemetry.h"
 #include "framework/meta/ui/buttons/FlowButtonEffect.h"
 #include "framework/meta/ui/graphics/TUIImage.h"
+#include "framework/meta/ui/layout/CanvasElementEvents.h"
 #include "framework/meta/ui/texts/TUIText.h"
 #include "framework/telemetry/devices/IAuthenticationService.h"
 
@@ -71,6 +73,13 @@ void SettingsView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     OnConfigurationUpdated(Configurations::SettingsInitializer::Configuration().get());
     _sections = gameObject()->GetComponentsInChildren<SettingsSection>(true);
     UpdateEnabledSections();
+    // The controller links follow the rows' layout passes.
+    Engine::RectTransform* content = _content.get();
+    UI::CanvasElementEvents* events =
+        content != nullptr ? content->gameObject()->GetComponent<UI::CanvasElementEvents>() : nullptr;
+    for (TamselSettingsNavigationLayout* layout :
+         gameObject()->GetComponentsInChildren<TamselSettingsNavigationLayout>(true))
+        layout->Initialize(events);
 }
 
 void SettingsView::OnViewOpened() {
