@@ -3,9 +3,10 @@
 // taps opens the settings screen over the menu, a tap on the music switch
 // turns the music off (stored), and the header's home button leads back to
 // the menu; between, the French button of the language list makes French
-// current, the credits row opens and closes, and a finger scrolls the list to
-// its last rows, where the advertisements switch turns them off. Shots of the
-// screen on the way are looked at.
+// current, and a finger scrolls the list to its last rows, where the credits
+// row opens and closes and the advertisements switch turns them off. Held upright
+// (1080 x 1920) the screen shows the portrait title and its rows fit the
+// width. Shots of the screen on the way are looked at.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "framework/meta/agegates/AgeGateView.h"
 #include "framework/meta/settings/SettingsView.h"
 #include "framework/meta/settings/UserPreferences.h"
+#include "framework/meta/ui/texts/TUIText.h"
 #include "tests/app/NamedTaps.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -93,6 +95,8 @@ struct Drive {
     bool musicBefore = false;
     bool musicAfter = true;
     std::string locale;
+    bool portrait = false;  // a phone held upright: the screen is looked at and left at once
+    std::string titleKey;
     bool creditsOpened = false;
     bool creditsShown = false;
     bool advertisementsAfter = true;
@@ -146,6 +150,18 @@ struct Drive {
                 break;
             }
             case Phase::Settings:
+                if (portrait) {
+                    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
+                    const Engine::Transform* title =
+                        view != nullptr ? view->transform()->Find("Canvas/Header/Title") : nullptr;
+                    const auto* text =
+                        title != nullptr ? title->gameObject()->GetComponent<Tamsel::UI::TUIText>() : nullptr;
+                    if (text != nullptr) titleKey = text->LocalizationKey();
+                    capture = "settings-portrait.png";
+                    next = frame + 3;
+                    phase = Phase::Back;
+                    break;
+                }
                 next =
                     frame + TapInView("Canvas/Scroll/Viewport/Content/Row00/Container/SwitchSlot/TUIToggleSwitch") + 20;
                 phase = Phase::Flipped;
@@ -214,25 +230,31 @@ struct Drive {
 
 class SettingsScreenAppTest : public EngineTesting::EngineTest {};
 
-TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAndHomeLeadsBack) {
-    auto drive = std::make_shared<Drive>();
-    const std::filesystem::path dir = dataDir();
+/// Runs a returning player's app at the screen size with the drive; the shots are kept beside the test.
+void RunApp(const std::shared_ptr<Drive>& drive, const std::filesystem::path& dir, int width, int height,
+            std::string& summary) {
     RunnerOptions options;
     options.dataDir = dir.string();
     options.resourcesDir = EngineTesting::ResourcesDir();
-    options.screen = {1280, 720};
+    options.screen = {width, height};
     options.frames = kFrameLimit;
     RunnerStep step;
     step.beforeFrame = [drive](long) {
         if (!drive->capture.empty()) Engine::RenderPipeline::RequestFrame();
     };
     step.afterFrame = [drive, dir](long frame) { return drive->AfterFrame(frame, dir); };
-    std::string summary;
     AppTesting::SecondLaunch(options, {step}, summary);
     const std::filesystem::path kept = std::filesystem::current_path() / "settings-screen-shots";
     std::filesystem::create_directories(kept);
     for (const std::string& shot : drive->shots)
         std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAndHomeLeadsBack) {
+    auto drive = std::make_shared<Drive>();
+    const std::filesystem::path dir = dataDir();
+    std::string summary;
+    RunApp(drive, dir, 1280, 720, summary);
     std::string seen;
     for (const std::string& top : drive->tops) seen += top + " ";
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << "after " << seen << "\n" << summary;
@@ -249,6 +271,27 @@ TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAn
     ASSERT_FALSE(screen.empty());
     const Engine::Color32 bar = screen.At(300, 630);  // rows count from the bottom
     EXPECT_TRUE(bar.b > 140 && bar.r < 90) << Show(bar);
+}
+
+TEST_F(SettingsScreenAppTest, UprightTheScreenShowsThePortraitTitleAndItsRowsFitTheWidth) {
+    auto drive = std::make_shared<Drive>();
+    drive->portrait = true;
+    const std::filesystem::path dir = dataDir();
+    std::string summary;
+    RunApp(drive, dir, 1080, 1920, summary);
+    std::string seen;
+    for (const std::string& top : drive->tops) seen += top + " ";
+    ASSERT_EQ(drive->phase, Drive::Phase::Done) << "after " << seen << "\n" << summary;
+    EXPECT_EQ(drive->titleKey, "SETTINGS_TITLE_LABEL_PORTRAIT");
+
+    using namespace PictureTesting;
+    const Picture screen = LoadPicture(dir / "settings-portrait.png", 1080, 1920);
+    ASSERT_FALSE(screen.empty());
+    // The music row's white plate reaches across the screen; its switch sits inside it.
+    const Engine::Color32 plate = screen.At(20, 1920 - 260);  // rows count from the bottom
+    EXPECT_TRUE(plate.r > 230 && plate.g > 230 && plate.b > 230) << Show(plate);
+    const Engine::Color32 track = screen.At(860, 1920 - 260);
+    EXPECT_TRUE(track.g > 150 && track.r < 120) << "the switch's green track: " << Show(track);
 }
 
 }  // namespace SettingsScreenApp
