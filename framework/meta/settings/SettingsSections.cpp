@@ -312,6 +312,8 @@ void LanguageSection::DescribeFields(Engine::FieldTable<LanguageSection>& f) {
     f.Field("_togglePrefab", &LanguageSection::_togglePrefab);
 }
 
+void LanguageSection::SetToggleGroup(UI::TUIToggleGroup* group) { _toggleGroup = group; }
+
 void LanguageSection::OnEnable() {
     Rebuild();
     SettingsSection::OnEnable();

@@ -255,6 +255,8 @@ public:
     /// Makes the locale current and preferred (nothing when it already is) and clears the voice-over cache.
     static void SetLocale(const Localization::Locale& locale);
     const std::vector<LanguageToggleButton*>& Buttons() const { return _buttons; }
+    /// For code that builds a row (before it is enabled).
+    void SetToggleGroup(UI::TUIToggleGroup* group);
 
     static void DescribeFields(Engine::FieldTable<LanguageSection>& f);
 

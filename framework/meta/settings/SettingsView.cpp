@@ -225,6 +225,8 @@ void SettingsNotchDodger::Awake() { Engine::Object::Destroy(this); }
 
 void ESRBTag::DescribeFields(Engine::FieldTable<ESRBTag>& f) { f.Field("_tag", &ESRBTag::_tag); }
 
+void ESRBTag::SetTag(Engine::RectTransform* tag) { _tag = tag; }
+
 void ESRBTag::Awake() {
     const std::shared_ptr<SettingsConfiguration>& configuration = Configurations::SettingsInitializer::Configuration();
     if (configuration) {

@@ -140,6 +140,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void UpdateTag();
+    /// For code that builds a tag (before it is created).
+    void SetTag(Engine::RectTransform* tag);
     static void DescribeFields(Engine::FieldTable<ESRBTag>& f);
 
 private:

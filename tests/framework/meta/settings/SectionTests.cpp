@@ -2,12 +2,14 @@
 // switches (hidden unless the configuration offers them, the suggested-apps
 // switch snapping back while its option is off), the how-to-play text, a
 // text row's text kept across openings, the reset row without a handler, a
-// stored "on" drawn with the switch's knob at its on end, and the screen's
+// stored "on" drawn with the switch's knob at its on end, the language list's
+// names and pick, the rating-board tags following ShowESRB, and the screen's
 // controller links across its groups.
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +28,14 @@
 #include "framework/meta/settings/SettingsNavigation.h"
 #include "framework/meta/settings/SettingsSections.h"
 #include "framework/meta/settings/SettingsTelemetry.h"
+#include "framework/meta/settings/SettingsView.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "framework/meta/ui/controls/TUIExpandableLayoutElement.h"
 #include "framework/meta/ui/graphics/TUITextPool.h"
 #include "framework/meta/ui/navigation/NavigationGroup.h"
+#include "framework/meta/ui/texts/TUIText.h"
 #include "framework/meta/ui/texts/TUITextContent.h"
+#include "framework/meta/ui/toggles/TUIToggleGroup.h"
 #include "framework/meta/ui/toggles/TUIToggleSwitch.h"
 #include "tests/framework/meta/settings/SettingsTestSupport.h"
 
@@ -203,6 +208,60 @@ TEST_F(SectionTest, AStoredOnDrawsTheKnobAtTheOnEnd) {
     ASSERT_TRUE(toggle->isOn());
     Frames(2);
     EXPECT_FLOAT_EQ(knob->anchoredPosition().x, on->anchoredPosition().x) << "the knob stands at the on end";
+}
+
+/// A localization service that lists the locales the app supports.
+struct ListingLocalization : Tamsel::Localization::TableLocalizationService {
+    std::vector<Tamsel::Localization::Locale> listed;
+    std::vector<Tamsel::Localization::Locale> SupportedLocales() const override { return listed; }
+};
+
+TEST_F(SectionTest, TheLanguageListQualifiesALanguageThatOccursTwiceAndPicksByTap) {
+    auto localization = std::make_shared<ListingLocalization>();
+    m_Localization = localization;
+    Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(localization);
+    m_Localization->Texts = {
+        {"LANGUAGE_EN_GB", "English (UK)"}, {"LANGUAGE_EN_US", "English (US)"}, {"LANGUAGE_NAME_FR", "Fran\u00e7ais"}};
+    using Tamsel::Localization::Locale;
+    for (const char* id : {"en-GB", "en-US", "fr", "xx"}) localization->listed.push_back(*Locale::Parse(id));
+    SetLocale("en-US");
+    auto* section = AddRow<LanguageSection>("LANGUAGE");
+    Engine::GameObject* list = Engine::GameObject::Create("Languages", section->transform());
+    list->AddComponent<Engine::RectTransform>();
+    section->SetToggleGroup(list->AddComponent<Tamsel::UI::TUIToggleGroup>());
+    section->gameObject()->SetActive(true);
+
+    const std::vector<LanguageToggleButton*>& buttons = section->Buttons();
+    ASSERT_EQ(buttons.size(), 4u);
+    const char* expected[] = {"English (UK)", "English (US)", "Fran\u00e7ais", ""};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i]->Label()->text(), expected[i])
+            << buttons[i]->Locale().ID << " (none for a tag without an entry)";
+    EXPECT_TRUE(buttons[1]->isOn()) << "the current locale's button is on";
+
+    buttons[2]->setIsOn(true);
+    ASSERT_TRUE(m_Localization->CurrentLocale.has_value());
+    EXPECT_EQ(m_Localization->CurrentLocale->ID, "fr");
+    ASSERT_TRUE(m_Localization->UserLocale.has_value());
+    EXPECT_EQ(m_Localization->UserLocale->ID, "fr") << "the pick is also the preferred locale";
+}
+
+TEST_F(SectionTest, EveryLiveRatingTagFollowsShowESRB) {
+    auto configuration = Offer(false, false);
+    std::vector<Engine::GameObject*> tags;
+    for (const char* name : {"TagA", "TagB"}) {
+        Engine::GameObject* holder = Engine::GameObject::Create(name);
+        holder->SetActive(false);
+        Engine::GameObject* tag = Engine::GameObject::Create("Tag", holder->transform());
+        auto* component = holder->AddComponent<ESRBTag>();
+        component->SetTag(tag->AddComponent<Engine::RectTransform>());
+        holder->SetActive(true);
+        tags.push_back(tag);
+    }
+    for (Engine::GameObject* tag : tags) EXPECT_TRUE(tag->activeSelf());
+    configuration->ShowESRB = false;
+    configuration->InvokeUpdatedEvent(configuration.get());
+    for (Engine::GameObject* tag : tags) EXPECT_FALSE(tag->activeSelf()) << "hidden at once by the update";
 }
 
 TEST_F(SectionTest, TheNavigationLinksAcrossActiveGroupsAndToTheSides) {
