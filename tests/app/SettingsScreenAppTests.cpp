@@ -95,6 +95,8 @@ struct Drive {
     bool musicBefore = false;
     bool musicAfter = true;
     std::string locale;
+    Engine::Vector2 gearPoint;
+    bool gearTappedAgain = false;
     bool portrait = false;  // a phone held upright: the screen is looked at and left at once
     std::string titleKey;
     bool creditsOpened = false;
@@ -116,6 +118,8 @@ struct Drive {
                 if (top != "RX_MAIN_MENU") break;
                 const std::string gear = Control("SettingsButton/Button");
                 if (gear.empty()) break;
+                for (const ScreenControl& control : ScreenControls::Find())
+                    if (control.path == gear) gearPoint = control.point;
                 next = frame + TapNamed(gear) + 2;
                 phase = Phase::Gate;
                 break;
@@ -160,6 +164,12 @@ struct Drive {
                     capture = "settings-portrait.png";
                     next = frame + 3;
                     phase = Phase::Back;
+                    break;
+                }
+                if (!gearTappedAgain) {
+                    // The gear's point again, now under the settings screen: nothing behind the screen answers.
+                    next = frame + ScreenFingers::Play(ScreenFingers::TapFingers(gearPoint)) + 20;
+                    gearTappedAgain = true;
                     break;
                 }
                 next =
@@ -260,6 +270,7 @@ TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAn
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << "after " << seen << "\n" << summary;
     EXPECT_NE(seen.find("AGE_GATE"), std::string::npos) << seen;
     EXPECT_NE(seen.find("SETTINGS RX_MAIN_MENU"), std::string::npos) << "home leads back to the menu: " << seen;
+    EXPECT_EQ(seen.find("SETTINGS AGE_GATE"), std::string::npos) << "the menu's gear under the screen: " << seen;
     EXPECT_TRUE(drive->musicBefore);
     EXPECT_FALSE(drive->musicAfter) << "the music switch's tap turned the music off";
     EXPECT_EQ(drive->locale, "fr");

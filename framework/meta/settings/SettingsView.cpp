@@ -18,6 +18,7 @@
 #include "framework/device/platforms/IApplicationService.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
 #include "framework/meta/agegates/AgeGateBuilder.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
 #include "framework/meta/settings/SettingsConfiguration.h"
@@ -86,6 +87,7 @@ void SettingsView::OnViewOpened() {
     UI::TUIView::OnViewOpened();
     if (auto* cameras = Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance())
         cameras->SetAllCamerasEnabled(false, &IgnoredCameras());
+    _blockingWorldTouches = true;
     Telemetry::TamselSettingsEvents::OpenSettingsEvent();
 }
 
@@ -98,13 +100,33 @@ void SettingsView::OnViewClosed() {
     UI::TUIView::OnViewClosed();
     if (auto* cameras = Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance())
         cameras->SetAllCamerasEnabled(true, &IgnoredCameras());
+    ReleaseWorldTouches();
     Subscribe(false);
     Telemetry::TamselSettingsEvents::CloseSettingsEvent();
 }
 
 void SettingsView::OnDestroy() {
+    ReleaseWorldTouches();
     Subscribe(false);
     UI::TUIView::OnDestroy();
+}
+
+void SettingsView::Update() {
+    // A tap on the screen must not reach the world-space buttons under it (the
+    // flow turns the world's touches back on when a change ends, so this holds
+    // them off every frame).
+    if (!_blockingWorldTouches || Input::TouchManager::IsInstanceNull()) return;
+    Input::TouchManager* touches = Input::TouchManager::Instance();
+    if (!touches->IsHandlingTouches()) return;
+    touches->SetIsHandlingTouches(false);
+    _worldTouchesTurnedOff = true;
+}
+
+void SettingsView::ReleaseWorldTouches() {
+    _blockingWorldTouches = false;
+    if (_worldTouchesTurnedOff && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->SetIsHandlingTouches(true);
+    _worldTouchesTurnedOff = false;
 }
 
 void SettingsView::OnConfigurationUpdated(SettingsConfiguration* configuration) {
