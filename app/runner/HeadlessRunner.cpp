@@ -744,6 +744,10 @@ void HeadlessRunner::Prepare() {
         Engine::Application::setStreamingAssetsPath(installed);  // the packs an installed rallux ships
     Engine::InternetReachability::SetOffline(m_Options.offline);
     Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
+    // A screen taller than wide is a phone held upright (a device profile may say otherwise).
+    Engine::Screen::setOrientation(m_Options.screen.height > m_Options.screen.width
+                                       ? Engine::ScreenOrientation::Portrait
+                                       : Engine::ScreenOrientation::LandscapeLeft);
     Engine::Screen::setDpi(m_Options.dpi);
     Engine::Application::setURLOpener(m_Options.urlOpener);
     // Before any document is read: a run and the content check know the same types

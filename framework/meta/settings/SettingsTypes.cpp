@@ -11,6 +11,7 @@
 #include "framework/meta/settings/SettingsButtonEffects.h"
 #include "framework/meta/settings/SettingsConfiguration.h"
 #include "framework/meta/settings/SettingsInitializer.h"
+#include "framework/meta/settings/SettingsNavigation.h"
 #include "framework/meta/settings/SettingsSections.h"
 #include "framework/meta/settings/SettingsView.h"
 #include "framework/meta/ui/TUITypes.h"
@@ -69,6 +70,16 @@ void RegisterSettingsTypes() {
     TypeRegistry::Register<LanguageSection, SettingsSection>("Tamsel.Settings.LanguageSection");
     TypeRegistry::Register<LanguageToggleButton, UI::TUIToggleButton>("Tamsel.Settings.LanguageToggleButton");
     TypeRegistry::Register<VoiceoversSection, ToggleSwitchSection>("Tamsel.Settings.VoiceoversSection");
+    TypeRegistry::Register<AdvertisementsSection, SettingsSection>("Tamsel.Settings.AdvertisementsSection");
+    TypeRegistry::Register<SuggestedAppsSection, SettingsSection>("Tamsel.Settings.SuggestedAppsSection");
+    TypeRegistry::Register<TextRowSection, SettingsSection>("Tamsel.Settings.TextRowSection",
+                                                            Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<CreditsSection, TextRowSection>("Tamsel.Settings.CreditsSection");
+    TypeRegistry::Register<HowToPlaySection, TextRowSection>("Tamsel.Settings.HowToPlaySection");
+    TypeRegistry::Register<ResetSection, SettingsSection>("Tamsel.Settings.ResetSection");
+    TypeRegistry::Register<TUISettingsButton, UI::TUIButton>("Tamsel.Settings.TUISettingsButton");
+    TypeRegistry::Register<TamselSettingsNavigationLayout, UI::NavigationLayout>(
+        "Tamsel.Settings.TamselSettingsNavigationLayout");
 }
 
 }  // namespace Tamsel::Settings

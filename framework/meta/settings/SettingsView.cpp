@@ -18,14 +18,17 @@
 #include "framework/device/platforms/IApplicationService.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
 #include "framework/meta/agegates/AgeGateBuilder.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
 #include "framework/meta/settings/SettingsConfiguration.h"
 #include "framework/meta/settings/SettingsInitializer.h"
+#include "framework/meta/settings/SettingsNavigation.h"
 #include "framework/meta/settings/SettingsSections.h"
 #include "framework/meta/settings/SettingsTelemetry.h"
 #include "framework/meta/ui/buttons/FlowButtonEffect.h"
 #include "framework/meta/ui/graphics/TUIImage.h"
+#include "framework/meta/ui/layout/CanvasElementEvents.h"
 #include "framework/meta/ui/texts/TUIText.h"
 #include "framework/telemetry/devices/IAuthenticationService.h"
 
@@ -71,12 +74,20 @@ void SettingsView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     OnConfigurationUpdated(Configurations::SettingsInitializer::Configuration().get());
     _sections = gameObject()->GetComponentsInChildren<SettingsSection>(true);
     UpdateEnabledSections();
+    // The controller links follow the rows' layout passes.
+    Engine::RectTransform* content = _content.get();
+    UI::CanvasElementEvents* events =
+        content != nullptr ? content->gameObject()->GetComponent<UI::CanvasElementEvents>() : nullptr;
+    for (TamselSettingsNavigationLayout* layout :
+         gameObject()->GetComponentsInChildren<TamselSettingsNavigationLayout>(true))
+        layout->Initialize(events);
 }
 
 void SettingsView::OnViewOpened() {
     UI::TUIView::OnViewOpened();
     if (auto* cameras = Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance())
         cameras->SetAllCamerasEnabled(false, &IgnoredCameras());
+    _blockingWorldTouches = true;
     Telemetry::TamselSettingsEvents::OpenSettingsEvent();
 }
 
@@ -89,13 +100,33 @@ void SettingsView::OnViewClosed() {
     UI::TUIView::OnViewClosed();
     if (auto* cameras = Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance())
         cameras->SetAllCamerasEnabled(true, &IgnoredCameras());
+    ReleaseWorldTouches();
     Subscribe(false);
     Telemetry::TamselSettingsEvents::CloseSettingsEvent();
 }
 
 void SettingsView::OnDestroy() {
+    ReleaseWorldTouches();
     Subscribe(false);
     UI::TUIView::OnDestroy();
+}
+
+void SettingsView::Update() {
+    // A tap on the screen must not reach the world-space buttons under it (the
+    // flow turns the world's touches back on when a change ends, so this holds
+    // them off every frame).
+    if (!_blockingWorldTouches || Input::TouchManager::IsInstanceNull()) return;
+    Input::TouchManager* touches = Input::TouchManager::Instance();
+    if (!touches->IsHandlingTouches()) return;
+    touches->SetIsHandlingTouches(false);
+    _worldTouchesTurnedOff = true;
+}
+
+void SettingsView::ReleaseWorldTouches() {
+    _blockingWorldTouches = false;
+    if (_worldTouchesTurnedOff && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->SetIsHandlingTouches(true);
+    _worldTouchesTurnedOff = false;
 }
 
 void SettingsView::OnConfigurationUpdated(SettingsConfiguration* configuration) {
@@ -215,6 +246,8 @@ void SettingsNotchDodger::Awake() { Engine::Object::Destroy(this); }
 // ---- ESRBTag ----------------------------------------------------------------
 
 void ESRBTag::DescribeFields(Engine::FieldTable<ESRBTag>& f) { f.Field("_tag", &ESRBTag::_tag); }
+
+void ESRBTag::SetTag(Engine::RectTransform* tag) { _tag = tag; }
 
 void ESRBTag::Awake() {
     const std::shared_ptr<SettingsConfiguration>& configuration = Configurations::SettingsInitializer::Configuration();

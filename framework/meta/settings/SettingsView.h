@@ -61,6 +61,8 @@ public:
     void OnFocusGain() override;
     void OnViewClosed() override;
     void OnDestroy() override;
+    /// While the screen shows, the world-space buttons of the screen under it take no touches.
+    void Update() override;
 
     void OnConfigurationUpdated(Configurations::SettingsConfiguration* configuration);
     void SetConfiguration(Configurations::SettingsConfiguration* configuration);
@@ -84,7 +86,11 @@ private:
     Configurations::SettingsConfiguration* _configuration = nullptr;
     Engine::Ref<Engine::RectTransform> _content;
     std::vector<SettingsSection*> _sections;
+    void ReleaseWorldTouches();
+
     bool _subscribed = false;
+    bool _blockingWorldTouches = false;
+    bool _worldTouchesTurnedOff = false;
 };
 
 /// The screen's title bar: the title's key follows the orientation, the home
@@ -140,6 +146,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void UpdateTag();
+    /// For code that builds a tag (before it is created).
+    void SetTag(Engine::RectTransform* tag);
     static void DescribeFields(Engine::FieldTable<ESRBTag>& f);
 
 private:

@@ -17,6 +17,22 @@ namespace Tamsel::UI {
 
 namespace Tw = Engine::Tweening;
 
+namespace {
+
+/// Brings a rectangle's transform in line with the anchored position it was
+/// loaded with, so that a direct move made now is kept by later layout passes.
+void Settle(const Engine::RectTransform* rect) {
+    if (rect != nullptr) (void)rect->anchoredPosition();
+}
+
+}  // namespace
+
+void TUIToggleSwitch::SettleParts() const {
+    Settle(_offPositionAnchor.get());
+    Settle(_onPositionAnchor.get());
+    Settle(_stateIndicator.get());
+}
+
 Engine::Vector3 TUIToggleSwitch::TargetPosition() const {
     const Engine::RectTransform* anchor = isOn() ? _onPositionAnchor.get() : _offPositionAnchor.get();
     return anchor != nullptr ? anchor->transform()->position() : Engine::Vector3::zero;
@@ -30,6 +46,7 @@ void TUIToggleSwitch::UpdateTrackColor() {
 void TUIToggleSwitch::PlaceInstantly() {
     Engine::RectTransform* indicator = _stateIndicator.get();
     if (indicator == nullptr) return;
+    SettleParts();
     indicator->transform()->setPosition(TargetPosition());
     UpdateTrackColor();
 }
@@ -41,9 +58,10 @@ void TUIToggleSwitch::ApplyRatio(float ratio) {
     Engine::RectTransform* indicator = _stateIndicator.get();
     const Engine::RectTransform* off = _offPositionAnchor.get();
     const Engine::RectTransform* on = _onPositionAnchor.get();
-    if (indicator != nullptr && off != nullptr && on != nullptr)
-        indicator->transform()->setPosition(off->transform()->position() +
-                                            (on->transform()->position() - off->transform()->position()) * ratio);
+    if (indicator == nullptr || off == nullptr || on == nullptr) return;
+    SettleParts();
+    indicator->transform()->setPosition(off->transform()->position() +
+                                        (on->transform()->position() - off->transform()->position()) * ratio);
 }
 
 void TUIToggleSwitch::Slide() {
@@ -92,6 +110,9 @@ void TUIToggleSwitch::Awake() {
 void TUIToggleSwitch::Start() {
     TUIToggle::Start();
     _isInitialized = isOn() == _wasOnWhenCreated;
+    // A value set quietly after creation (a stored preference shown by its
+    // row) left the indicator at the other end: put it where the value says.
+    if (!_isInitialized) PlaceInstantly();
 }
 
 void TUIToggleSwitch::OnDestroy() {

@@ -1,8 +1,9 @@
 // A sliding on/off switch: an indicator slides between an off anchor and an
 // on anchor while the track colour blends from the inactive to the active
-// colour. A value set between creation and start (a saved preference)
-// makes the next change snap into place; every later change slides, a new
-// slide killing the last and starting from the opposite end.
+// colour. A value set between creation and start (a saved preference) is
+// shown at start and makes the next change snap into place; every later
+// change slides, a new slide killing the last and starting from the
+// opposite end.
 #pragma once
 
 #include "engine/Object.h"
@@ -53,6 +54,9 @@ private:
     /// The world position of the anchor for the current value (zero without it).
     Engine::Vector3 TargetPosition() const;
     void PlaceInstantly();
+    /// Syncs the anchors and the indicator with their loaded anchored
+    /// positions before the indicator is moved by world position.
+    void SettleParts() const;
     void UpdateTrackColor();
     void Slide();
     void ApplyRatio(float ratio);
