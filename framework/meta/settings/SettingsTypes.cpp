@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/debugging/TabRegistry.h"
 #include "framework/flow_ui/buttons/ButtonTypes.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
 #include "framework/meta/settings/CreditsConfiguration.h"
@@ -13,6 +14,7 @@
 #include "framework/meta/settings/SettingsInitializer.h"
 #include "framework/meta/settings/SettingsNavigation.h"
 #include "framework/meta/settings/SettingsSections.h"
+#include "framework/meta/settings/SettingsTab.h"
 #include "framework/meta/settings/SettingsView.h"
 #include "framework/meta/ui/TUITypes.h"
 
@@ -55,6 +57,8 @@ void RegisterSettingsTypes() {
     TypeRegistry::Register<E::MoreAppsButtonEffect, E::AgeGateButtonEffect>(
         "Tamsel.Settings.Effects.MoreAppsButtonEffect");
 
+    // The settings screen in a tab of the developer dashboard.
+    Debugging::Dashboard::TabRegistry::Register<SettingsTab>();
     TypeRegistry::Register<SettingsView, UI::TUIView>("Tamsel.Settings.SettingsView");
     TypeRegistry::Register<SettingsHeader, Engine::Behaviour>("Tamsel.Settings.SettingsHeader");
     TypeRegistry::Register<SettingsVersionText, Engine::Behaviour>("Tamsel.Settings.SettingsVersionText");
