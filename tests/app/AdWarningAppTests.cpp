@@ -155,7 +155,7 @@ TEST_F(AdWarningAppTest, TheMessageBoxShowsTheWarningAndItsConfirmLeadsToTheMain
     const std::string summary = Launch(drive, "AdvertisementWarning");
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << summary.substr(0, 2000);
     EXPECT_EQ(drive->tops, (std::vector<std::string>{"ADVERTISEMENT_WARNING", "DIALOG_PROMPT", "ADVERTISEMENT_WARNING",
-                                                     "RX_MAIN_MENU"}))
+                                                     "ADVERTISEMENT_INTRO", "RX_MAIN_MENU"}))
         << summary.substr(0, 400);
     EXPECT_EQ(drive->message, "This game shows ads for other games. Your age helps us show the right ones.");
     EXPECT_EQ(drive->confirm, "Yes");
@@ -185,10 +185,12 @@ TEST_F(AdWarningAppTest, WithAdsOffTheWarningAndTheIntroAdGoStraightToTheMainMen
         drive->warn = false;
         const std::string summary = Launch(drive, scene);
         ASSERT_EQ(drive->phase, Drive::Phase::Done) << scene << "\n" << summary.substr(0, 2000);
-        ASSERT_GE(drive->tops.size(), 2u);
-        EXPECT_EQ(drive->tops[drive->tops.size() - 2],
-                  std::string(scene) == "AdvertisementWarning" ? "ADVERTISEMENT_WARNING" : "ADVERTISEMENT_INTRO");
-        EXPECT_EQ(drive->tops.back(), "RX_MAIN_MENU");
+        // The warning goes on to the intro ad, the intro ad home; neither shows anything.
+        const std::vector<std::string> expected =
+            std::string(scene) == "AdvertisementWarning"
+                ? std::vector<std::string>{"ADVERTISEMENT_WARNING", "ADVERTISEMENT_INTRO", "RX_MAIN_MENU"}
+                : std::vector<std::string>{"ADVERTISEMENT_INTRO", "RX_MAIN_MENU"};
+        EXPECT_EQ(drive->tops, expected) << scene;
     }
 }
 

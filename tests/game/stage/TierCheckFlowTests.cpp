@@ -14,6 +14,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/crosspromo/CrossPromoTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 #include "game/builder/GridTray.h"
@@ -38,13 +39,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGameStageTypes();
+        Tamsel::Network::RegisterCrossPromoTypes();  // the ad warning and the intro ad on the way home
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     }
     FlowManager& OpenTierCheck() {
         FlowManager& flow = *FlowManager::Instance();
         flow.Initialize("XML/Flow", "", "TIER_INITIALIZATION");
         flow.Launch();
-        Frames(10);
+        for (int frame = 0;
+             frame < 60 && (flow.CurrentView() == nullptr || flow.CurrentView()->Key() != "RX_MAIN_MENU"); ++frame)
+            Frame();
         return flow;
     }
 };
@@ -91,7 +95,12 @@ TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesH
     }
 
     Frames(10);  // the benchmark scene has gone
-    EXPECT_EQ(views, (std::vector<std::string>{"BENCHMARK_SCENE", "RX_MAIN_MENU"}));
+    // Home through the ad warning (and the intro ad, which goes on within the frame it opens in), both passed
+    // at once with ads off.
+    ASSERT_GE(views.size(), 3u);
+    EXPECT_EQ(views.front(), "BENCHMARK_SCENE");
+    EXPECT_EQ(views[1], "ADVERTISEMENT_WARNING");
+    EXPECT_EQ(views.back(), "RX_MAIN_MENU");
     EXPECT_TRUE(sampledWithTheTrayOpen) << "the frames are sampled with the epic-pieces tray open";
     EXPECT_FALSE(Tiers::TierManager::BenchmarkRequired()) << "measured once";
     // The headless frame holds every level's target: the highest level passed and is kept.
