@@ -466,18 +466,20 @@ void AdWrapper::HandlePreloadAdvertisement(const std::vector<AdConfig::AdEntry>&
                              [this](const AdConfig::AdEntry& entry) { m_CachedAd = entry; });
 }
 
+bool AdWrapper::PreloadRefused(bool disabled, const ResultCallback& callback) const {
+    if (disabled)
+        AdvertisementConsole::LogMessage(Level::WARNING, m_ModuleKey + " Modules disabled, Cannot Preload");
+    else if (!WrapperInternetReachable())
+        AdvertisementConsole::LogMessage(Level::WARNING, m_ModuleKey + " : Internet not Reachable");
+    else
+        return false;
+    if (callback) callback(false);
+    return true;
+}
+
 void AdWrapper::PreloadService(ResultCallback callback) {
     const AdWrapperConfiguration* configuration = Configuration();
-    if (!configuration || !configuration->Enabled) {
-        AdvertisementConsole::LogMessage(Level::WARNING, m_ModuleKey + " Modules disabled, Cannot Preload");
-        if (callback) callback(false);
-        return;
-    }
-    if (!WrapperInternetReachable()) {
-        AdvertisementConsole::LogMessage(Level::WARNING, m_ModuleKey + " : Internet not Reachable");
-        if (callback) callback(false);
-        return;
-    }
+    if (PreloadRefused(!configuration || !configuration->Enabled, callback)) return;
     AdvertisementConsole::LogMessage(Level::INFO, "Preload ad service : " + m_ModuleKey);
     std::vector<AdConfig::AdEntry> collected;
     for (const auto& entry : configuration->Locations) {
@@ -509,16 +511,7 @@ void AdWrapper::PreloadAdvertisement(const std::string& location, const std::str
                                      ResultCallback callback) {
     (void)locationPrefix;
     const AdWrapperConfiguration* configuration = Configuration();
-    if (configuration && !configuration->Enabled) {
-        AdvertisementConsole::LogMessage(Level::WARNING, m_ModuleKey + " Modules disabled, Cannot Preload");
-        if (callback) callback(false);
-        return;
-    }
-    if (!WrapperInternetReachable()) {
-        AdvertisementConsole::LogMessage(Level::WARNING, m_ModuleKey + " : Internet not Reachable");
-        if (callback) callback(false);
-        return;
-    }
+    if (PreloadRefused(configuration && !configuration->Enabled, callback)) return;
     AdvertisementConsole::LogMessage(Level::INFO,
                                      "Preload ad for location : " + location + " service : " + m_ModuleKey);
     auto entries = EntriesForLocation(location);

@@ -204,6 +204,9 @@ private:
     static void Register(const std::shared_ptr<AdWrapper>& wrapper, std::string_view moduleKey);
     std::string RefusalReport(int flags, const std::string& location, const std::string& locationPrefix) const;
     void NoAdCached(const std::vector<AdConfig::AdEntry>& sorted, const ResultCallback& callback);
+    /// Refuses a preload (logged, the callback told false) while the service
+    /// is disabled or the internet is unreachable.
+    bool PreloadRefused(bool disabled, const ResultCallback& callback) const;
     void SetReward(float reward);
 };
 
