@@ -6,7 +6,6 @@
 // The shot of the message box is kept for a person to look at.
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,6 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
 #include "framework/crosspromo/ads/AdvertisementHelperConfiguration.h"
@@ -27,6 +24,8 @@
 #include "framework/meta/ui/buttons/TUIButton.h"
 #include "framework/meta/ui/texts/TUIText.h"
 #include "framework/meta/ui/views/dialogs/DialogPromptView.h"
+#include "tests/app/AppDrive.h"
+#include "tests/app/NamedTaps.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
@@ -41,45 +40,15 @@ using Tamsel::UI::Views::Dialogs::DialogPromptView;
 
 constexpr long kFrameLimit = 1200;
 
-std::string TopView() {
-    if (FlowManager::IsInstanceNull()) return {};
-    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
-    return view != nullptr ? view->Key() : std::string();
-}
-
-/// A tap on the middle of a rectangle of the screen-space canvas.
-long Tap(const Engine::RectTransform* rect) {
-    if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return 0;
-    const auto corners = rect->GetWorldCorners();
-    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    for (const Engine::TouchPoint& finger : ScreenFingers::TapFingers(Engine::Vector2(centre.x, centre.y))) {
-        Engine::InputFrame entry;
-        entry.touches = {finger};
-        source->AddFrame(entry);
-    }
-    Engine::Input::SetSource(source);
-    return 10;
-}
-
-struct Drive {
+struct Drive : AppTesting::DriveRecord {
     enum class Phase { Boot, Box, Leave, Done };
     bool warn = true;  // the ad settings ask for the message box
     Phase phase = Phase::Boot;
     long next = 0;
-    std::string capture, message, confirm;
-    std::vector<std::string> tops;
-    bool shot = false;
+    std::string message, confirm;
 
     RunExitCode AfterFrame(long frame, const std::filesystem::path& dir) {
-        const std::string top = TopView();
-        if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
-        if (!capture.empty()) {
-            std::string error;
-            shot = Engine::ScreenCapture::WriteScreenshot(dir / capture, 1, &error);
-            capture.clear();
-        }
+        const std::string top = NoteFrame(dir);
         if (frame < next) return RunExitCode::Ok;
         const bool idle = !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy();
         switch (phase) {
@@ -105,8 +74,9 @@ struct Drive {
                 }
                 capture = "ad-warning-box.png";
                 next =
-                    frame + 3 +
-                    Tap(box->ConfirmButton() ? box->ConfirmButton()->gameObject()->GetComponent<Engine::RectTransform>()
+                    frame + 9 +
+                    AppTesting::TapOverlayRect(
+                        box->ConfirmButton() ? box->ConfirmButton()->gameObject()->GetComponent<Engine::RectTransform>()
                                              : nullptr);
                 phase = Phase::Leave;
                 break;
@@ -135,18 +105,8 @@ protected:
         options.frames = kFrameLimit;
         options.offline = true;  // no answer of the data server replaces the settings above
         options.scene = scene;
-        RunnerStep step;
-        step.beforeFrame = [drive](long) {
-            if (!drive->capture.empty()) Engine::RenderPipeline::RequestFrame();
-        };
-        step.afterFrame = [drive, dir](long frame) { return drive->AfterFrame(frame, dir); };
-        std::ostringstream out, log;
-        HeadlessRunner runner(options, {&out, &log, false});
-        runner.AddStep(std::move(step));
-        runner.Run();
-        std::string seen;
-        for (const std::string& top : drive->tops) seen += top + " ";
-        return seen + "\n" + out.str() + log.str();
+        const std::string summary = AppTesting::Launch(options, {AppTesting::DriveStep(drive, dir)});
+        return drive->Seen() + "\n" + summary;
     }
 };
 
@@ -161,11 +121,8 @@ TEST_F(AdWarningAppTest, TheMessageBoxShowsTheWarningAndItsConfirmLeadsToTheMain
     EXPECT_EQ(drive->confirm, "Yes");
 
     const std::filesystem::path dir = dataDir();
-    ASSERT_TRUE(drive->shot);
-    const std::filesystem::path kept = std::filesystem::current_path() / "ad-warning-shots";
-    std::filesystem::create_directories(kept);
-    std::filesystem::copy_file(dir / "ad-warning-box.png", kept / "ad-warning-box.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(drive->shots, std::vector<std::string>{"ad-warning-box.png"});
+    AppTesting::KeepShots(*drive, dir, "ad-warning-shots");
     using namespace PictureTesting;
     const Picture box = LoadPicture(dir / "ad-warning-box.png", 1280, 720);
     ASSERT_FALSE(box.empty());

@@ -33,6 +33,8 @@
 #include "framework/meta/agegates/AgeGateView.h"
 #include "framework/meta/legal/LegalPromptView.h"
 #include "framework/meta/legal/LegalRequirementsManager.h"
+#include "tests/app/AppDrive.h"
+#include "tests/app/NamedTaps.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
@@ -55,42 +57,17 @@ constexpr const char* kDocument = R"({
     {"Text": "LEGAL_POPUP_EULA_LINK", "LinkTag": "Eula", "URL": {"DEFAULT": "https://rallux.invalid/terms"}}],
   "Update": {"NoticeDate": "2024-05-01", "UpdateMessageKey": "LEGAL_POPUP_UPDATE_MESSAGE"}})";
 
-std::string TopView() {
-    if (FlowManager::IsInstanceNull()) return {};
-    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
-    return view != nullptr ? view->Key() : std::string();
-}
-
 template <typename T>
 T* Current() {
     if (FlowManager::IsInstanceNull() || FlowManager::Instance()->IsBusy()) return nullptr;
     return dynamic_cast<T*>(FlowManager::Instance()->CurrentView());
 }
 
-long Play(const std::vector<Engine::TouchPoint>& fingers) {
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    for (const Engine::TouchPoint& finger : fingers) {
-        Engine::InputFrame entry;
-        entry.touches = {finger};
-        source->AddFrame(entry);
-    }
-    Engine::Input::SetSource(source);
-    return static_cast<long>(fingers.size());
-}
-
 /// A tap on the middle of a control of the top view's overlay canvas (its
 /// world space is the screen's pixels); none without the control.
 long TapControl(const std::string& path) {
     Tamsel::Flow::View* view = Current<Tamsel::Flow::View>();
-    const Engine::Transform* control = view != nullptr ? view->transform()->Find(path) : nullptr;
-    const Engine::RectTransform* rect =
-        control != nullptr ? dynamic_cast<const Engine::RectTransform*>(control) : nullptr;
-    if (control != nullptr && rect == nullptr) rect = control->gameObject()->GetComponent<Engine::RectTransform>();
-    if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return 0;
-    const auto corners = rect->GetWorldCorners();
-    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    return Play(ScreenFingers::TapFingers(Engine::Vector2(centre.x, centre.y)));
+    return AppTesting::TapOverlayControl(view != nullptr ? view->transform() : nullptr, path);
 }
 
 /// A tap on the middle of the message's link of that id; none without it.
@@ -104,29 +81,22 @@ long TapLink(const std::string& id) {
         const auto& glyph =
             info.characterInfo[static_cast<std::size_t>(link.linkTextfirstCharacterIndex + link.linkTextLength / 2)];
         const Engine::Vector3 world = text->transform()->TransformPoint((glyph.bottomLeft + glyph.topRight) * 0.5f);
-        return Play(ScreenFingers::TapFingers(Engine::Vector2(world.x, world.y)));
+        return AppTesting::PlayFingers(ScreenFingers::TapFingers(Engine::Vector2(world.x, world.y)));
     }
     return 0;
 }
 
-struct Drive {
+struct Drive : AppTesting::DriveRecord {
     enum class Phase { Boot, Gate, Typing, Popup, Link, Leave, Done };
     bool accept = false;  // the second launch accepts, the first closes
     Phase phase = Phase::Boot;
     long next = 0;
-    std::string typed, answer, capture, prefix;
-    std::vector<std::string> tops, shots;
+    std::string typed, answer, prefix;
     bool gateSettled = false;
     std::vector<std::string> opened;  // the pages opened by the time the popup was left
 
     RunExitCode AfterFrame(long frame, const std::filesystem::path& dir) {
-        const std::string top = TopView();
-        if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
-        if (!capture.empty()) {
-            std::string error;
-            if (Engine::ScreenCapture::WriteScreenshot(dir / capture, 1, &error)) shots.push_back(capture);
-            capture.clear();
-        }
+        const std::string top = NoteFrame(dir);
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Boot:
@@ -209,18 +179,8 @@ TEST_F(LegalPopupAppTest, AFirstLaunchPassesTheGateMeetsThePopupAndItsLinksAndTh
         options.resourcesDir = EngineTesting::ResourcesDir();
         options.screen = {1280, 720};
         options.frames = kFrameLimit;
-        RunnerStep step;
-        step.beforeFrame = [drive](long) {
-            if (!drive->capture.empty()) Engine::RenderPipeline::RequestFrame();
-        };
-        step.afterFrame = [drive, dir](long frame) { return drive->AfterFrame(frame, dir); };
-        std::ostringstream out, log;
-        HeadlessRunner runner(options, {&out, &log, false});
-        runner.AddStep(std::move(step));
-        runner.Run();
-        std::string seen;
-        for (const std::string& top : drive->tops) seen += top + " ";
-        return seen + "\n" + out.str() + log.str();
+        const std::string summary = AppTesting::Launch(options, {AppTesting::DriveStep(drive, dir)});
+        return drive->Seen() + "\n" + summary;
     };
 
     auto first = std::make_shared<Drive>();
@@ -242,10 +202,7 @@ TEST_F(LegalPopupAppTest, AFirstLaunchPassesTheGateMeetsThePopupAndItsLinksAndTh
     EXPECT_EQ(second->tops.back(), "INTRO_VIDEO") << "accepted, the flow goes on";
 
     // The shots stay beside the test for a person to look at.
-    const std::filesystem::path kept = std::filesystem::current_path() / "legal-popup-shots";
-    std::filesystem::create_directories(kept);
-    for (const std::string& shot : first->shots)
-        std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
+    AppTesting::KeepShots(*first, dir, "legal-popup-shots");
 
     using namespace PictureTesting;
     const Picture gate = LoadPicture(dir / "first-gate.png", 1280, 720);

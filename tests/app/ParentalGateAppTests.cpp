@@ -31,6 +31,7 @@
 #include "framework/meta/agegates/AgeGateView.h"
 #include "game/mainmenu/RXMainMenuContext.h"
 #include "game/mainmenu/RXMainMenuView.h"
+#include "tests/app/AppDrive.h"
 #include "tests/app/NamedTaps.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -45,12 +46,6 @@ using Tamsel::Flow::FlowManager;
 
 constexpr long kFrameLimit = 3000;
 
-std::string TopView() {
-    if (FlowManager::IsInstanceNull()) return {};
-    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
-    return view != nullptr ? view->Key() : std::string();
-}
-
 std::string MenuState() {
     auto* view = dynamic_cast<RXMainMenuView*>(FlowManager::Instance()->CurrentView());
     const RXMainMenuContext* context = view != nullptr ? view->Context() : nullptr;
@@ -63,51 +58,22 @@ AgeGateView* OpenGate() {
     return dynamic_cast<AgeGateView*>(FlowManager::Instance()->CurrentView());
 }
 
-/// The path of the reachable control whose path ends with `suffix`, else "".
-std::string Control(const std::string& suffix) {
-    for (const ScreenControl& control : ScreenControls::Find())
-        if (control.path.ends_with(suffix)) return control.path;
-    return {};
-}
-
-/// Plays the fingers; the frames they take.
-long Play(const std::vector<Engine::TouchPoint>& fingers) {
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    source->setTargetResolver(&ScreenControls::Resolve);
-    for (const Engine::TouchPoint& finger : fingers) {
-        Engine::InputFrame entry;
-        entry.touches = {finger};
-        source->AddFrame(entry);
-    }
-    Engine::Input::SetSource(source);
-    return static_cast<long>(fingers.size());
-}
-
-/// A tap on the named control; the frames it takes (none without the control).
-long TapNamed(const std::string& path) { return path.empty() ? 0 : Play(AppTesting::NamedTapFingers(path)); }
-
 /// A tap on a control of the gate's overlay canvas by its path below the gate view; the frames it
 /// takes, none without the control.
 long TapCanvas(const std::string& path) {
     AgeGateView* view = OpenGate();
-    const Engine::Transform* control = view != nullptr ? view->transform()->Find(path) : nullptr;
-    if (control == nullptr || !control->gameObject()->activeInHierarchy()) return 0;
-    return TapNamed(ScreenControls::PathOf(*control->gameObject()));
+    return AppTesting::TapBelow(view != nullptr ? view->transform() : nullptr, path);
 }
 
-struct Drive {
+struct Drive : AppTesting::DriveRecord {
     enum class Phase { Menu, Gate, Typing, Answering, Leaving, Done };
     Phase phase = Phase::Menu;
     int opening = 0;  // 1: answered right, 2: answered wrong twice, 3: closed
     long next = 0;
     std::string typed;
     std::string answer;
-    std::vector<std::string> tops;
     std::vector<std::string> messages;  // the gate's input label when a message shows
     std::vector<AgeGateChallengeResult> results;
-    std::vector<std::string> shots;
-    std::string capture;  // the shot of the coming frame
     int wrongAnswers = 0;
     std::string trace;  // what the gate showed, for a failure's message
     int successesAtMainMenu = -1;
@@ -116,13 +82,7 @@ struct Drive {
     void Capture(const std::string& name) { capture = name; }
 
     RunExitCode AfterFrame(long frame, const std::filesystem::path& dir) {
-        const std::string top = TopView();
-        if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
-        if (!capture.empty()) {
-            std::string error;
-            if (Engine::ScreenCapture::WriteScreenshot(dir / capture, 1, &error)) shots.push_back(capture);
-            capture.clear();
-        }
+        const std::string top = NoteFrame(dir);
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Menu: {
@@ -134,12 +94,12 @@ struct Drive {
                     Engine::Application::Quit();
                     break;
                 }
-                const std::string button = Control("ParentsButton");
+                const std::string button = AppTesting::ControlEndingWith("ParentsButton");
                 if (button.empty()) break;
                 ++opening;
                 // The third opening asks shapes, for the shot of the shape keypad.
                 if (opening == 3) AgeGateInitializer::Configuration()->ChallengeType = AgeGateChallengeType::Shape;
-                next = frame + TapNamed(button) + 2;
+                next = frame + AppTesting::TapNamed(button) + 2;
                 phase = Phase::Gate;
                 break;
             }
@@ -220,15 +180,9 @@ TEST_F(ParentalGateAppTest, TheParentsButtonOpensAGateThatTapsPassFailAndClose) 
     options.resourcesDir = EngineTesting::ResourcesDir();
     options.screen = {1280, 720};
     options.frames = kFrameLimit;
-    RunnerStep step;
-    step.beforeFrame = [drive](long) {
-        if (!drive->capture.empty()) Engine::RenderPipeline::RequestFrame();
-    };
-    step.afterFrame = [drive, dir](long frame) { return drive->AfterFrame(frame, dir); };
     std::string summary;
-    AppTesting::SecondLaunch(options, {step}, summary);
-    std::string seen;
-    for (const std::string& top : drive->tops) seen += top + " ";
+    AppTesting::SecondLaunch(options, {AppTesting::DriveStep(drive, dir)}, summary);
+    const std::string seen = drive->Seen();
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << "stopped at opening " << drive->opening << " after " << seen << "\n"
                                                 << drive->trace << "\n"
                                                 << summary;
@@ -244,10 +198,7 @@ TEST_F(ParentalGateAppTest, TheParentsButtonOpensAGateThatTapsPassFailAndClose) 
         EXPECT_EQ(line.find("AgeGate"), std::string::npos) << line;
     }
     // The shots stay beside the test for a person to look at.
-    const std::filesystem::path kept = std::filesystem::current_path() / "parental-gate-shots";
-    std::filesystem::create_directories(kept);
-    for (const std::string& shot : drive->shots)
-        std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
+    AppTesting::KeepShots(*drive, dir, "parental-gate-shots");
 
     using namespace PictureTesting;
     const Picture number = LoadPicture(dir / "gate-1.png", 1280, 720);

@@ -37,6 +37,7 @@
 #include "game/mainmenu/RXMainMenuContext.h"
 #include "game/mainmenu/RXMainMenuView.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "tests/app/AppDrive.h"
 #include "tests/app/NamedTaps.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -59,48 +60,19 @@ bool ViewIdle(const char* key) {
     return ScreenFingers::TopViewKey() == key && ScreenFingers::FlowIdle() && ScreenFingers::TouchesHandled();
 }
 
-/// Plays the fingers; the frames they take.
-long Play(const std::vector<Engine::TouchPoint>& fingers) {
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    source->setTargetResolver(&ScreenControls::Resolve);
-    for (const Engine::TouchPoint& finger : fingers) {
-        Engine::InputFrame entry;
-        entry.touches = {finger};
-        source->AddFrame(entry);
-    }
-    Engine::Input::SetSource(source);
-    return static_cast<long>(fingers.size());
-}
-
 /// A tap on the middle of a control of the top view's overlay canvas (whose
 /// world space is the screen's pixels), by its path below the view; none
 /// (0 frames) when it is missing or hidden.
 long TapCanvas(const std::string& path) {
     Tamsel::Flow::View* view = TopView();
-    const Engine::Transform* control = view != nullptr ? view->transform()->Find(path) : nullptr;
-    const auto* rect = control != nullptr ? control->gameObject()->GetComponent<Engine::RectTransform>() : nullptr;
-    if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return 0;
-    const auto corners = rect->GetWorldCorners();
-    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    return Play(ScreenFingers::TapFingers(Engine::Vector2(centre.x, centre.y)));
+    return AppTesting::TapOverlayControl(view != nullptr ? view->transform() : nullptr, path);
 }
 
-/// The path of the reachable control whose path ends with `suffix`, else "".
-std::string Control(const std::string& suffix) {
-    for (const ScreenControl& control : ScreenControls::Find())
-        if (control.path.ends_with(suffix)) return control.path;
-    return {};
-}
-
-struct Drive {
+struct Drive : AppTesting::DriveRecord {
     enum class Phase { Menu, Zone, Selection, Back, Faces, Dialog, Gate, Typing, Store, Done };
     Phase phase = Phase::Menu;
     long next = 0;
     long waitEnds = 0;
-    std::vector<std::string> tops;
-    std::vector<std::string> shots;
-    std::string capture;
     std::string answer;
     std::string typed;
     int loopsBefore = -1;  // the session's loops when the zone came back
@@ -115,13 +87,7 @@ struct Drive {
     }
 
     RunExitCode AfterFrame(long frame, const std::filesystem::path& dir) {
-        const std::string top = ScreenFingers::TopViewKey();
-        if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
-        if (!capture.empty()) {
-            std::string error;
-            if (Engine::ScreenCapture::WriteScreenshot(dir / capture, 1, &error)) shots.push_back(capture);
-            capture.clear();
-        }
+        const std::string top = NoteFrame(dir);
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Menu: {
@@ -155,10 +121,10 @@ struct Drive {
             }
             case Phase::Selection: {
                 if (!ViewIdle("MONSTER_TRUCK_CAR_SELECTION") || !Waited(frame, 30)) break;
-                const std::string back = Control("BackButton");
+                const std::string back = AppTesting::ControlEndingWith("BackButton");
                 if (back.empty()) break;
                 loopsBefore = RateThisAppManager::Instance()->GameLoopsCompletedThisSession();
-                next = frame + Play(AppTesting::NamedTapFingers(back)) + 10;
+                next = frame + AppTesting::PlayFingers(AppTesting::NamedTapFingers(back)) + 10;
                 phase = Phase::Back;
                 break;
             }
@@ -240,19 +206,15 @@ TEST_F(RatingPromptAppTest, TheFifthLoopShowsTheFacesWhoseHappyFaceLeadsPastTheG
     options.resourcesDir = EngineTesting::ResourcesDir();
     options.screen = {1280, 720};
     options.frames = kFrameLimit;
-    RunnerStep step;
+    RunnerStep step = AppTesting::DriveStep(drive, dir);
     std::vector<std::string> opened;
-    step.beforeFrame = [drive](long) {
-        if (!drive->capture.empty()) Engine::RenderPipeline::RequestFrame();
-    };
     step.afterFrame = [drive, dir, &opened](long frame) {
         opened = Engine::Application::openedURLs();
         return drive->AfterFrame(frame, dir);
     };
     std::string summary;
     AppTesting::SecondLaunch(options, {step}, summary);
-    std::string seen;
-    for (const std::string& top : drive->tops) seen += top + " ";
+    const std::string seen = drive->Seen();
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << "stopped after " << seen << "\n" << summary;
 
     EXPECT_EQ(drive->loopsBefore, 0) << "the trip into the car selection counted no loop";
@@ -275,10 +237,7 @@ TEST_F(RatingPromptAppTest, TheFifthLoopShowsTheFacesWhoseHappyFaceLeadsPastTheG
     EXPECT_GT(happy, 4000) << "the happy face";
     EXPECT_GT(neutral, 4000) << "the neutral face";
 
-    const std::filesystem::path kept = std::filesystem::current_path() / "rating-prompt-shots";
-    std::filesystem::create_directories(kept);
-    for (const std::string& shot : drive->shots)
-        std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
+    AppTesting::KeepShots(*drive, dir, "rating-prompt-shots");
 }
 
 }  // namespace

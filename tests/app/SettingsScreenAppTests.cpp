@@ -33,6 +33,7 @@
 #include "framework/meta/settings/SettingsView.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "framework/meta/ui/texts/TUIText.h"
+#include "tests/app/AppDrive.h"
 #include "tests/app/NamedTaps.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -53,45 +54,18 @@ std::string TopView() {
     return view != nullptr ? view->Key() : std::string();
 }
 
-/// The path of the reachable control whose path ends with `suffix`, else "".
-std::string Control(const std::string& suffix) {
-    for (const ScreenControl& control : ScreenControls::Find())
-        if (control.path.ends_with(suffix)) return control.path;
-    return {};
-}
-
-long TapNamed(const std::string& path) {
-    if (path.empty()) return 0;
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    source->setTargetResolver(&ScreenControls::Resolve);
-    const std::vector<Engine::TouchPoint> fingers = AppTesting::NamedTapFingers(path);
-    for (const Engine::TouchPoint& finger : fingers) {
-        Engine::InputFrame entry;
-        entry.touches = {finger};
-        source->AddFrame(entry);
-    }
-    Engine::Input::SetSource(source);
-    return static_cast<long>(fingers.size());
-}
-
 /// A tap on a control below the current view by its path there; none when it is not shown.
 long TapInView(const std::string& path) {
     const Tamsel::Flow::View* view = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentView();
-    const Engine::Transform* control = view != nullptr ? view->transform()->Find(path) : nullptr;
-    if (control == nullptr || !control->gameObject()->activeInHierarchy()) return 0;
-    return TapNamed(ScreenControls::PathOf(*control->gameObject()));
+    return AppTesting::TapBelow(view != nullptr ? view->transform() : nullptr, path);
 }
 
-struct Drive {
+struct Drive : AppTesting::DriveRecord {
     enum class Phase { Menu, Gate, Typing, Settings, Flipped, French, Scrolled, Credits, Lower, Back, Done };
     Phase phase = Phase::Menu;
     long next = 0;
     std::string typed;
     std::string answer;
-    std::vector<std::string> tops;
-    std::vector<std::string> shots;
-    std::string capture;
     bool musicBefore = false;
     bool musicAfter = true;
     std::string locale;
@@ -105,22 +79,16 @@ struct Drive {
 
     RunExitCode AfterFrame(long frame, const std::filesystem::path& dir) {
         using Tamsel::Settings::Configurations::UserPreferences;
-        const std::string top = TopView();
-        if (!top.empty() && (tops.empty() || tops.back() != top)) tops.push_back(top);
-        if (!capture.empty()) {
-            std::string error;
-            if (Engine::ScreenCapture::WriteScreenshot(dir / capture, 1, &error)) shots.push_back(capture);
-            capture.clear();
-        }
+        const std::string top = NoteFrame(dir, true);
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Menu: {
                 if (top != "RX_MAIN_MENU") break;
-                const std::string gear = Control("SettingsButton/Button");
+                const std::string gear = AppTesting::ControlEndingWith("SettingsButton/Button");
                 if (gear.empty()) break;
                 for (const ScreenControl& control : ScreenControls::Find())
                     if (control.path == gear) gearPoint = control.point;
-                next = frame + TapNamed(gear) + 2;
+                next = frame + AppTesting::TapNamed(gear) + 2;
                 phase = Phase::Gate;
                 break;
             }
@@ -248,16 +216,8 @@ void RunApp(const std::shared_ptr<Drive>& drive, const std::filesystem::path& di
     options.resourcesDir = EngineTesting::ResourcesDir();
     options.screen = {width, height};
     options.frames = kFrameLimit;
-    RunnerStep step;
-    step.beforeFrame = [drive](long) {
-        if (!drive->capture.empty()) Engine::RenderPipeline::RequestFrame();
-    };
-    step.afterFrame = [drive, dir](long frame) { return drive->AfterFrame(frame, dir); };
-    AppTesting::SecondLaunch(options, {step}, summary);
-    const std::filesystem::path kept = std::filesystem::current_path() / "settings-screen-shots";
-    std::filesystem::create_directories(kept);
-    for (const std::string& shot : drive->shots)
-        std::filesystem::copy_file(dir / shot, kept / shot, std::filesystem::copy_options::overwrite_existing);
+    AppTesting::SecondLaunch(options, {AppTesting::DriveStep(drive, dir)}, summary);
+    AppTesting::KeepShots(*drive, dir, "settings-screen-shots");
 }
 
 TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAndHomeLeadsBack) {
@@ -265,8 +225,7 @@ TEST_F(SettingsScreenAppTest, TheGearOpensTheScreenBehindTheGateItsSwitchFlipsAn
     const std::filesystem::path dir = dataDir();
     std::string summary;
     RunApp(drive, dir, 1280, 720, summary);
-    std::string seen;
-    for (const std::string& top : drive->tops) seen += top + " ";
+    const std::string seen = drive->Seen();
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << "after " << seen << "\n" << summary;
     EXPECT_NE(seen.find("AGE_GATE"), std::string::npos) << seen;
     EXPECT_NE(seen.find("SETTINGS RX_MAIN_MENU"), std::string::npos) << "home leads back to the menu: " << seen;
@@ -290,8 +249,7 @@ TEST_F(SettingsScreenAppTest, UprightTheScreenShowsThePortraitTitleAndItsRowsFit
     const std::filesystem::path dir = dataDir();
     std::string summary;
     RunApp(drive, dir, 1080, 1920, summary);
-    std::string seen;
-    for (const std::string& top : drive->tops) seen += top + " ";
+    const std::string seen = drive->Seen();
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << "after " << seen << "\n" << summary;
     EXPECT_EQ(drive->titleKey, "SETTINGS_TITLE_LABEL_PORTRAIT");
 
