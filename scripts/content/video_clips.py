@@ -48,9 +48,9 @@ CLIPS = {
         "tones": [],
     },
     "EdgeTapDemonstration": {
-        "video": picture("0x2b2d42", "512x512", 6, 30,
+        "video": picture("0x3a6ea5", "512x512", 6, 30,
                          caption("TAP THE EDGES", 48, 60),
-                         caption("TAP", 64, 300, colour="0xef233c", x="if(lt(mod(t,2),1),20,w-text_w-20)")),
+                         caption("TAP", 64, 300, colour="0xffd166", x="if(lt(mod(t,2),1),20,w-text_w-20)")),
         "tones": [],
     },
     "TwoPlayerExplainer": {
