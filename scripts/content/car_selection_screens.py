@@ -42,11 +42,17 @@ def text(name, key, position, size=32, localized=True):
     return {"name": name, "transform": {"localPosition": list(position)}, "components": components}
 
 
-def button(name, position, size, label, localized=True):
+def button(name, position, size, label, localized=True, face="Button_Up"):
+    """A button with its label on a coloured face of the buttons' atlas, stretched over its touch area."""
+    face_scale = [round(size[0] / 118.0, 2), round(size[1] / 46.5, 2), 1]
     return {"name": name, "transform": {"localPosition": list(position)}, "components": [
         {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
         {"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Interface2"}}],
-        "children": [text("Label", label, (0, 0, -1), localized=localized)]}
+        "children": [
+            {"name": "Face", "transform": {"localPosition": [0, 0, 0.5], "localScale": face_scale}, "components": [
+                {"type": "Tamsel.Sprites.TamselSprite", "fields": {
+                    "_atlasData": {"resource": "UI/Atlases/Buttons"}, "_currentSprite": face}}]},
+            text("Label", label, (0, 0, -1), localized=localized)]}
 
 
 def panel(name, position, hidden_offset, child, button_path):
@@ -163,7 +169,7 @@ def screen(root, view, players, races=True, extra=None, launch=None, exit_reason
     """A screen: the view, its players (name, seat, layout, other), the race button panel, the title."""
     # The race button slides in and out as its own panel.
     race_button = root + "/RaceButton"
-    race = button("RaceButton", (450, -300, 0), (220, 64), "BM_RACE_BUTTON")
+    race = button("RaceButton", (450, -300, 0), (220, 64), "BM_RACE_BUTTON", face="Button_Up_Teal")
     race["components"].append({"type": "Tamsel.Racing.EliteUIPanel", "fields": {
         "m_HiddenPositionDiff": [400, 0, 0], "m_AnimationDuration": 0.3,
         "m_UIButtons": [ref(race_button, "Tamsel.UI.UIButton")]}})
@@ -208,7 +214,7 @@ RIGHT = ("PlayerTwo", "PLAYER_TWO", (-250, 40, 640, (330, 20, 0)), (520, 300, 0)
 
 def multiplayer_help(root):
     # The "?" opens the two-player explainer over the screen.
-    help_button = button("MultiplayerHelpButton", (0, 200, 0), (96, 64), "?", localized=False)
+    help_button = button("MultiplayerHelpButton", (0, 200, 0), (96, 64), "?", localized=False, face="Button_Up_Purple")
     help_button["components"][1] = {"type": "Tamsel.UI.ActionUIButton", "fields": {
         "_touchPriority": "Interface2", "ActionKey": "GO_TO_MULTIPLAYER_ONBOARDING_POPUP"}}
     return [help_button]

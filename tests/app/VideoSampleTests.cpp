@@ -321,8 +321,13 @@ TEST_F(VideoSampleTest, TheRaceControlsPopupShowsBothDemonstrationClipsAndItsWay
     EXPECT_GT(green, 15000) << "the steering clip's plate on the right";
     const int car = count(900, 330, 1075, 500, [](Engine::Color32 c) { return c.r > 200 && c.g > 160 && c.b < 140; });
     EXPECT_GT(car, 100) << "the clip's yellow car";
-    const int tap = count(200, 330, 390, 500, [](Engine::Color32 c) { return c.r > 100 && c.g < 70 && c.r > 2 * c.g; });
-    EXPECT_GT(tap, 100) << "the edge-tap clip's red tap, faded, on the left";
+    const int plate = count(200, 330, 390, 500, [](Engine::Color32 c) {
+        return std::abs(c.r - 49) < 16 && std::abs(c.g - 79) < 16 && std::abs(c.b - 115) < 16;
+    });
+    EXPECT_GT(plate, 12000) << "the edge-tap clip's blue plate, faded, on the left";
+    const int tap =
+        count(200, 330, 390, 500, [](Engine::Color32 c) { return c.r > 120 && c.g > 100 && c.b + 40 < c.r; });
+    EXPECT_GT(tap, 60) << "the edge-tap clip's yellow tap, faded";
 }
 
 }  // namespace
