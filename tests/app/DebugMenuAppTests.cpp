@@ -22,6 +22,7 @@
 #include "engine/gui/GUIRecording.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
@@ -140,7 +141,7 @@ struct Launch {
 class DebugMenuLaunchTest : public EngineTesting::EngineTest, public ::testing::WithParamInterface<Launch> {
 protected:
     void TearDown() override {
-        RXN::MTLevelListDataAsset::SetDebugLevel(std::string());
+        ::RXN::MTLevelListDataAsset::SetDebugLevel(std::string());
         EngineTest::TearDown();
     }
 };
@@ -159,7 +160,7 @@ TEST_P(DebugMenuLaunchTest, TheTypedMapIsChosenAndItsLauncherOpensItsScreenOnIt)
         WaitFor(launch.view),
         [&] {
             if (auto* status = Status()) stageId = status->SelectedStageId();
-            debugLevel = RXN::MTLevelListDataAsset::DebugLevel();
+            debugLevel = ::RXN::MTLevelListDataAsset::DebugLevel();
             return 0;
         },
     };
@@ -208,6 +209,10 @@ TEST_F(DebugMenuAppTest, TheMenusButtonsActOnTheGameAndTheFilteredListShows) {
         // The puzzle list narrowed by a lower-case fragment, in the catalog's order.
         [&] { return TapControl("PuzzleLoadComboBox/InputField"); },
         [&] { return Type("chapter01_0"); },
+        [&] {
+            Engine::RenderPipeline::RequestFrame();  // the next frame is drawn for its shot
+            return 1;
+        },
         [&] {
             std::string error;
             EXPECT_TRUE(Engine::ScreenCapture::WriteScreenshot(shot, 1, &error)) << error;
