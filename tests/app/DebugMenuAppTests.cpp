@@ -22,9 +22,7 @@
 #include "engine/gui/GUIRecording.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/framework/services/RacingServices.h"
@@ -199,7 +197,6 @@ TEST_F(DebugMenuAppTest, TheMenusButtonsActOnTheGameAndTheFilteredListShows) {
     bool infoBefore = false, infoUnderDialog = true, infoAfter = false;
     bool menuHiddenUnderDialog = false;
     std::string viewAfterBadLevel;
-    const std::filesystem::path shot = dataDir() / "filtered.png";
     auto progression = [] { return RacingServices::Get<ChallengeProgressionManager>(); };
     driver->actions = {
         [&] {
@@ -210,12 +207,6 @@ TEST_F(DebugMenuAppTest, TheMenusButtonsActOnTheGameAndTheFilteredListShows) {
         [&] { return TapControl("PuzzleLoadComboBox/InputField"); },
         [&] { return Type("chapter01_0"); },
         [&] {
-            Engine::RenderPipeline::RequestFrame();  // the next frame is drawn for its shot
-            return 1;
-        },
-        [&] {
-            std::string error;
-            EXPECT_TRUE(Engine::ScreenCapture::WriteScreenshot(shot, 1, &error)) << error;
             for (auto* box : Engine::FindObjectsOfType<Tamsel::Racing::LevelEditor::ComboBox>())
                 if (box->gameObject()->name() == "PuzzleLoadComboBox")
                     for (const auto& item : box->ComboBoxItems())
@@ -284,7 +275,31 @@ TEST_F(DebugMenuAppTest, TheMenusButtonsActOnTheGameAndTheFilteredListShows) {
     EXPECT_NE(summary.find("[Challenge Info Log] Challenge info:"), std::string::npos) << summary;
     EXPECT_EQ(viewAfterBadLevel, kMenu);
     EXPECT_NE(summary.find("has no level"), std::string::npos) << summary;
+}
 
+// The input document a tester replays (`rallux --dev --scene DEBUG_MENU_SCENE
+// --input tests/app/scripts/DebugMenuPuzzle.json`): the puzzle box tapped by
+// name, "chapter01_0" typed, the shot of the three puzzles it lists, "2"
+// typed, the one entry left tapped, then the grid's "Go to\nSelected Puzzle"
+// at its cell (column 0, row 2 of 14 at 1280 x 720).
+TEST_F(DebugMenuAppTest, AReplayedTesterTypesIntoThePuzzleBoxAndPlaysThePuzzleItLeaves) {
+    Tamsel::Racing::RunnerOptions options = MenuRun(dataDir());
+    options.inputFile = (EngineTesting::SourceDir() / "tests/app/scripts/DebugMenuPuzzle.json").string();
+    options.frames = 356;
+    options.captures = {{136, "filtered.png"}};
+    std::string stageId;
+    Tamsel::Racing::RunnerStep step;
+    step.afterFrame = [&stageId](long frame) {
+        if (frame == 350)
+            if (auto* status = Status()) stageId = status->SelectedStageId();
+        return RunExitCode::Ok;
+    };
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(step)}, summary), 0) << summary;
+    EXPECT_NE(summary.find("view 'PUZZLE_SCENE' is open"), std::string::npos) << summary;
+    EXPECT_EQ(stageId, "CHAPTER01_02");
+
+    const std::filesystem::path shot = dataDir() / "filtered.png";
     // The shot: the menu's dark blue, the open list's panel under the puzzle
     // box and its three light entries.
     const auto picture = PictureTesting::LoadPicture(shot, kWidth, kHeight);
