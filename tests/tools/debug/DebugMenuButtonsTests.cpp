@@ -2,7 +2,7 @@
 // over a challenge progression of the shipped catalogs: the puzzle launcher
 // takes the first puzzle when none is chosen, keeps the stage id it had when
 // the catalog is empty and then stays; the wheel button stops one short of
-// the next car.
+// the next car; the index buttons move the challenge index.
 #include <memory>
 #include <string>
 
@@ -83,6 +83,21 @@ TEST_F(DebugMenuButtonsTest, TheWheelButtonNeverFillsTheLastSocket) {
     progression->SetCollectedWheelCount(0);
     for (int press = 0; press <= wheels; ++press) Press("Unlock\nNew Wheel");
     EXPECT_EQ(progression->CollectedWheelCount(), wheels - 1);
+}
+
+TEST_F(DebugMenuButtonsTest, TheIndexButtonsMoveTheChallengeIndexFromWhereItIs) {
+    struct Case {
+        const char* label;
+        int expected;  // from 20
+    };
+    for (const Case& c :
+         {Case{"Challenge \nIndex +1", 21}, Case{"Challenge \nIndex +10", 30}, Case{"Challenge \nIndex +100", 120},
+          Case{"Challenge \nIndex -1", 19}, Case{"Challenge \nIndex -10", 10}, Case{"Challenge \nIndex -100", -2}}) {
+        SCOPED_TRACE(c.label);
+        progression->SetChallengeIndex(20);
+        Press(c.label);
+        EXPECT_EQ(progression->GetCurrentChallengeIndex(), c.expected) << "below -1 is the onboarding's -2";
+    }
 }
 
 }  // namespace DebugMenuButtonsTesting
