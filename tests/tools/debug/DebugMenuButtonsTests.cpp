@@ -2,9 +2,12 @@
 // over a challenge progression of the shipped catalogs: the puzzle launcher
 // takes the first puzzle when none is chosen, keeps the stage id it had when
 // the catalog is empty and then stays; the wheel button stops one short of
-// the next car; the index buttons move the challenge index.
+// the next car; the index buttons move the challenge index; the challenge
+// log's text holds its eleven lines a type.
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,26 @@ TEST_F(DebugMenuButtonsTest, TheIndexButtonsMoveTheChallengeIndexFromWhereItIs) 
         progression->SetChallengeIndex(20);
         Press(c.label);
         EXPECT_EQ(progression->GetCurrentChallengeIndex(), c.expected) << "below -1 is the onboarding's -2";
+    }
+}
+
+TEST_F(DebugMenuButtonsTest, TheChallengeLogListsFiveBeforeTheCurrentAndFiveAfterForEachType) {
+    std::vector<std::string> lines;
+    std::stringstream text(DebugMenuButtons::ChallengeInfoText(*progression));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 30u) << "15 lines a type";
+    for (std::size_t type = 0; type < 2; ++type) {
+        const std::size_t at = type * 15;
+        SCOPED_TRACE(lines[at]);
+        EXPECT_EQ(lines[at], type == 0 ? "RACE_CHALLENGE" : "PUZZLE");
+        for (int offset = -5; offset <= -1; ++offset)
+            EXPECT_EQ(lines[at + 6 + static_cast<std::size_t>(offset)].rfind(std::to_string(offset) + ":", 0), 0u);
+        EXPECT_EQ(lines[at + 6], "");
+        EXPECT_EQ(lines[at + 7].rfind("Current -> ", 0), 0u);
+        EXPECT_EQ(lines[at + 8], "");
+        for (int offset = 1; offset <= 5; ++offset)
+            EXPECT_EQ(lines[at + 8 + static_cast<std::size_t>(offset)].rfind(std::to_string(offset) + ":", 0), 0u);
+        EXPECT_EQ(lines[at + 14], "");
     }
 }
 
