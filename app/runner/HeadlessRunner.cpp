@@ -289,10 +289,7 @@ RunExitCode SolvePuzzlesCommand(const RunnerOptions& options, std::ostream& out,
         errors.WriteMessage(*refusal + "\n");
         return RunExitCode::BadCommandLine;
     }
-    const auto started = std::chrono::steady_clock::now();
-    Tamsel::Racing::SimulationTimeDisplay::SetClock([started] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    });
+    Tamsel::Racing::SimulationTimeDisplay::UseSteadyClock();
     nlohmann::ordered_json solved = nlohmann::ordered_json::object();
     bool complete = true;
     {

@@ -22,6 +22,8 @@ public:
 
     /// The clock the stopwatch reads; an empty one stands still.
     static void SetClock(Clock clock) { Instance().m_Clock = std::move(clock); }
+    /// The real time: a steady clock from now, for the tool runs.
+    static void UseSteadyClock();
     /// Resets and starts the stopwatch.
     static void StartRecording() {
         Instance().m_Elapsed = 0.0;

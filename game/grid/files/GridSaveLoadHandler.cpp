@@ -397,7 +397,7 @@ Json::JsonObjectPtr GridSaveLoadHandler::LoadGridData(std::string_view stageId) 
     const IGridStage* stage = RacingServices::Get<IGridStage>();
     const StageData* roster = stage != nullptr ? stage->FindWorldwideMap(stageId) : nullptr;
     if (roster == nullptr) return ReadDeviceTrack(stageId);
-    const std::string name = Engine::EnumToString(roster->MapQuality) + "_" + roster->StageName + "_" + roster->StageId;
+    const std::string name = roster->SharedTrackFileName();
     auto text = BuiltInTrackText(FileSaveLoadHandler::InternalWorldwideMapSaveFilePathForLoading, name);
     return text ? DecodeTrackText(std::move(*text), name) : nullptr;
 }

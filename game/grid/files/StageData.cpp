@@ -120,6 +120,10 @@ std::optional<DateTime> StageData::ParseDate(std::string_view text) {
     return DateTime(utc, Platform::eDateTimeKind::Utc).ToLocalTime();
 }
 
+std::string StageData::SharedTrackFileName() const {
+    return Engine::EnumToString(MapQuality) + "_" + StageName + "_" + StageId;
+}
+
 std::string StageData::ToJson() const {
     nlohmann::ordered_json json;
     json["StageCharacter"] = StageCharacter;

@@ -52,6 +52,10 @@ public:
     /// a member has the wrong kind.
     static std::optional<StageData> FromJson(std::string_view text);
 
+    /// The file name of a shipped shared track: the map quality's name, "_",
+    /// the stage name, "_" and the stage id.
+    std::string SharedTrackFileName() const;
+
     /// ISO 8601 text of a date: seven fraction digits at most (trailing zeros
     /// dropped), "Z" for UTC, the offset for a local time.
     static std::string FormatDate(const Platform::DateTime& date);

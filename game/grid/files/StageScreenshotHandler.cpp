@@ -204,8 +204,7 @@ std::shared_ptr<Engine::Texture2D> StageScreenshotHandler::LoadScreenshot(const 
         if (!stageData.IsWorldwideMap) return nullptr;
     }
     if (!stageData.IsWorldwideMap) return nullptr;
-    const std::string name =
-        Engine::EnumToString(stageData.MapQuality) + "_" + stageData.StageName + "_" + stageData.StageId + suffix;
+    const std::string name = stageData.SharedTrackFileName() + suffix;
     if (!Utilities::FileSaveLoadHandler::IsValidFileName(name)) return nullptr;
     return Engine::Resources::Load<Engine::Texture2D>(
         std::string(Utilities::FileSaveLoadHandler::InternalWorldwideMapGridScreenshotSaveFilePathForLoading) + "/" +
