@@ -22,15 +22,16 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/LayerMask.h"
-#include "engine/Screen.h"
 #include "engine/content/Content.h"
 #include "engine/net/InternetReachability.h"
 #include "engine/net/NetworkSettings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/initialization/FrameworkSettings.h"
+#include "framework/core/json/JsonFile.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/crosspromo/ads/AdStatusListener.h"
@@ -107,7 +108,7 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-constexpr const char* kCatalogue = R"json({"Creatives": {
+constexpr const char* kServedCatalogue = R"json({"Creatives": {
   "PDJ": {"StoreKey": "com.tamsel.puddlejump", "EndCardText": "Puddle Jump", "AppNameLine1": "Puddle",
           "IconURI": [{"URI": "Hub/PDJ/PDJ_icon.png"}], "ImageURI": [{"URI": "Hub/PDJ/PDJ_promo_en.png"}],
           "VideoURI": [{"URI": "Hub/PDJ/PDJ_promo_hd.mp4"}]},
@@ -118,7 +119,7 @@ constexpr const char* kCatalogue = R"json({"Creatives": {
 }})json";
 
 /// "Hub" serves the hub button and the race payoff; "Interstitial" the payoff too and the launch.
-constexpr const char* kCampaigns = R"json({"Campaigns": {
+constexpr const char* kServedCampaigns = R"json({"Campaigns": {
   "Hub": {"Locations": ["HubButton", "RaceCompleted"], "Apps": ["PDJ", "ZZZ", "PDJ"], "CycleType": "NoCycle"},
   "Interstitial": {"Locations": ["RaceCompleted", "Launch"], "Apps": ["BKB", "MNM"], "CycleType": "NoCycle"}
 }})json";
@@ -166,13 +167,18 @@ protected:
                 server->ServeBody("/prod/Hub/" + std::string(app) + "/" + name, ReadFileBytes(creatives / app / name),
                                   "image/png");
             }
-        Tamsel::Network::TamselNetworkHosts::Current()->m_ContentHost = "127.0.0.1:" + std::to_string(server->port());
+        auto hosts = Engine::DataAsset::CreateInstance<Tamsel::Network::TamselNetworkHosts>();
+        hosts->m_StoreHost = "store.test.example";
+        hosts->m_AttributionUrl = "https://attribution.test.example";
+        hosts->m_TestProjectCode = "TST";
+        hosts->m_ContentHost = "127.0.0.1:" + std::to_string(server->port());
+        Tamsel::Network::TamselNetworkHosts::SetCurrent(hosts);
         LaterLaunch();
         Engine::DataAsset::CreateInstance<Tamsel::Network::TamselNetworkInitializer>()->Initialize();
         ASSERT_TRUE(Tamsel::Network::TamselNetworkService::IsReady());
         Tamsel::Core::CoreServices::Set<Tamsel::Network::ICrossPromotionService>(
             std::make_shared<TestMediaService>(dataDir() / "media"));
-        TamselNetworkCreativesConfiguration::LoadFromValues(ParseObject(kCatalogue));
+        TamselNetworkCreativesConfiguration::LoadFromValues(ParseObject(kServedCatalogue));
     }
     void TearDown() override {
         Engine::WebRequest::AbortAll();
@@ -183,7 +189,7 @@ protected:
     }
 
     /// Starts the service and takes the campaigns as the server's answer.
-    void StartService(const std::string& campaigns = kCampaigns) {
+    void StartService(const std::string& campaigns = kServedCampaigns) {
         service = std::make_unique<TamselNetworkHubAdService>();
         ReadCampaigns(campaigns);
     }
@@ -483,7 +489,9 @@ TEST_F(HubServiceTest, ADismissalCleansUpItsKindAndTellsTheHubButtonOnlyAfterIts
     };
     for (const Case& c : {Case{eHubTrigger::AUTOMATIC, eHubTrigger::AUTOMATIC, 0},
                           Case{eHubTrigger::HUB_BUTTON_TAPPED, eHubTrigger::NONE, 1}}) {
-        if (!TamselNetworkHubAdService::PreparedAd(Kind::HubButton)) ASSERT_TRUE(Prepare(Kind::HubButton, button));
+        if (!TamselNetworkHubAdService::PreparedAd(Kind::HubButton)) {
+            ASSERT_TRUE(Prepare(Kind::HubButton, button));
+        }
         Listen(Kind::HubButton);
         TamselNetworkHubWrapper::HubTrigger = c.trigger;
         const auto texture = TamselNetworkHubAdService::PreparedAd(Kind::HubButton)->Icon.Texture;
@@ -515,6 +523,12 @@ protected:
         ASSERT_NE(wrapper, nullptr);
         configuration = dynamic_cast<TamselNetworkHubConfiguration*>(wrapper->Configuration());
         ASSERT_NE(configuration, nullptr);
+        // The shipped placements, as the server would send them.
+        Tamsel::Json::JsonFile document;
+        document.ParseFromString(
+            ReadFileBytes(std::filesystem::path(EngineTesting::ResourcesDir()) / "Configs/TamselNetworkHub.json"));
+        configuration->LoadFromJsonFile(document);
+        ASSERT_TRUE(configuration->Enabled);
         configuration->AdHandlerWaitTime = 1;
         configuration->InterstitialsFirstRun = true;
         for (auto& entry : configuration->Locations) entry.PaidFrequency = 1;
@@ -547,7 +561,7 @@ TEST_F(HubWrapperTest, TheServiceStartsWithAnEnabledAnsweredConfigurationAndCoun
     Answer();
     EXPECT_EQ(wrapper->Service(), first) << "made once";
 
-    ReadCampaigns(kCampaigns);
+    ReadCampaigns(kServedCampaigns);
     EXPECT_TRUE(wrapper->CacheMap().empty());
     ServerAnswers();
     EXPECT_TRUE(Until([&] { return !wrapper->CacheMap().empty(); })) << "initialised once an icon has arrived";
@@ -563,7 +577,7 @@ TEST_F(HubWrapperTest, TheServiceStartsWithAnEnabledAnsweredConfigurationAndCoun
 
 TEST_F(HubWrapperTest, APayoffPreloadsAndShowsTheHubWithItsTelemetryAndAnOfflineCloseIsCellular) {
     Answer();
-    ReadCampaigns(kCampaigns);
+    ReadCampaigns(kServedCampaigns);
     wrapper->PreLoadAdvertisement("RaceCompleted", "", 1, Record());
     EXPECT_TRUE(Until([&] { return !answers.empty(); }));
     ASSERT_EQ(answers, std::vector<bool>{true});
@@ -593,7 +607,12 @@ TEST_F(HubWrapperTest, ACacheTimeOutClearsTheHubOfTheHandlersKindOnly) {
     ReadCampaigns(R"({"Campaigns": {"Hub": {"Locations": ["HubButton"], "Apps": ["PDJ"]}}})");
     ASSERT_TRUE(Prepare(Kind::HubButton, Placement("MainMenuHubButton", "HubButton")));
     wrapper->PreLoadAdvertisement("RaceCompleted", "", 1, Record());
-    EXPECT_TRUE(Until([&] { return !answers.empty(); }, 400)) << "nothing serves the payoff: the timer ends it";
+    EXPECT_TRUE(Until([] { return TamselNetworkHubAdService::PreparedAd(Kind::Automatic) != nullptr; }));
+    EXPECT_TRUE(answers.empty()) << "nothing serves the payoff and nothing answers";
+    // What the framework's caching watch sends when it runs out.
+    Tamsel::Advertisement::AdvertisementHelper::GetAdServiceFromName("CROSSPROMO")
+        ->Listener->SendServiceStatus(Status::AdCacheTimedOut);
+    EXPECT_TRUE(Until([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(TamselNetworkHubAdService::PreparedAd(Kind::Automatic), nullptr);
     EXPECT_NE(TamselNetworkHubAdService::PreparedAd(Kind::HubButton), nullptr) << "the hub button's hub stays";
