@@ -602,6 +602,30 @@ TEST_F(HubWrapperTest, APayoffPreloadsAndShowsTheHubWithItsTelemetryAndAnOffline
     EXPECT_EQ(closes[0].Parameters.at("connection_status"), "offline");
 }
 
+TEST_F(HubWrapperTest, TheHubButtonsPlacementOpensTheIconHubForThePlayerAndLogsOpenAndCloseHub) {
+    Answer();
+    ReadCampaigns(kServedCampaigns);
+    configuration->AddLocation(Placement("MainMenuHubButton", "HubButton"));
+    wrapper->PreLoadAdvertisement("MainMenuHubButton", "", 1, Record());
+    EXPECT_TRUE(Until([&] { return !answers.empty(); }));
+    EXPECT_EQ(wrapper->IsHubButtonAdLoaded(Placement("MainMenuHubButton", "HubButton")), std::optional<bool>(true));
+    TamselNetworkHubWrapper::HubTrigger = eHubTrigger::HUB_BUTTON_TAPPED;
+    wrapper->ShowInterstitial("MainMenuHubButton", "", 0.0f, 1, Record(), true);
+    EXPECT_TRUE(Until([] { return TamselNetworkHubAdService::MoreTamselHubIsShowing(); }));
+    EXPECT_EQ(Events("OpenHub").size(), 1u);
+    EXPECT_TRUE(Events("OpenInterstitial").empty());
+    EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::OpenReason).value_or(""), "Player");
+    EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::EntryPointDetails).value_or(""), "MainMenu")
+        << "the placement's name without the hub button's word";
+    EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::HubType).value_or(""), "LargeIcons");
+    Screen().Close();
+    EXPECT_TRUE(Until([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Events("CloseHub").size(), 1u);
+    EXPECT_EQ(Events("CloseHub")[0].Parameters.at("connection_type"), "wifi");
+    EXPECT_EQ(TamselNetworkHubWrapper::HubTrigger, eHubTrigger::NONE) << "the hub button's hub has ended";
+}
+
 TEST_F(HubWrapperTest, ACacheTimeOutClearsTheHubOfTheHandlersKindOnly) {
     Answer();
     ReadCampaigns(R"({"Campaigns": {"Hub": {"Locations": ["HubButton"], "Apps": ["PDJ"]}}})");
