@@ -205,12 +205,20 @@ void TamselNetworkHubAdService::SetCurrentRequest(const AdEntry& ad, CachedAd& c
     }
 }
 
+namespace {
+
+/// The textures go with a dropped hub unless the hub screen or the exit gate still shows it.
+void ReleaseUnlessShown(const std::shared_ptr<TamselNetworkHubCachedAd>& cachedAd, const HubServiceState& hub) {
+    if (!cachedAd || cachedAd == hub.gated) return;
+    if (hub.moreTamsel && hub.moreTamsel->IsShowing() && hub.moreTamsel->CurrentAd() == cachedAd) return;
+    cachedAd->ReleaseTextures();
+}
+
+}  // namespace
+
 void TamselNetworkHubAdService::Replace(eKind kind, std::shared_ptr<CachedAd> next) {
     std::shared_ptr<CachedAd>& slot = Hub().prepared[Slot(kind)];
-    // The textures go with the hub unless the hub screen or the exit gate still shows it.
-    if (slot && slot != next && slot != Hub().gated &&
-        !(Hub().moreTamsel && Hub().moreTamsel->IsShowing() && Hub().moreTamsel->CurrentAd() == slot))
-        slot->ReleaseTextures();
+    if (slot != next) ReleaseUnlessShown(slot, Hub());
     slot = std::move(next);
 }
 
@@ -415,10 +423,8 @@ void TamselNetworkHubAdService::OnAdDismissed(eKind kind) {
 void TamselNetworkHubAdService::Clear(eKind kind) {
     HubServiceState& hub = Hub();
     std::shared_ptr<CachedAd>& slot = hub.prepared[Slot(kind)];
-    if (slot) {
-        slot->ReleaseTextures();
-        if (hub.gated == slot) hub.gated.reset();
-    }
+    if (slot && hub.gated == slot && !hub.openGate) hub.gated.reset();
+    ReleaseUnlessShown(slot, hub);
     slot.reset();
     hub.statusUpdated[Slot(kind)].Clear();
 }
