@@ -53,6 +53,7 @@
 #include "framework/crosspromo/network/TamselNetworkHosts.h"
 #include "framework/crosspromo/network/TamselNetworkInitializer.h"
 #include "framework/crosspromo/network/TamselNetworkService.h"
+#include "framework/crosspromo/network/TamselNetworkTracking.h"
 #include "framework/device/downloads/requests/ContentProvider.h"
 #include "framework/device/hardware/IStorage.h"
 #include "framework/device/networking/TamselInternetReachability.h"
@@ -578,6 +579,8 @@ TEST_F(HubWrapperTest, TheServiceStartsWithAnEnabledAnsweredConfigurationAndCoun
 TEST_F(HubWrapperTest, APayoffPreloadsAndShowsTheHubWithItsTelemetryAndAnOfflineCloseIsCellular) {
     Answer();
     ReadCampaigns(kServedCampaigns);
+    ServerAnswers();
+    ASSERT_TRUE(Until([&] { return !wrapper->CacheMap().empty(); })) << "the hub is ready once an icon has arrived";
     wrapper->PreLoadAdvertisement("RaceCompleted", "", 1, Record());
     EXPECT_TRUE(Until([&] { return !answers.empty(); }));
     ASSERT_EQ(answers, std::vector<bool>{true});
@@ -587,6 +590,8 @@ TEST_F(HubWrapperTest, APayoffPreloadsAndShowsTheHubWithItsTelemetryAndAnOffline
     EXPECT_TRUE(Until([] { return TamselNetworkHubAdService::MoreTamselHubIsShowing(); }));
     EXPECT_EQ(TamselNetworkHubWrapper::HubTrigger, eHubTrigger::AUTOMATIC);
     EXPECT_EQ(Events("OpenInterstitial").size(), 1u);
+    EXPECT_EQ(Tamsel::Network::TamselNetworkService::UserTelemetry()->TotalAdsSeen, 1) << "an automatic hub is seen";
+    EXPECT_EQ(Property("total_ads_seen"), "1");
     EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::OpenReason).value_or(""), "Automatic");
     EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::HubType).value_or(""), "VideoPopup");
     EXPECT_EQ(AgeGateTelemetry::Property(AgeGateTelemetry::EntryPointDetails), "RaceCompleted");
@@ -613,6 +618,7 @@ TEST_F(HubWrapperTest, TheHubButtonsPlacementOpensTheIconHubForThePlayerAndLogsO
     wrapper->ShowInterstitial("MainMenuHubButton", "", 0.0f, 1, Record(), true);
     EXPECT_TRUE(Until([] { return TamselNetworkHubAdService::MoreTamselHubIsShowing(); }));
     EXPECT_EQ(Events("OpenHub").size(), 1u);
+    EXPECT_EQ(Tamsel::Network::TamselNetworkService::UserTelemetry()->TotalAdsSeen, 0) << "a tapped hub is no ad seen";
     EXPECT_TRUE(Events("OpenInterstitial").empty());
     EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::OpenReason).value_or(""), "Player");
     EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::EntryPointDetails).value_or(""), "MainMenu")
