@@ -11,6 +11,7 @@
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubConfiguration.h"
+#include "framework/crosspromo/hub/TamselNetworkHubInitializer.h"
 #include "framework/crosspromo/hub/UIIcon.h"
 #include "framework/crosspromo/hub/UIIconRow.h"
 #include "framework/crosspromo/network/SceneBehaviourHelper.h"
@@ -51,6 +52,8 @@ void RegisterCrossPromoTypes() {
         "Tamsel.Network.TamselNetworkCrossPromotionSettings");
     TypeRegistry::Register<Advertisement::AdvertisementHelperInitializer, Initialization::ModuleInitializer>(
         "Tamsel.Advertisement.AdvertisementHelperInitializer");
+    TypeRegistry::Register<CrossPromo::TamselNetworkHubInitializer, Initialization::ModuleInitializer>(
+        "Tamsel.CrossPromo.TamselNetworkHubInitializer");
     TypeRegistry::Register<SceneBehaviourHelper, Engine::Behaviour>("Tamsel.Network.SceneBehaviourHelper");
     TypeRegistry::Register<TNWDebug, Engine::Behaviour>("Tamsel.Network.TNWDebug");
     AgeGates::RegisterAgeGateTypes();  // the older gate screens are the ad gate's base

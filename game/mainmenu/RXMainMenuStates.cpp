@@ -5,6 +5,7 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/naming/ContentNames.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/crosspromo/hub/TamselNetworkHubAdService.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/IdleVOPlayer.h"
 #include "game/audio/VOController.h"
@@ -129,8 +130,7 @@ void RXMainMenuIdleState::Initialize(MachineContext* context) {
 }
 
 bool RXMainMenuIdleState::IsAdShowing() const {
-    // Seam: the cross-promotion hub's more-apps ad service and whether its ad shows; cross-promotion and ads (subsystem 20) bring it.
-    return m_AdIsShowing;
+    return Tamsel::CrossPromo::TamselNetworkHubAdService::MoreTamselHubIsShowing();
 }
 
 void RXMainMenuIdleState::ActivateButtons() {

@@ -82,7 +82,6 @@ private:
 
     std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;
     Engine::Ref<Engine::Transform> m_VehiclePlatformAnchor;
-    bool m_AdIsShowing = false;
     bool m_ButtonsIsActive = false;
 };
 

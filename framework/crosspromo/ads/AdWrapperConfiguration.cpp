@@ -46,6 +46,12 @@ void AdWrapperConfiguration::LoadFromJsonFile(Json::JsonFile& jsonFile) {
         IDictionaryExtensions::GetValue<int>(values, Keys::SecondsBeforeFirstAdForSession, 0);
     UseAdvertisementButton = IDictionaryExtensions::GetValue<bool>(values, Keys::UseAdvertisementButton, false);
     ShowExitGate = IDictionaryExtensions::GetValue<bool>(values, Keys::ShowExitGate, true);
+    if (!ShowExitGate && !IsLoadingVerifiedDocument()) {
+        // Only a signed or built-in document may let a tap leave for a store without the parents' gate.
+        Debugging::Detamsel::LogWarning(
+            LogTag, std::string(Key()) + " : \"ShowExitGate\" off in an unverified document; the gate stays on.");
+        ShowExitGate = true;
+    }
 
     if (values.ContainsKey(Keys::InterstitialsFirstRun)) {
         InterstitialsFirstRun = IDictionaryExtensions::GetValue<bool>(values, Keys::InterstitialsFirstRun, false);

@@ -8,9 +8,14 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/userdata/TamselUserData.h"
 #include "framework/core/userdata/UserDataManager.h"
+#include "framework/crosspromo/ads/AdStatusListener.h"
+#include "framework/crosspromo/ads/AdvertisementHelper.h"
+#include "framework/crosspromo/ads/AdvertisementStatusHandler.h"
+#include "framework/crosspromo/hub/TamselNetworkHubWrapper.h"
 #include "framework/crosspromo/network/NetworkDates.h"
 #include "framework/crosspromo/network/PlayerDefinition.h"
 #include "framework/crosspromo/network/ResumeLaunch.h"
+#include "framework/crosspromo/network/TamselNetworkService.h"
 #include "framework/crosspromo/network/TamselNetworkTelemetry.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 
@@ -58,11 +63,37 @@ TamselNetworkUser::TamselNetworkUser() : m_UserTelemetry(std::make_unique<Tamsel
     }
 }
 
+namespace {
+
+void RegisterAdSeenCounter() {
+    const Advertisement::AdStatusListener::Callback counter(&TamselNetworkUser::OnAdSeenByUser);
+    Advertisement::AdvertisementStatusHandler::UnRegisterAdvertisementCallbacks(counter);
+    Advertisement::AdvertisementStatusHandler::RegisterAdvertisementCallbacks(counter);
+}
+
+/// Once the ad services are ready, every one of them reports to the counter of ads seen.
+void AdvertisementsReadyHook() {
+    Advertisement::AdvertisementHelper::AdvertisementsReady().Add(&RegisterAdSeenCounter);
+}
+
+}  // namespace
+
+void TamselNetworkUser::OnAdSeenByUser(Advertisement::AdStatusListener* listener) {
+    if (listener == nullptr || listener->Status() != Advertisement::AdvertisementServiceStatus::AdDisplayed) return;
+    if (CrossPromo::TamselNetworkHubWrapper::HubTrigger != CrossPromo::eHubTrigger::AUTOMATIC) return;
+    const auto& user = TamselNetworkService::User();
+    if (!user || !user->m_UserTelemetry) return;
+    TamselNetworkTracking& record = *user->m_UserTelemetry;
+    ++record.TotalAdsSeen;
+    TamselTelemetry::SetUserProperty("total_ads_seen", std::to_string(record.TotalAdsSeen));
+    user->SaveTelemetry();
+}
+
 std::string TamselNetworkUser::PlayerTierByLocale() const { return PlayerDefinition::CountryTierByLocale(); }
 
 void TamselNetworkUser::InitializeUserTelemetry(std::string_view projectID) {
     m_UserTelemetry->ProjectID = std::string(projectID);
-    // Seam: the hub ads seen count into TotalAdsSeen from the ad framework's status callbacks; the ad framework brings them.
+    AdvertisementsReadyHook();
     TamselTelemetry::OnAttributionTokenReceived().Add(&TamselNetworkTelemetry::PostAttributionTokenEvent);
     LoadTelemetryData();
     SaveTelemetry();

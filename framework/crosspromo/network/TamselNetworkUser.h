@@ -10,6 +10,10 @@
 
 #include "framework/crosspromo/network/TamselNetworkTracking.h"
 
+namespace Tamsel::Advertisement {
+class AdStatusListener;
+}
+
 namespace Tamsel::Network {
 
 class TamselNetworkUser {
@@ -36,6 +40,9 @@ public:
     void LogInitEvents();
     /// Writes the record's JSON to the user data under "TamselNetwork".
     void SaveTelemetry() const;
+    /// Counts a hub ad seen when a service reports it displayed while the hub
+    /// opened by itself (not from the hub button); the count is saved.
+    static void OnAdSeenByUser(Advertisement::AdStatusListener* listener);
 
 private:
     std::unique_ptr<TamselNetworkTracking> m_UserTelemetry;

@@ -116,7 +116,7 @@ TEST_F(AdConfigurationTest, ProviderLocationsAreKeptWhenAbsentResetByNullAndRead
                                       {"Location": "MainMenu", "Type": "Reward"}]})");
     ASSERT_EQ(provider.Locations.size(), 2u);
     EXPECT_EQ(provider.Locations[0].Location, "Payoff");
-    EXPECT_FALSE(provider.Locations[0].ShowExitGate);
+    EXPECT_TRUE(provider.Locations[0].ShowExitGate) << "a document handed in directly cannot drop the exit gate";
     EXPECT_EQ(provider.Locations[0].EntryPoint, "Interstitial");
     EXPECT_EQ(provider.Locations[1].Type, "Reward");
 

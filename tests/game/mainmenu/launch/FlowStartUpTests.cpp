@@ -15,6 +15,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/physics/Physics.h"
 #include "engine/text/TextMesh.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/CoreLoadHooks.h"
@@ -84,6 +85,7 @@ protected:
 
     /// Starts the app as the app does, in the given scene.
     static void Boot(std::string_view scene) {
+        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");  // the layer table, as the app loads it
         CoreLoadHooks::Register();
         Tamsel::UI::TUIInitializer::RegisterLoadHook();
         Engine::SceneManager::SetBuildScenes({std::string(InitializationSceneLoader::SceneName)});
