@@ -2,8 +2,10 @@
 // the app. Over a race at 1280 x 720: three corner taps open the window, its
 // drop-down the Statistics tab, three switches go on and Apply closes it; the
 // overlay then shows those counters over the race, refreshed as it runs, and
-// its Snapshot button saves a PNG of the screen in the data folder. As the
-// Android tablet profile: the DeviceSystemInfo tab shows that device.
+// its Snapshot button saves a PNG of the screen in the data folder. A
+// selection shown on launch comes back at the next launch before the window
+// is opened. As the Android tablet profile: the DeviceSystemInfo tab shows
+// that device.
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -107,6 +109,40 @@ TEST_F(StatisticsAppTest, TheOverlayShowsTheChosenCountersOverARaceAndItsButtonS
         const std::string check = "pngcheck -q '" + snapshots[0].string() + "' > /dev/null";
         EXPECT_EQ(std::system(check.c_str()), 0) << snapshots[0];
     }
+}
+
+TEST_F(StatisticsAppTest, ASelectionShownOnLaunchComesBackWithItsOverlayAtTheNextLaunch) {
+    RunnerOptions options;
+    options.dataDir = dataDir().string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {kWidth, kHeight};
+    options.development = true;
+    options.inputFile = (EngineTesting::SourceDir() / "tests/app/scripts/StatisticsOnLaunch.json").string();
+    options.frames = 680;
+    {
+        std::ostringstream out, log;
+        HeadlessRunner runner(options, {&out, &log, false});
+        ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+    }
+    // The next launch, untouched: the overlay shows over the intro and the menu.
+    options.inputFile.clear();
+    options.frames = 600;
+    auto titles = std::make_shared<std::map<long, std::string>>();
+    RunnerStep step;
+    step.afterFrame = [titles](long frame) {
+        if (frame % 100 != 0) return RunExitCode::Ok;
+        std::string& seen = (*titles)[frame];
+        if (auto* overlay = Statistics::Overlay())
+            for (const auto& [id, label] : overlay->DataLabels())
+                if (label.get() != nullptr) seen += label->FieldTitle()->text();
+        return RunExitCode::Ok;
+    };
+    std::ostringstream out, log;
+    HeadlessRunner runner(options, {&out, &log, false});
+    runner.AddStep(std::move(step));
+    ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+    EXPECT_NE(out.str().find("view 'RX_MAIN_MENU' is open"), std::string::npos) << out.str();
+    for (long frame : {100L, 300L, 600L}) EXPECT_EQ((*titles)[frame], "Vertices Count:") << "frame " << frame;
 }
 
 TEST_F(StatisticsAppTest, TheDeviceTabShowsTheTabletProfile) {

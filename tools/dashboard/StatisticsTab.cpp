@@ -222,21 +222,30 @@ void StatisticsTabLayout::CloseDashboard() {
     if (Dashboard* window = _dashboard.get()) window->Deactivate();
 }
 
+std::optional<int> StatisticsTabLayout::TypedSamplingSize() const {
+    const Engine::InputField* field = _setSamplingSize.get();
+    return field != nullptr ? ParseSamplingSize(field->text()) : std::nullopt;
+}
+
+void StatisticsTabLayout::SaveWhenShownOnLaunch() {
+    if (const Engine::Toggle* toggle = _showStatsOnLaunch.get(); toggle != nullptr && toggle->isOn())
+        SaveLaunchSelection();
+}
+
 void StatisticsTabLayout::OnStatisticUIButtonHit() {
-    const auto size = ParseSamplingSize(_setSamplingSize.get() ? _setSamplingSize->text() : std::string());
-    if (size) Statistics::SetSamplingSize(*size);
+    if (const auto size = TypedSamplingSize()) Statistics::SetSamplingSize(*size);
     Statistics::UpdateProfilerList(_watchedProfilers);
     Statistics::SetupVisualOverlay();
-    if (Engine::Toggle* toggle = _showStatsOnLaunch.get(); toggle != nullptr && toggle->isOn()) SaveLaunchSelection();
+    SaveWhenShownOnLaunch();
     CloseDashboard();
 }
 
 void StatisticsTabLayout::OnSetDefaultProfilersButtonHit() {
-    const auto size = ParseSamplingSize(_setSamplingSize.get() ? _setSamplingSize->text() : std::string());
-    Statistics::EnableDefaultOptions();
+    const auto size = TypedSamplingSize();
+    Statistics::EnableDefaultOptions();  // made with the size as it was
     if (size) Statistics::SetSamplingSize(*size);
     Statistics::SetupVisualOverlay();
-    if (Engine::Toggle* toggle = _showStatsOnLaunch.get(); toggle != nullptr && toggle->isOn()) SaveLaunchSelection();
+    SaveWhenShownOnLaunch();  // the switches' selection, not the defaults
     CloseDashboard();
 }
 

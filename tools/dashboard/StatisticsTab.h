@@ -123,6 +123,8 @@ private:
     void OnStatisticUIButtonHit();
     void OnSetDefaultProfilersButtonHit();
     void SaveLaunchSelection();
+    void SaveWhenShownOnLaunch();
+    std::optional<int> TypedSamplingSize() const;
     void CloseDashboard();
 
     std::string _buttonPrefabReference;  // catalog key of one switch
