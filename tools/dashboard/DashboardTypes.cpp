@@ -12,6 +12,7 @@
 #include "tools/dashboard/DashboardActivator.h"
 #include "tools/dashboard/DashboardConfiguration.h"
 #include "tools/dashboard/DashboardInitializer.h"
+#include "tools/dashboard/DeviceSystemInfoTab.h"
 #include "tools/dashboard/EngineConsoleTab.h"
 #include "tools/dashboard/FPSDisplay.h"
 #include "tools/dashboard/HomeTab.h"
@@ -19,6 +20,9 @@
 #include "tools/dashboard/LogConsole.h"
 #include "tools/dashboard/LogConsoleTagToggle.h"
 #include "tools/dashboard/ProductionSafeguard.h"
+#include "tools/dashboard/Statistics.h"
+#include "tools/dashboard/StatisticsOverlay.h"
+#include "tools/dashboard/StatisticsTab.h"
 #include "tools/dashboard/TabButton.h"
 
 namespace Tamsel::Debugging::Dashboard {
@@ -46,14 +50,31 @@ void RegisterDashboardTypes() {
     TypeRegistry::Register<LogConsole, Engine::Behaviour>("Tamsel.Debugging.Dashboard.LogConsole");
     TypeRegistry::Register<LogConsoleTagToggle, Engine::Behaviour>("Tamsel.Debugging.Dashboard.LogConsoleTagToggle");
 
+    namespace Stats = Statistics;
+    TypeRegistry::Register<Stats::UI::StatisticsOverlay, Engine::Behaviour>(
+        "Tamsel.Debugging.Dashboard.Statistics.UI.StatisticsOverlay");
+    TypeRegistry::Register<Stats::UI::StatisticsDataLabel, Engine::Behaviour>(
+        "Tamsel.Debugging.Dashboard.Statistics.UI.StatisticsDataLabel");
+    TypeRegistry::Register<Stats::UI::AverageFpsDisplay, Engine::Behaviour>(
+        "Tamsel.Debugging.Dashboard.Statistics.AverageFpsDisplay");
+    TypeRegistry::Register<Stats::StatisticsTabLayout, Engine::Behaviour>(
+        "Tamsel.Debugging.Dashboard.Statistics.StatisticsTabLayout");
+    TypeRegistry::Register<Stats::StatisticsTabButton, Engine::Behaviour>(
+        "Tamsel.Debugging.Dashboard.Statistics.StatisticsTabButton");
+    TypeRegistry::Register<DeviceSystemInfo::DeviceSystemInfoTabLayout, Engine::Behaviour>(
+        "Tamsel.Debugging.Dashboard.DeviceSystemInfo.DeviceSystemInfoTabLayout");
+
     TabRegistry::Register<HomeTab>();
+    TabRegistry::Register<Stats::StatisticsTab>();
     TabRegistry::Register<EngineConsoleTab>();
+    TabRegistry::Register<DeviceSystemInfo::DeviceSystemInfoTab>();
 
     Engine::Application::AddResetHook("Tamsel.Debugging.Dashboard", [] {
         DashboardActivator::ResetStatics();
         Dashboard::ResetStatics();
         EngineConsoleTab::ResetStatics();
         LogConsole::ResetStatics();
+        Statistics::Statistics::ResetStatics();
     });
 }
 
