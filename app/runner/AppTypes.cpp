@@ -9,6 +9,7 @@
 #include "framework/launch/LaunchTypes.h"
 #include "game/stage/GameStageTypes.h"
 #include "tools/dashboard/DashboardTypes.h"
+#include "tools/debug/DebugToolsTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -22,6 +23,8 @@ void RegisterAppTypes() {
     Engine::NetworkSettings::RegisterType();
     // The development tools: the developer dashboard and its tabs.
     Tamsel::Debugging::Dashboard::RegisterDashboardTypes();
+    // The modes' debug button sets and the game status's time controls.
+    RegisterDebugToolsTypes();
     // The visibility sample scene's driver (culling and level of detail).
     VisibilitySample::RegisterType();
     // The car selection sample scene's driver (one card list and its podium).

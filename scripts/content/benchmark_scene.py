@@ -130,7 +130,8 @@ def mode(builder_mode):
 
 def scene():
     builder = builder_scene()
-    roots = copy.deepcopy(builder["roots"])
+    # The benchmark measures the game alone: the builder's debug read-outs stay out.
+    roots = [root for root in copy.deepcopy(builder["roots"]) if root.get("name") != "DebugButtons"]
     top = roots[0]
     view = top["components"][0]
     view["type"] = "Tamsel.Racing.BenchmarkSceneView"

@@ -331,7 +331,8 @@ def scene():
         "m_Stage": ref(ROOT + "/Stage", "Tamsel.Racing.Stage"), "m_CustomMap": EMPTY_MAP}}
     return {"roots": [
         {"name": ROOT, "components": [view, {"type": "Tamsel.Racing.GameScene"}], "children": stage_and_services()},
-        hud()]}
+        hud(),
+        {"name": "DebugButtons", "components": [{"type": "Tamsel.Racing.EndlessModeDebugButtons"}]}]}
 
 
 def intro_sequence():
