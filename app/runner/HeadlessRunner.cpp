@@ -89,6 +89,7 @@
 #include "game/stage/RacingModeLoadingScreen.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
+#include "tools/debug/DebugButtonGridPlacer.h"
 
 namespace Tamsel::Racing {
 
@@ -773,6 +774,8 @@ void HeadlessRunner::Prepare() {
     // Before any document is read: a run and the content check know the same types
     // and the same layer names.
     RegisterAppTypes();
+    // Development runs: each mode's scene gets its debug button grid as it loads.
+    DebugButtonGridPlacer::Install();
     // Without a resources folder Run says so, and that alone: there is no set-up to check.
     if (!fs::is_directory(Engine::Resources::Root())) return;
     if (Engine::Resources::Exists(kPhysicsSettingsResource))

@@ -130,8 +130,7 @@ def mode(builder_mode):
 
 def scene():
     builder = builder_scene()
-    # The benchmark measures the game alone: the builder's debug read-outs stay out.
-    roots = [root for root in copy.deepcopy(builder["roots"]) if root.get("name") != "DebugButtons"]
+    roots = copy.deepcopy(builder["roots"])
     top = roots[0]
     view = top["components"][0]
     view["type"] = "Tamsel.Racing.BenchmarkSceneView"

@@ -331,8 +331,7 @@ def scene():
         "m_Stage": ref(ROOT + "/Stage", "Tamsel.Racing.Stage"), "m_CustomMap": EMPTY_MAP}}
     return {"roots": [
         {"name": ROOT, "components": [view, {"type": "Tamsel.Racing.GameScene"}], "children": stage_and_services()},
-        hud(),
-        {"name": "DebugButtons", "components": [{"type": "Tamsel.Racing.EndlessModeDebugButtons"}]}]}
+        hud()]}
 
 
 def intro_sequence():

@@ -154,9 +154,6 @@ def scene():
     # priority the builder's intro leaves it at, below the builder camera's.
     far_view = _child(_child(mode, "IntroSequence"), "FarViewShotVirtualCamera")
     next(c for c in far_view["components"] if c["type"] == "VirtualCamera")["fields"]["m_Priority"] = 5
-    # The puzzle's debug read-outs in place of the builder's.
-    debug = next(r for r in doc["roots"] if r["name"] == "DebugButtons")
-    debug["components"] = [{"type": "Tamsel.Racing.PuzzleModeDebugButtons"}]
     return doc
 
 

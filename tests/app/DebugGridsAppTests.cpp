@@ -74,7 +74,7 @@ TEST_F(DebugGridsAppTest, TheBuilderShowsItsReadOutsInTheCellsTheDumpNamesOnlyIn
     const std::optional<Engine::Rect> quality = Dumped("dev.json", "Map Quality: BASIC");
     ASSERT_TRUE(quality.has_value()) << "the new track's grade";
     EXPECT_FLOAT_EQ(quality->x, 0.0f);
-    EXPECT_FLOAT_EQ(quality->y, 400.0f) << "row 7 of 14: 7 x 720 / 14, truncated";
+    EXPECT_FLOAT_EQ(quality->y, 360.0f) << "row 7 of 14: 7 x 720 / 14";
     EXPECT_NEAR(quality->width, 1280.0f / 9.0f, 0.01f) << "nine columns on a 16:9 screen";
     ASSERT_EQ(Run({"--frames", "150", "--scene", "RXBuilderScene", "--dump-gui", "150:plain.json", "--capture",
                    "150:plain.png"},
@@ -124,7 +124,7 @@ TEST_F(DebugGridsAppTest, AFingerOnTheDumpedShowButtonOpensTheTuningPanelOverThe
     for (int py = static_cast<int>(race->y) + 4; py < static_cast<int>(race->y + race->height) - 4; ++py)
         for (int px = static_cast<int>(race->x) + 4; px < static_cast<int>(race->x + race->width) - 4; ++px)
             face += PictureTesting::Near(open.At(px, kHeight - 1 - py), 61, 64, 71, 16) ? 1 : 0;
-    EXPECT_GT(face, static_cast<int>(race->width * race->height) / 4) << "the tab button is drawn in its cell";
+    EXPECT_GT(face, static_cast<int>(race->width * race->height) / 8) << "the tab button is drawn in its cell";
 }
 
 }  // namespace

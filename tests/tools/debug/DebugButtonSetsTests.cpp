@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/gui/GUIRecording.h"
 #include "engine/render/Screen.h"
@@ -26,7 +27,9 @@
 #include "game/stage/status/GameStatus.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/FlowActionRecorder.h"
+#include "tools/debug/BuilderModeDebugButtons.h"
 #include "tools/debug/ChallengeZoneDebugButtons.h"
+#include "tools/debug/DebugButtonGridPlacer.h"
 #include "tools/debug/EndlessModeDebugButtons.h"
 #include "tools/debug/GameStatusDebugging.h"
 #include "tools/debug/GameStatusDebuggingInitializer.h"
@@ -223,6 +226,16 @@ TEST_F(DebugButtonSetsTest, TheNewDayPanelNeedsTheServiceAndSwitchesItsAutoUpdat
     using Tamsel::Platform::TimeSpan;
     EXPECT_EQ(ValidatedTimeServiceDebugGUI::FormatDateTime(DateTime(2024, 3, 10, 7, 5, 9)), "03/10/24 7:05:09");
     EXPECT_EQ(ValidatedTimeServiceDebugGUI::FormatTimeSpan(TimeSpan(1, 2, 3, 4)), "01.02:03:04");
+}
+
+TEST_F(DebugButtonSetsTest, EachModesSceneGetsTheGridItsDocumentNamesInDevelopmentRunsOnly) {
+    using Tamsel::Racing::DebugButtonGridPlacer;
+    Engine::Scene builder = Engine::SceneManager::CreateScene("RXBuilderScene");
+    EXPECT_NE(dynamic_cast<Tamsel::Racing::BuilderModeDebugButtons*>(DebugButtonGridPlacer::PlaceIn(builder)), nullptr);
+    EXPECT_EQ(DebugButtonGridPlacer::PlaceIn(Engine::SceneManager::CreateScene("Garage")), nullptr) << "no grid named";
+    Engine::Application::setIsDevelopmentBuild(false);
+    EXPECT_EQ(DebugButtonGridPlacer::PlaceIn(builder), nullptr);
+    Engine::Application::setIsDevelopmentBuild(true);
 }
 
 TEST_F(DebugButtonSetsTest, AReleaseBuildDrawsNoDebugButtonsNorTheFrameRate) {
