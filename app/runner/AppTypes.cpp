@@ -10,6 +10,7 @@
 #include "game/stage/GameStageTypes.h"
 #include "tools/dashboard/DashboardTypes.h"
 #include "tools/debug/DebugMenuTypes.h"
+#include "tools/debug/DebugToolsTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -25,6 +26,8 @@ void RegisterAppTypes() {
     Tamsel::Debugging::Dashboard::RegisterDashboardTypes();
     // The debug menu's screen and buttons, and the level editors' combo box.
     RegisterDebugMenuTypes();
+    // The modes' debug button sets and the game status's time controls.
+    RegisterDebugToolsTypes();
     // The visibility sample scene's driver (culling and level of detail).
     VisibilitySample::RegisterType();
     // The car selection sample scene's driver (one card list and its podium).

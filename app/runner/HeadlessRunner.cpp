@@ -39,6 +39,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/SceneDump.h"
+#include "engine/gui/GUIRecording.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/navigation/NavMeshBaker.h"
@@ -88,6 +89,7 @@
 #include "game/stage/RacingModeLoadingScreen.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
+#include "tools/debug/DebugButtonGridPlacer.h"
 
 namespace Tamsel::Racing {
 
@@ -351,6 +353,25 @@ nlohmann::json DumpLoadedScenes(long frame) {
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) add(Engine::SceneManager::GetSceneAt(i));
     if (Engine::SceneManager::PersistentScene().rootCount() > 0) add(Engine::SceneManager::PersistentScene());
     return {{"frame", frame}, {"activeScene", Engine::SceneManager::GetActiveScene().name()}, {"scenes", scenes}};
+}
+
+// The controls the frame's GUI pass drew, in drawing order: each one's
+// kind, its rectangle in screen pixels from the top left, its text and its
+// value as text, so a scripted input can tap a debug button where it lies.
+nlohmann::json DumpGUIControls(long frame) {
+    nlohmann::json controls = nlohmann::json::array();
+    for (const Engine::GUIControlRecord& control : Engine::GUIRecording::Controls())
+        controls.push_back({{"kind", std::string(Engine::EnumName(control.kind))},
+                            {"rect",
+                             {{"x", control.rect.x},
+                              {"y", control.rect.y},
+                              {"width", control.rect.width},
+                              {"height", control.rect.height}}},
+                            {"text", control.text},
+                            {"value", control.value}});
+    return {{"frame", frame},
+            {"screen", {{"width", Engine::Screen::width()}, {"height", Engine::Screen::height()}}},
+            {"controls", controls}};
 }
 
 // A step that writes files at the ends of frames: `write` makes one file.
@@ -750,6 +771,8 @@ void HeadlessRunner::Prepare() {
     // Before any document is read: a run and the content check know the same types
     // and the same layer names.
     RegisterAppTypes();
+    // Development runs: each mode's scene gets its debug button grid as it loads.
+    DebugButtonGridPlacer::Install();
     // Without a resources folder Run says so, and that alone: there is no set-up to check.
     if (!fs::is_directory(Engine::Resources::Root())) return;
     if (Engine::Resources::Exists(kPhysicsSettingsResource))
@@ -770,6 +793,12 @@ void HeadlessRunner::AddOptionSteps() {
                                 [](const fs::path& path, long frame, std::string& error) {
                                     return Engine::FileUtil::WriteAllAtomic(
                                         path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
+                                }));
+    if (!m_Options.guiDumps.empty())
+        AddStep(FrameOutputStep("--dump-gui", m_Options.guiDumps, m_Options.frames, false,
+                                [](const fs::path& path, long frame, std::string& error) {
+                                    return Engine::FileUtil::WriteAllAtomic(path, DumpGUIControls(frame).dump(2) + "\n",
+                                                                            &error);
                                 }));
     if (!m_Options.mute.empty()) AddStep(MuteStep(m_Options.mute));
     if (!m_Options.audioCapture.empty()) {

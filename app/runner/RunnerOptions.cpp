@@ -214,6 +214,11 @@ void RunnerOptions::Describe(CLI::App& cli) {
                                    "At the end of FRAME, write the loaded scenes as JSON to FILE (repeatable)")
         ->type_name("FRAME:FILE")
         ->default_str("none");
+    AddParsedListOption<FrameFile>(cli, "--dump-gui", guiDumps, &ParseFrameFile,
+                                   "At the end of FRAME, write the debug GUI's controls (kind, rectangle, text, value) "
+                                   "as JSON to FILE (repeatable)")
+        ->type_name("FRAME:FILE")
+        ->default_str("none");
     cli.add_option("--audio-capture", audioCapture, "At the end of the run, write the master mix as a WAV to FILE")
         ->type_name("FILE")
         ->default_str("none");

@@ -66,6 +66,7 @@ struct RunnerOptions {
     std::string urlOpener;            // the program that opens the addresses the app opens; empty: none
     std::vector<FrameFile> captures;  // screen captures (PNG) to write
     std::vector<FrameFile> sceneDumps;      // loaded scenes (JSON) to write
+    std::vector<FrameFile> guiDumps;        // the frame's debug GUI controls (JSON) to write
     std::string audioCapture;               // the master mix (WAV) to write at the end of the run
     std::string mute;                       // the sounds switched off: "all", or music, sfx, vo joined by commas
     std::string streamingAssets;            // files shipped beside the app (asset packs); empty: the build's

@@ -196,6 +196,16 @@ void BuilderModeContext::OnGameStart() {
         if (auto* builderState = dynamic_cast<BuilderModeState*>(state.get())) builderState->OnGameStart();
 }
 
+LikeManager::TrayTypeOf BuilderModeContext::MapQualityTrayTypes() const {
+    // The grade counts decorations and special pieces by the current theme's trays.
+    const GridTrayController* trays = GetGridTrayController();
+    const GridTrayDataGenerator* generator = trays != nullptr ? trays->GetGridTrayDataGenerator() : nullptr;
+    const GridTrayMappingDataAsset* mapping = generator != nullptr ? generator->GetGridTrayMappingDataAsset() : nullptr;
+    return [mapping](std::string_view itemId) {
+        return mapping != nullptr ? static_cast<int>(mapping->GetTrayTypeFromItemID(itemId)) : 0;
+    };
+}
+
 bool BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string& mapName,
                                          bool hasDisconnectedStartTrack) {
     m_MapName = mapName;
@@ -210,17 +220,8 @@ bool BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string&
     records->TrySaveCurrentStage(stageId, mapName, hasDisconnectedStartTrack, IsPuzzle(),
                                  race != nullptr && race->IsRaceValid(), race != nullptr ? race->RaceMaxLaps() : -1);
     Grids::StageData* stageData = records->GetDataById(stageId);
-    if (auto* likes = RacingServices::Get<LikeManager>(); likes != nullptr && stageData != nullptr) {
-        // The grade counts decorations and special pieces by the current theme's trays.
-        const GridTrayController* trays = GetGridTrayController();
-        const GridTrayDataGenerator* generator = trays != nullptr ? trays->GetGridTrayDataGenerator() : nullptr;
-        const GridTrayMappingDataAsset* mapping =
-            generator != nullptr ? generator->GetGridTrayMappingDataAsset() : nullptr;
-        likes->SetMapQuality(
-            stageData, race != nullptr ? race->ValidRacePath() : nullptr, [mapping](std::string_view itemId) {
-                return mapping != nullptr ? static_cast<int>(mapping->GetTrayTypeFromItemID(itemId)) : 0;
-            });
-    }
+    if (auto* likes = RacingServices::Get<LikeManager>(); likes != nullptr && stageData != nullptr)
+        likes->SetMapQuality(stageData, race != nullptr ? race->ValidRacePath() : nullptr, MapQualityTrayTypes());
     Grids::GridSaveLoadHandler::SaveGridData();
     if (takeScreenshot) {
         if (auto* screenshots = RacingServices::Get<StageScreenshotHandler>()) {

@@ -27,6 +27,7 @@
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/IBuilderModeQueries.h"
 #include "game/grid/OverlapCamera.h"
+#include "game/menus/LikeManager.h"
 
 namespace Tamsel::Racing {
 
@@ -107,6 +108,9 @@ public:
     BuilderModeConfiguration* GetBuilderModeConfiguration() const { return m_BuilderModeConfiguration.get(); }
     /// The piece tray's controller, made from its template at the first initialisation; may be absent.
     GridTrayController* GetGridTrayController() const;
+    /// The tray of an item by the current theme's tray mapping (0 without
+    /// one), as the track's grade counts pieces.
+    LikeManager::TrayTypeOf MapQualityTrayTypes() const;
     /// Copies the configuration's automatic scrolling into the tray.
     virtual void SetupGridTrayAutoScrolling();
     GarbageZone& GetGarbageZone() const { return *m_GarbageZone; }

@@ -37,6 +37,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/framework/states/IModeCountdown.h"
+#include "game/framework/time/DebugTimeScaleOverride.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
@@ -223,9 +224,10 @@ void EndlessRunnerIntroState::HookSkipButton(bool hook) {
 }
 
 void EndlessRunnerIntroState::StartTimeSlow() {
+    // The development builds' time controls would write their own scale over the slow motion every frame.
+    if (DebugTimeScaleOverride* debugTime = DebugTimeScaleOverride::Current()) debugTime->SetShouldSetTimeScale(false);
     Engine::Time::setTimeScale(m_SlowTimeScale);
     m_IsSlowed = true;
-    // Seam: the debug menu's time-scale override switched off during the slow motion; the debug menu brings it.
 }
 
 void EndlessRunnerIntroState::EndTimeSlow() { RestoreTimeScale(); }
@@ -234,6 +236,7 @@ void EndlessRunnerIntroState::RestoreTimeScale() {
     if (!m_IsSlowed) return;
     m_IsSlowed = false;
     Engine::Time::setTimeScale(1.0f);
+    if (DebugTimeScaleOverride* debugTime = DebugTimeScaleOverride::Current()) debugTime->SetShouldSetTimeScale(true);
 }
 
 void EndlessRunnerIntroState::PlaceTrundaxOnTrack() {

@@ -6,6 +6,7 @@
 #include "engine/Format.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
@@ -228,6 +229,8 @@ GridObject* EndlessRunnerTrackSpawner::SpawnNewPiece(const std::string* specific
     std::vector<ObjectData*>& assets = AssetListOf(piece);
     if (PatternGenerator* patterns = m_PatternGenerator.get())
         m_DebugPatternNames[piece] = patterns->GeneratePattern(difficulty, piece, assets, patternIndex);
+    piece->m_DebugEndlessDifficulty = std::string(Engine::EnumName(difficulty));
+    piece->m_DebugEndlessPatternName = m_DebugPatternNames[piece];
     if (BackgroundPatternGenerator* background = m_BackgroundPatternGenerator.get())
         background->GeneratePattern(piece, assets, -1);
     if (EndlessRunnerPatternHelper* helper = m_PatternHelper.get()) helper->OnTrackPieceGenerated();

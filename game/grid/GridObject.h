@@ -290,6 +290,12 @@ public:
 
     static void DescribeFields(Engine::FieldTable<GridObject>& fields);
 
+    /// What the endless runner laid on this piece, for the debug buttons of
+    /// development builds: the pattern difficulty's name and the pattern's
+    /// name (both empty for pieces the runner did not lay).
+    std::string m_DebugEndlessDifficulty;
+    std::string m_DebugEndlessPatternName;
+
 protected:
     void Awake() override;
     void Start() override;

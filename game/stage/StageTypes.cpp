@@ -6,6 +6,7 @@
 #include "game/stage/BenchmarkModeContext.h"
 #include "game/stage/BenchmarkSceneView.h"
 #include "game/stage/Stage.h"
+#include "game/stage/StageDebugger.h"
 #include "game/stage/StageServicesHandler.h"
 
 namespace Tamsel::Racing {
@@ -13,6 +14,7 @@ namespace Tamsel::Racing {
 void RegisterStageTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<Stage, Engine::Behaviour>("Tamsel.Racing.Stage");
+    TypeRegistry::Register<StageDebugger, Engine::Behaviour>("Tamsel.Racing.StageDebugger");
     TypeRegistry::Register<StageServicesHandler, Engine::Behaviour>("Tamsel.Racing.StageServicesHandler");
     TypeRegistry::Register<BuilderServicesHandler, StageServicesHandler>("Tamsel.Racing.BuilderServicesHandler");
     TypeRegistry::Register<BenchmarkServicesHandler, BuilderServicesHandler>("Tamsel.Racing.BenchmarkServicesHandler");

@@ -1,4 +1,5 @@
 #include "game/vehicles/VehicleSimulationController.h"
+#include "game/vehicles/VehicleSimulationHandlerDebugger.h"
 
 #include <cmath>
 
@@ -53,6 +54,8 @@ void VehicleSimulationController::Initialize(VehicleComponent* vehicleComponent)
     m_Vehicle = vehicleComponent != nullptr ? vehicleComponent->VehicleBase() : nullptr;
     m_VehicleStatsHandler = vehicleComponent != nullptr ? &vehicleComponent->GetVehicleStatsHandler() : nullptr;
     m_PowerUpBehavioursHandler = std::make_unique<PowerUpSimulationBehavioursHandler>(vehicleComponent);
+    if (vehicleComponent != nullptr && m_Debugger.get() == nullptr)
+        m_Debugger = vehicleComponent->gameObject()->GetComponent<VehicleSimulationHandlerDebugger>();
     m_HasInit = true;
     if (m_SimulationProperties)
         m_SimulationProperties->OnSimulationUpdated().Add({this, [this] { InitializeSimulationProperties(); }});

@@ -15,6 +15,7 @@
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/vehicles/PowerUpSimulationBehavioursHandler.h"
 #include "game/vehicles/VehicleSimulationData.h"
+#include "game/vehicles/VehicleSimulationHandlerDebugger.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {
 class TrackPath;
@@ -51,6 +52,9 @@ public:
     void Initialize(VehicleComponent* vehicleComponent);
     void CleanUp();
     bool HasInit() const { return m_HasInit; }
+    /// The developer's simulation settings on the car (null when it has none).
+    VehicleSimulationHandlerDebugger* Debugger() const { return m_Debugger.get(); }
+    void SetDebugger(VehicleSimulationHandlerDebugger* debugger) { m_Debugger = debugger; }
 
     /// The handlers (components on the car); the properties and the game context's settings.
     void SetHandlers(TrackBasedVehicleSimulationHandler* trackBased, BaseVehicleSimulationHandler* offGround,
@@ -143,6 +147,7 @@ private:
     Engine::Vector3 VehiclePosition() const;
 
     std::shared_ptr<SimulationProperties> m_SimulationProperties;
+    Engine::Ref<VehicleSimulationHandlerDebugger> m_Debugger;  // the developer's settings on the car, optional
     Engine::Ref<TrackBasedVehicleSimulationHandler> m_TrackBasedSimulationHandler;
     Engine::Ref<BaseVehicleSimulationHandler> m_OffGroundSimulationHandler;
     Engine::Ref<CrashVehicleSimulationHandler> m_CrashVehicleSimulationHandler;

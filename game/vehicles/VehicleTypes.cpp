@@ -49,6 +49,7 @@
 #include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/VehicleSimulationHandlerDebugger.h"
 #include "game/vehicles/VehicleSpecialStatusState.h"
 #include "game/vehicles/VehicleSpeedBoostState.h"
 #include "game/vehicles/VehicleSpikeJammedState.h"
@@ -72,6 +73,8 @@ using Engine::TypeRegistry;
 /// The hub, its visual, the visual's named parts and the controllers that move them, and the car's effects.
 void RegisterHubAndVisualTypes() {
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
+    TypeRegistry::Register<VehicleSimulationHandlerDebugger, Engine::Behaviour>(
+        "Tamsel.Racing.VehicleSimulationHandlerDebugger");
     TypeRegistry::Register<VehicleVisual, AssetVisual>("Tamsel.Racing.VehicleVisual");
     TypeRegistry::Register<VehicleLODMapper, Grids::Component::LODMapper>("Tamsel.Racing.VehicleLODMapper");
     // A car visual's named parts and the controllers that move them.

@@ -206,11 +206,9 @@ void DebugMenuButtons::DrawDeviceDebug(const Engine::GUIStyle& style) {
         GoToSelectedMTStadiumMap();
     }
 
-    const bool fpsOn = status != nullptr && status->FPS() != nullptr && status->FPS()->IsEnabled();
-    if (Engine::GUI::Button(GetButtonRect(6, 4), Engine::GUIContent("FPS:" + OnOff(fpsOn)), style)) {
-        // Seam: switching the frame-rate label (FPSLabel.SetFPSLabelEnabled); the debug displays bring it.
-        Detamsel::LogWarning(LOG_TAG, "The frame-rate label cannot be switched in this build.");
-    }
+    const bool fpsOn = FPSLabel::IsEnabled();
+    if (Engine::GUI::Button(GetButtonRect(6, 4), Engine::GUIContent("FPS:" + OnOff(fpsOn)), style))
+        FPSLabel::SetFPSLabelEnabled(!fpsOn);
     if (status != nullptr) {
         if (Engine::GUI::Button(GetButtonRect(6, 5),
                                 Engine::GUIContent("Game Status Info\n" + OnOff(status->IsDebugInfoEnabled())), style))

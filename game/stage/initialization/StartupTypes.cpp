@@ -8,6 +8,7 @@
 #include "game/debug/RacingModeDebugButtons.h"
 #include "game/debug/SimulationGUIDisplay.h"
 #include "game/debug/SimulationTimeDisplay.h"
+#include "game/debug/ValidatedTimeServiceDebugGUI.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/stage/initialization/LapforgeInitializer.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
@@ -29,6 +30,8 @@ void RegisterStartupTypes() {
     TypeRegistry::Register<SimulationTimeDisplay, Engine::Behaviour>("Tamsel.Racing.SimulationTimeDisplay");
     TypeRegistry::Register<DebugButtonGrid, Engine::Behaviour>("Tamsel.Racing.DebugButtonGrid");
     TypeRegistry::Register<RacingModeDebugButtons, DebugButtonGrid>("Tamsel.Racing.RacingModeDebugButtons");
+    TypeRegistry::Register<ValidatedTimeServiceDebugGUI, Engine::Behaviour>(
+        "Tamsel.Racing.ValidatedTimeServiceDebugGUI");
     TypeRegistry::Register<RacingTelemetryService, SerializedRacingService>("Tamsel.Racing.RacingTelemetryService");
     TypeRegistry::Register<TelemetryTracker, Engine::Behaviour>("TelemetryTracker");
     TypeRegistry::Register<FtuxTelemetryTracker, TelemetryTracker>("FtuxTelemetryTracker");

@@ -8,6 +8,7 @@
 #include "engine/gui/GUIStyle.h"
 #include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/logging/BuildInfo.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/builder/FTUXController.h"
@@ -72,6 +73,12 @@ void GameStatus::Clear() {
 
 void GameStatus::Update() {
     if (m_FPS) m_FPS->Update();
+}
+
+void GameStatus::OnGUI() {
+    if (!m_FPS || !Debugging::BuildInfo::IsDevelopmentBuild()) return;
+    const auto width = static_cast<float>(Engine::Screen::width());
+    m_FPS->Draw({0.0f, static_cast<float>(Engine::Screen::height()), width * 0.25f, 0.0f});
 }
 
 FTUXController* GameStatus::FtuxController() { return RacingServices::Get<FTUXController>(); }

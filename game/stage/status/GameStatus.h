@@ -69,6 +69,9 @@ public:
     void Clear() override;
     /// Feeds the frame-time sampler.
     void Update() override;
+    /// Development builds: the frame-rate label (while on) in the screen's
+    /// lower left corner.
+    void OnGUI() override;
 
     // Participants.
     PlayerDataPtr PlayerOneData() const { return GetPlayerData(GameEnums::ePlayerID::PLAYER_ONE); }
@@ -152,6 +155,7 @@ public:
     Engine::Behaviour* Debugging() const { return m_Debugging.get(); }
     void SetDebugging(Engine::Behaviour* debugging) { m_Debugging = debugging; }
     const FPSLabel* FPS() const { return m_FPS.get(); }
+    FPSLabel* FPS() { return m_FPS.get(); }
     /// The style of debug labels, made on first use: the skin's label style
     /// with font size ceil(screen height x 0.025), normal font style, black
     /// text and lower-left alignment; the same style on every call.

@@ -32,6 +32,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IModeStage.h"
+#include "game/framework/time/DebugTimeScaleOverride.h"
 #include "game/rendering/RenderingTypes.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/RecordingModeStage.h"
@@ -449,15 +450,25 @@ TEST_F(EndlessSequenceTest, TheFirstCountdownStartsTheEngineAndLaterOnesIdleIt) 
 }
 
 TEST_F(EndlessSequenceTest, AnIntroLeftDuringItsSlowMotionPutsTheTimeScaleBack) {
+    // The development builds' time controls, which would write their scale over the slow motion.
+    struct TimeControls : DebugTimeScaleOverride {
+        bool ShouldSetTimeScale() const override { return on; }
+        void SetShouldSetTimeScale(bool value) override { on = value; }
+        bool on = true;
+    } controls;
+    DebugTimeScaleOverride::SetCurrent(&controls);
     Initialize(kRun);
     auto* director = Engine::GameObject::Create("Intro")->AddComponent<Engine::Director>();
     intro->m_IntroTimeline = director;
     context->SetState(eEndlessRunnerModeID::INTRO);
     intro->StartTimeSlow();
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.5f);
+    EXPECT_FALSE(controls.on) << "the override is off during the slow motion";
     context->PrepareRestart();  // the pause menu's restart leaves the intro
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(controls.on);
     EXPECT_EQ(Current(), eEndlessRunnerModeID::ONBOARDING_POPUP);
+    DebugTimeScaleOverride::SetCurrent(nullptr);
 }
 
 TEST_F(EndlessSequenceTest, WithoutOnboardingTheFirstPopupOpensAfterTwoSecondsAndACoinCompletesIt) {

@@ -1,0 +1,34 @@
+#include "tools/debug/MainMenuDebugButtons.h"
+
+#include <string>
+
+#include "engine/Debug.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "engine/gui/GUI.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/time/ValidatedTimeService.h"
+
+namespace Tamsel::Racing {
+
+void MainMenuDebugButtons::DrawProdDebug(const Engine::GUIStyle& style) {
+    if (!Engine::GUI::Button(GetButtonRect(0, 13), std::string("Next Day"), style)) return;
+    CancelAllTouches();
+    if (ValidatedTimeService* time = RacingServices::Get<ValidatedTimeService>()) time->TriggerNewDayEvent();
+    if (!Flow::FlowManager::IsInstanceNull())
+        Flow::FlowManager::Instance()->TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RX_MAIN_MENU);
+}
+
+void MainMenuDebugButtons::DrawDeviceDebug(const Engine::GUIStyle& style) {
+    if (!Engine::GUI::Button(GetButtonRect(1, 13), std::string("Go to Debug Menu Scene"), style)) return;
+    CancelAllTouches();
+    if (!Flow::FlowManager::IsInstanceNull())
+        Flow::FlowManager::Instance()->TriggerAction(
+            GameConstants::FlowManagerConstants::Actions::GO_TO_DEBUG_MENU_SCENE);
+}
+
+void MainMenuDebugButtons::DescribeFields(Engine::FieldTable<MainMenuDebugButtons>& fields) { (void)fields; }
+
+}  // namespace Tamsel::Racing
