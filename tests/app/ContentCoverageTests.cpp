@@ -1,7 +1,7 @@
 // Every component type the app registers is met in the game: some shipped
 // document under resources/ (a scene, a template, a level, a data asset)
 // holds it, or the code adds it at run time (an AddComponent<T> or
-// GetOrAddComponent<T> of the engine, framework, game or app sources). The
+// GetOrAddComponent<T> of the engine, framework, game, tools or app sources). The
 // few that neither holds nor adds are listed below, each with the reason it
 // is left out; a type that becomes used must leave the list as well, so the
 // list only ever says what is true.
@@ -196,7 +196,6 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Racing.RXTimedPulse", kNotPlaced},
     {"Tamsel.Racing.RaceModeUIButton", kNotPlaced},
     {"Tamsel.Racing.RaceStartButtonController", kNotPlaced},
-    {"Tamsel.Racing.RacingModeDebugButtons", kTool},
     {"Tamsel.Racing.RacingModeSelectionPopupView", kNotPlaced},
     {"Tamsel.Racing.Rendering.CameraProjectionMatrixHandler", kNotPlaced},
     {"Tamsel.Racing.Rendering.PostProcess.MultiplyPostProcess", kNotPlaced},
@@ -216,6 +215,7 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Racing.SkinDependentVFXTypeToParticleSystems", kNotPlaced},
     {"Tamsel.Racing.SolidToLiquidPaintParticleEffect", kNotPlaced},
     {"Tamsel.Racing.SpherizePosition", kNotPlaced},
+    {"Tamsel.Racing.StageDebugger", kTool},
     {"Tamsel.Racing.StartPieceVehicleElevator", kNotPlaced},
     {"Tamsel.Racing.StartSizeIntensity", kNotPlaced},
     {"Tamsel.Racing.SteeringWheelSmallHandHint", kNotPlaced},
@@ -237,8 +237,10 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Racing.UnderlineText", kNotPlaced},
     {"Tamsel.Racing.Utilities.LocalizedTextAllCaps", kNotPlaced},
     {"Tamsel.Racing.Utilities.StackableHelper", kNotPlaced},
+    {"Tamsel.Racing.ValidatedTimeServiceDebugGUI", kTool},
     {"Tamsel.Racing.VehicleParticleAttachedEventComponent", kNotPlaced},
     {"Tamsel.Racing.VehicleParticleEffect", kNotPlaced},
+    {"Tamsel.Racing.VehicleSimulationHandlerDebugger", kTool},
     {"Tamsel.Racing.Vehicles.CarSetupUtility", kTool},
     {"Tamsel.Racing.Vehicles.VehicleShaderAnimator", kNotPlaced},
     {"Tamsel.Racing.VehiclesUtility", kTool},
@@ -326,11 +328,13 @@ std::string CppName(const Engine::TypeInfo& type) {
 }
 
 // The type arguments of every AddComponent<T>, GetOrAddComponent<T> and
-// MakeComponent<T> in a source text, and of every SingletonComponent<T> (a
-// singleton adds itself when first asked for), by their last identifier.
+// MakeComponent<T> in a source text, of every SingletonComponent<T> (a
+// singleton adds itself when first asked for) and of every GridOf<T> (the
+// debug grids' placer adds those to the scenes its table names), by their
+// last identifier.
 void CollectAddedTypes(const std::string& text, std::set<std::string>& out) {
     for (const std::string_view call : {std::string_view("AddComponent<"), std::string_view("MakeComponent<"),
-                                        std::string_view("SingletonComponent<")}) {
+                                        std::string_view("SingletonComponent<"), std::string_view("GridOf<")}) {
         for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size())) {
             const std::size_t begin = at + call.size();
             const std::size_t end = text.find_first_of(">(", begin);
@@ -357,7 +361,7 @@ TEST_F(ContentCoverageTest, EveryRegisteredComponentIsHeldByContentOrAddedByCode
     }
 
     std::set<std::string> added;
-    for (const char* folder : {"engine", "framework", "game", "app"}) {
+    for (const char* folder : {"engine", "framework", "game", "tools", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
             const auto extension = entry.path().extension();
             if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h"))
