@@ -771,8 +771,13 @@ void HeadlessRunner::Prepare() {
     // Before any document is read: a run and the content check know the same types
     // and the same layer names.
     RegisterAppTypes();
-    // Development runs: each mode's scene gets its debug button grid as it loads.
-    DebugButtonGridPlacer::Install();
+    // Runs with --dev: each mode's scene gets its debug button grid as it loads
+    // (a Debug build is a development build by itself, but its runs without the
+    // flag play as a player sees the game, as a Release build's do).
+    if (m_Options.development)
+        DebugButtonGridPlacer::Install();
+    else
+        DebugButtonGridPlacer::Uninstall();
     // Without a resources folder Run says so, and that alone: there is no set-up to check.
     if (!fs::is_directory(Engine::Resources::Root())) return;
     if (Engine::Resources::Exists(kPhysicsSettingsResource))
