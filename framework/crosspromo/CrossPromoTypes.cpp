@@ -4,9 +4,11 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/crosspromo/ads/AdvertisementAgeGate.h"
+#include "framework/crosspromo/ads/AdvertisementConsole.h"
 #include "framework/crosspromo/ads/AdvertisementHelperInitializer.h"
 #include "framework/crosspromo/ads/AdvertisementIntroView.h"
 #include "framework/crosspromo/ads/AdvertisementWarningView.h"
+#include "framework/crosspromo/ads/ToggleAdvertisementConsoleButton.h"
 #include "framework/crosspromo/hub/HubWidgets.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
@@ -63,6 +65,11 @@ void RegisterCrossPromoTypes() {
         "Tamsel.Advertisement.AdvertisementIntroView");
     TypeRegistry::Register<Advertisement::AdvertisementAgeGate, AgeGates::Legacy::Views::BirthYearAgeGateView>(
         "Tamsel.Advertisement.AdvertisementAgeGate");
+    TypeRegistry::Register<Advertisement::GUIWindow, Engine::Behaviour>("Tamsel.Advertisement.GUIWindow");
+    TypeRegistry::Register<Advertisement::AdvertisementConsole, Advertisement::GUIWindow>(
+        "Tamsel.Advertisement.AdvertisementConsole");
+    TypeRegistry::Register<Advertisement::ToggleAdvertisementConsoleButton, Engine::Behaviour>(
+        "Tamsel.Advertisement.ToggleAdvertisementConsoleButton");
 }
 
 }  // namespace Tamsel::Network

@@ -141,7 +141,6 @@ void MainMenuMarketingState::ShowContentRelease(bool autoShown) {
         std::string(CONTENT_RELEASE_CONTENT_SHOWN),
         std::any(m_ContentReleaseConfiguration ? m_ContentReleaseConfiguration->ContentShown : std::string()));
     parameters.emplace(std::string(AUTO_SHOWN), std::any(autoShown));
-    // Seam: the news popup view behind GO_TO_NEW_CONTENT_POPUP and its flow action; the content release brings it.
     if (Flow::FlowManager* flow = Flow::FlowManager::Instance())
         flow->TriggerAction(GO_TO_NEW_CONTENT_POPUP, parameters);
 }

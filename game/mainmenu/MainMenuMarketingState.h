@@ -16,6 +16,7 @@
 #include "game/builder/ThemeTray.h"
 #include "game/mainmenu/MainMenuState.h"
 #include "game/marketing/MarketingUtilities.h"
+#include "game/marketing_popups/ContentReleaseVideoPlayer.h"
 #include "game/menus/ContentReleaseData.h"
 
 namespace Tamsel::Racing {
@@ -26,15 +27,15 @@ class MainMenuMarketingState : public MainMenuState {
 public:
     static constexpr float MainMenuInFocusDurationToEndState = 1.5f;
     static constexpr std::string_view GO_TO_NEW_CONTENT_POPUP = "GO_TO_NEW_CONTENT_POPUP";
-    static constexpr std::string_view ON_CLOSE_EVENT = "ON_CLOSE_EVENT";
-    static constexpr std::string_view CONTENT_RELEASE_CONTENT_SHOWN = "CONTENT_RELEASE_CONTENT_SHOWN";
-    static constexpr std::string_view AUTO_SHOWN = "Auto_Shown";
+    static constexpr std::string_view ON_CLOSE_EVENT = ContentReleaseVideoPlayer::ON_CLOSE_EVENT;
+    static constexpr std::string_view CONTENT_RELEASE_CONTENT_SHOWN =
+        ContentReleaseVideoPlayer::CONTENT_RELEASE_CONTENT_SHOWN;
+    static constexpr std::string_view AUTO_SHOWN = ContentReleaseVideoPlayer::AUTO_SHOWN;
     static constexpr std::string_view FROM_CONTENT_POPUP = "FROM_CONTENT_POPUP";
     static constexpr std::string_view THEME_TO_OPEN = "THEME_TO_OPEN";
     /// What the news popup calls when it closes: whether the player follows
     /// its content, to which flow, with which builder theme.
-    using OnContentPopupClosedCallback =
-        std::function<void(bool goingToExitFlow, ContentReleaseData::eFlowType flowType, ThemeTray::eTrayTheme theme)>;
+    using OnContentPopupClosedCallback = ContentReleaseVideoPlayer::OnCloseCallback;
 
     MainMenuMarketingState();
     ~MainMenuMarketingState() override;

@@ -10,7 +10,7 @@
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/mainmenu/CarToGaragePath.h"
-#include "game/mainmenu/ContentReleaseVideoPlayer.h"
+#include "game/mainmenu/ContentReleaseViewComponent.h"
 #include "game/mainmenu/MainMenuFtuxStates.h"
 #include "game/mainmenu/MainMenuMarketingState.h"
 #include "game/mainmenu/MainMenuPayoffStates.h"
@@ -19,6 +19,7 @@
 #include "game/mainmenu/RXMainMenuStates.h"
 #include "game/mainmenu/RXMainMenuView.h"
 #include "game/mainmenu/RXUIManager.h"
+#include "game/marketing_popups/MarketingPopupsTypes.h"
 #include "game/menus/DoAnimationPath.h"
 #include "game/menus/MenusTypes.h"
 
@@ -28,15 +29,16 @@ void RegisterMainMenuTypes() {
     if (!Engine::FirstRegistration(&RegisterMainMenuTypes)) return;
     RegisterGameFrameworkTypes();  // the states' and the context's bases
     RegisterMenusTypes();
+    RegisterMarketingPopupsTypes();     // the news popup the menu opens
     RegisterBuilderTypes();             // the new-week marker of the buttons' template reads the builder's theme list
     Settings::RegisterSettingsTypes();  // the buttons' template's gear opens the settings
     using Engine::TypeRegistry;
     TypeRegistry::Register<RXUIManager, Engine::Behaviour>("Tamsel.Racing.RXUIManager");
+    TypeRegistry::Register<ContentReleaseViewComponent, Engine::Behaviour>("Tamsel.Racing.ContentReleaseViewComponent");
     TypeRegistry::Register<CarToGaragePath, DoAnimationPath>("Tamsel.Racing.CarToGaragePath");
     TypeRegistry::Register<NewWeekCalloutManager, Engine::Behaviour>("Tamsel.Racing.NewWeekCalloutManager");
     TypeRegistry::Register<RXMainMenuContext, FlowMachineContext>("Tamsel.Racing.RXMainMenuContext");
     TypeRegistry::Register<RXMainMenuView, Flow::View>("Tamsel.Racing.RXMainMenuView");
-    TypeRegistry::Register<ContentReleaseVideoPlayer, Flow::View>("Tamsel.Racing.ContentReleaseVideoPlayer");
     TypeRegistry::Register<RXMainMenuInitializationState, FlowMachineState>(
         "Tamsel.Racing.RXMainMenuInitializationState");
     TypeRegistry::Register<MainMenuFtuxInitState, FlowMachineState>("Tamsel.Racing.MainMenuFtuxInitState");

@@ -13,6 +13,7 @@
 #include "framework/flow_ui/views/ActiveScene.h"
 #include "game/challenge_zone/ChallengeManager.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/mainmenu/ContentReleaseViewComponent.h"
 #include "game/mainmenu/RXMainMenuContext.h"
 #include "game/mainmenu/RXUIManager.h"
 #include "game/mainmenu/eMainMenuStateID.h"
@@ -31,6 +32,14 @@ bool ParameterIs(const Flow::ParameterDictionary& parameters, std::string_view k
 void RXMainMenuView::SetDisabledComponentsActive(bool active) {
     for (const auto& component : m_DisabledComponentsOnLoad)
         if (Engine::GameObject* go = component.get()) go->SetActive(active);
+}
+
+void RXMainMenuView::Awake() {
+    Engine::GameObject* holder = Engine::GameObject::Create(std::string(ContentReleaseViewComponent::OBJECT_NAME));
+    holder->transform()->SetParent(transform(), false);
+    m_ContentReleaseComponent =
+        Engine::Ref<ContentReleaseViewComponent>(holder->AddComponent<ContentReleaseViewComponent>());
+    View::Awake();
 }
 
 void RXMainMenuView::OnViewLoading(const Flow::ParameterDictionary& parameters) {

@@ -22,6 +22,7 @@ class GameObject;
 
 namespace Tamsel::Racing {
 
+class ContentReleaseViewComponent;
 class RXMainMenuContext;
 
 class RXMainMenuView : public Flow::View {
@@ -33,6 +34,8 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> m_DisabledComponentsOnLoad;  // inactive while loading
 
     bool InitialLoadingState() const override { return true; }
+    /// Makes the child "ContentReleaseViewComponent" with the news data holder.
+    void Awake() override;
     void OnViewLoading(const Flow::ParameterDictionary& parameters) override;
     void OnViewLoaded(const Flow::ParameterDictionary& parameters) override;
     void OnViewOpened() override;
@@ -47,6 +50,7 @@ public:
     static bool ShowsHubButton(const Flow::ParameterDictionary& parameters, bool ftuxCompleted, bool isPostRaceState);
 
     RXMainMenuContext* Context() const { return m_Context.get(); }
+    ContentReleaseViewComponent* GetContentReleaseViewComponent() const { return m_ContentReleaseComponent.get(); }
 
     static void DescribeFields(Engine::FieldTable<RXMainMenuView>& f);
 
@@ -54,8 +58,8 @@ private:
     void SetDisabledComponentsActive(bool active);
 
     Engine::Scene m_LastActiveScene;
-    std::unique_ptr<Events::MainMenuTelemetry> m_MainMenuTelemetry;  // the visit's report
-    // Seam: the content-release view component (the news popup's data holder on "ContentReleaseViewComponent"); cross-promotion and ads (subsystem 20) bring it.
+    std::unique_ptr<Events::MainMenuTelemetry> m_MainMenuTelemetry;      // the visit's report
+    Engine::Ref<ContentReleaseViewComponent> m_ContentReleaseComponent;  // on its own child, made on creation
 };
 
 }  // namespace Tamsel::Racing

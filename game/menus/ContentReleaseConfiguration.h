@@ -1,8 +1,11 @@
-// The news button's switch: the "ContentReleaseConfiguration" configuration.
-// Stand-in: the content-release configuration's other settings; only the three fields the menu and the news popup read.
-// Its document "Configs/ContentReleaseConfiguration" (and the data
-// server's answer) says whether the news button exists, which content it
-// announces and whether it carries the new tag.
+// The news button's switch and the what's-new popup's settings: the
+// "ContentReleaseConfiguration" configuration. Its document
+// "Configs/ContentReleaseConfiguration" (and the data server's answer) says
+// whether the news button exists, which content it announces, whether the
+// button and the popup carry the "new" tag, and after how many seconds the
+// popup's close button shows when the popup opened by itself or from the
+// button (a negative delay: the clip's length less 5 seconds). Each key is
+// read when it has its JSON kind; any other keeps its value.
 #pragma once
 
 #include <string>
@@ -16,20 +19,21 @@ class ContentReleaseConfiguration : public Configurations::Filtering::Filterable
 public:
     static constexpr std::string_view ConfigurationKey = "ContentReleaseConfiguration";
 
+    /// How one way of opening the popup behaves.
+    struct TriggerData {
+        /// Seconds before the close button shows; negative: the clip's length less 5 s.
+        float ShowBackButtonAfterTimeInSeconds = -1.0f;
+    };
+
     bool EnableContentRelease = false;  // the news button exists
     std::string ContentShown;           // the name of the content announced
-    bool ShowNewTag = false;
+    bool ShowNewTag = false;            // the news button's tag
+    bool ShowNewTagVideoPlayer = true;  // the popup's tag
+    TriggerData AutomaticTriggerData;   // the popup opened by itself
+    TriggerData ManualTriggerData;      // the popup opened from the news button
 
     std::string_view Key() const override { return ConfigurationKey; }
-    /// Reads the three fields when they have their types; absent keys keep their values.
-    void LoadFromJsonFile(Json::JsonFile& jsonFile) override {
-        if (const Json::JsonValue* value = jsonFile.Values()->Find("EnableContentRelease"))
-            if (const bool* enabled = value->TryBool()) EnableContentRelease = *enabled;
-        if (const Json::JsonValue* value = jsonFile.Values()->Find("ContentShown"))
-            if (const std::string* shown = value->TryString()) ContentShown = *shown;
-        if (const Json::JsonValue* value = jsonFile.Values()->Find("ShowNewTag"))
-            if (const bool* tag = value->TryBool()) ShowNewTag = *tag;
-    }
+    void LoadFromJsonFile(Json::JsonFile& jsonFile) override;
 };
 
 }  // namespace Tamsel::Racing

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/device/videos/VideoResource.h"
 
 namespace Tamsel::Racing {
 
@@ -9,6 +10,10 @@ void ContentReleaseData::ContentData::DescribeFields(Engine::FieldTable<ContentD
     f.Field("m_ContentType", &ContentData::m_ContentType);
     f.Field("m_IsActive", &ContentData::m_IsActive);
     f.Field("m_MiniNewsSpriteName", &ContentData::m_MiniNewsSpriteName);
+    f.Field("VideoVO", &ContentData::VideoVO);
+    f.Field("VideoResource", &ContentData::VideoResource);
+    f.Field("FlowType", &ContentData::FlowType);
+    f.Field("TrayTheme", &ContentData::TrayTheme);
 }
 
 void ContentReleaseData::DescribeFields(Engine::FieldTable<ContentReleaseData>& f) {

@@ -1,7 +1,9 @@
-// What the news button shows for each announced content: per type, its mini-news sprite.
-// Stand-in: the news contents' popups, flows and themes; only the button's sprites.
+// The what's-new catalogue: for each announced content type, the news
+// button's sprite and the popup's video, voice-over line, the flow its play
+// button leads to and the builder tray theme that flow opens.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,10 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/EnumNames.h"
 #include "engine/content/FieldTableFwd.h"
+
+namespace Tamsel::Videos::Assets {
+class VideoResource;
+}
 
 namespace Tamsel::Racing {
 
@@ -24,6 +30,12 @@ public:
         eContentType m_ContentType = eContentType::NONE;
         bool m_IsActive = true;
         std::string m_MiniNewsSpriteName;  // the news button's sprite; empty keeps it
+        std::string VideoVO;               // the voice-over played with the video; empty for none
+        std::shared_ptr<Videos::Assets::VideoResource> VideoResource;
+        eFlowType FlowType = eFlowType::NONE;
+        /// The name of the builder tray theme the flow opens (the builder's
+        /// eTrayTheme, which stands above this catalogue); empty for none.
+        std::string TrayTheme;
         static void DescribeFields(Engine::FieldTable<ContentData>& f);
     };
 

@@ -7,7 +7,6 @@
 
 namespace Tamsel::Racing::Events {
 
-// Seam: the new-content video popup that creates this reporter and sets its figures; cross-promotion and ads (subsystem 20) bring it.
 class NewContentPopupTelemetry final : public SceneTelemetry {
 public:
     using SceneTelemetry::SceneTelemetry;

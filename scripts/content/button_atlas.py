@@ -27,6 +27,8 @@
 - CarCards.json, car selection's cards: the grey card back and edge holders,
   the other player's locks, the edge icons and backgrounds and a picture of
   each car (rendered from the car's template, its body in the car's colour, by item_pictures.py);
+- WhatsNew.json, the what's-new popup's close button: its red face (up and pressed) and its cross icon (up
+  and pressed);
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
   their textures (Textures/<Atlas>_2x.png, _1x.png), flat colours with a
   darker rim, drawn here pixel by pixel; the race controls, the power-up icons and the icons of
@@ -120,6 +122,13 @@ ATLASES = {
         "UI_Stadium_Icon_Pellow": (72, 88, 24, 24, (200, 240, 180, 255), (130, 160, 110, 255)),
         "UI_Stadium_Icon_Rindo": (96, 88, 24, 24, (220, 200, 250, 255), (150, 130, 170, 255)),
         "UI_Stadium_Icon_Jantz": (120, 88, 24, 24, (250, 210, 230, 255), (170, 140, 150, 255)),
+    }),
+    # The what's-new popup's close button: a red face and a white cross, each with its pressed look.
+    "WhatsNew": (96, 80, {
+        "UI_Button_Red": (0, 0, 48, 48, (215, 60, 50, 255), (130, 30, 25, 255)),
+        "UI_Button_RedPush": (48, 0, 48, 48, (160, 40, 35, 255), (100, 20, 15, 255)),
+        "UI_Button_Icon_Close": (0, 48, 32, 32, (255, 255, 255, 255), (120, 30, 20, 255)),
+        "UI_Button_Icon_Close_Push": (32, 48, 32, 32, (220, 220, 220, 255), (90, 20, 15, 255)),
     }),
     # The six cast characters of the stadium's signs, one face colour each.
     "CastCharacters": (192, 32, {
@@ -618,6 +627,7 @@ SHAPES = {
     "Icon_Restart": _arc_arrow(100, 60, True), "Icon_Stats": bars, "Icon_Customize": brush, "Icon_Horn": speaker(True),
     "Icon_Resume": play, "Icon_Confirm": check_mark, "Arrow_Left": back_arrow, "Arrow_Right": forward_arrow,
     "UI_TrackSharing_CreateNew": create_new,
+    "UI_Button_Icon_Close": cross_mark, "UI_Button_Icon_Close_Push": cross_mark,
     # The car edges' icons (and their pressed faces) on the cards and nameplates.
     **{"UI_Icon_" + edge + push: shape for edge, shape in (
         ("Boost", bolt), ("Light", cloud), ("Heavy", _polygon([(-0.45, 0.55), (0.45, 0.55), (0.85, -0.8), (-0.85, -0.8)])),

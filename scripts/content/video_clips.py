@@ -6,6 +6,8 @@ single-threaded and bit-exact so that every run writes the same bytes:
 - SteeringDemonstration and EdgeTapDemonstration: the looping steering and edge-tap demonstrations
   (512 x 512, 6 s, no sound);
 - TwoPlayerExplainer: the two-player explainer (512 x 512, 6 s, an English track);
+- NewThemeRelease: the what's-new popup's announcement of the dinosaur theme (640 x 360, 8 s, no sound:
+  its voice-over speaks over it);
 - TestPattern: a looping clip of ffmpeg's testsrc2 (320 x 180, 10 frames a second, 3 s) whose frames the
   tests know, with two sound tracks, English (440 Hz) and French (660 Hz).
 """
@@ -59,6 +61,12 @@ CLIPS = {
                          caption("P1", 72, 260, colour="0xe9c46a", x="60+40*sin(t*3)"),
                          caption("P2", 72, 260, colour="0xf4a261", x="w-text_w-60-40*sin(t*3)")),
         "tones": [("eng", 392, 44100)],
+    },
+    "NewThemeRelease": {
+        "video": picture("0x3a5a40", "640x360", 8, 30,
+                         caption("NEW THEME", 64, 60, colour="0xffd166", alpha="min(1,t)"),
+                         caption("DINO", 120, "(h-text_h)/2+30", colour="0xf4f1de", x="(w-text_w)/2+60*sin(t*1.7)")),
+        "tones": [],
     },
     "TestPattern": {
         "video": "testsrc2=size=320x180:rate=10:duration=3",

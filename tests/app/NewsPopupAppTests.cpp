@@ -71,8 +71,8 @@ TEST_F(NewsPopupAppTest, TheNewsButtonOpensThePopupItsCloseButtonClosesItAndItsP
             Engine::Input::SetSource(std::move(input));
             scriptFrom = frame;
         }
-        // Between the close and the second tap (the script's frames 125 to 244).
-        if (scriptFrom > 0 && frame == scriptFrom + 240) {
+        // Between the close and the second tap (the script's frames 308 to 487).
+        if (scriptFrom > 0 && frame == scriptFrom + 440) {
             buttonsBack = top == "RX_MAIN_MENU" && NewsButtonReachable();
             stackWasOneWithPopupClosed = FlowManager::Instance()->Stack().Count() == 1;
         }

@@ -53,6 +53,11 @@ public:
     std::shared_ptr<RecordingLog> log;
 
     AdStatusListener* Listener() const { return m_Listener.get(); }
+    /// Ends an ad left on screen (eAnswer::Displayed) as watched and dismissed.
+    void DismissShown() {
+        UnPauseAudio();
+        AdShowSuccess(AdRewardInfo::RewardResult::None);
+    }
 
 protected:
     eAnswer Next(eAnswer fallback) {

@@ -144,6 +144,7 @@ void AdvertisementHelper::Initialize() {
         return;
     }
     s.initializeStarted = true;
+    AdvertisementConsole::Load();
     if (Saving::SaveManager* saves = Saves()) {
         s.lastCountryInitialized =
             saves->Load(LAST_COUNTRY_INITIALIZED, Configurations::DataServerClient::ClientCountryCode());

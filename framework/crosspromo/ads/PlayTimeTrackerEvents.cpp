@@ -1,6 +1,7 @@
 #include "framework/crosspromo/ads/PlayTimeTrackerEvents.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -8,6 +9,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/timing/AutoTimer.h"
 #include "framework/core/userdata/UserDataManager.h"
+#include "framework/crosspromo/ads/AdvertisementConsole.h"
 #include "framework/crosspromo/network/NetworkDates.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 
@@ -181,7 +183,9 @@ void PlayTimeTrackerEvents::UpdatePlayTimeTelemetry() {
     SetUserProperty(UserPropertyKeys::TOTAL_PLAYTIME_MIN, record->TotalPlaytime);
     SetUserProperty(UserPropertyKeys::TOTAL_PLAYTIME_MIN_CURRENT_INSTALL, record->TotalPlaytimeCurrentInstall);
     SetUserProperty(UserPropertyKeys::DAILY_PLAYTIME, GetDailyPlaytime());
-    // Seam: the line "Save Timer: Total play time Timer <minutes> minutes" goes to the ad debugging console; the console brings it.
+    Advertisement::AdvertisementConsole::LogMessage(
+        Advertisement::AdvertisementConsole::eLevel::INFO,
+        "Save Timer: Total play time Timer " + std::to_string(record->TotalPlaytime) + " minutes");
 }
 
 int PlayTimeTrackerEvents::GetDailyPlaytime() { return CurrentRecord().DailyAverage(); }
@@ -214,7 +218,8 @@ PlayTimeTracker::~PlayTimeTracker() { Dispose(); }
 void PlayTimeTracker::StartTimer() {
     if (!m_Impl->timer || m_Impl->timer->IsStarted()) return;
     m_Impl->timer->Start();
-    // Seam: the line "Start timer: Total play time Timer" goes to the ad debugging console; the console brings it.
+    Advertisement::AdvertisementConsole::LogMessage(Advertisement::AdvertisementConsole::eLevel::INFO,
+                                                    "Start timer: Total play time Timer");
 }
 
 void PlayTimeTracker::StopTimer() {

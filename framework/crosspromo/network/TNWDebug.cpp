@@ -8,6 +8,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/userdata/TamselUserData.h"
 #include "framework/core/userdata/UserDataManager.h"
+#include "framework/crosspromo/ads/AdvertisementConsole.h"
 #include "framework/crosspromo/ads/PlayTimeTrackerEvents.h"
 #include "framework/crosspromo/network/BuildInfo.h"
 #include "framework/crosspromo/network/TamselNetworkUser.h"
@@ -26,7 +27,8 @@ void TNWDebug::DescribeFields(Engine::FieldTable<TNWDebug>& f) {
 
 void TNWDebug::Awake() {
     if (m_DebugMenu) m_DebugMenu->SetActive(false);
-    // Seam: the console button shows the ad debugging console's toggle; the ad debugging console brings it.
+    if (m_ToggleAdvertisementHelperConsole)
+        m_ToggleAdvertisementHelperConsole->onClick.Add(&TNWDebug::ShowAdvertisementConsoleToggle);
     if (!BuildInfo::IsDevelopmentBuild()) return;
     if (m_CloseMenuButton) m_CloseMenuButton->onClick.Add({this, &TNWDebug::CloseMenu});
     if (m_UUIDKeyChain) m_UUIDKeyChain->setText(UserData::TamselUserData::Instance().PrivateId());
@@ -37,6 +39,12 @@ void TNWDebug::Awake() {
 void TNWDebug::OnDestroy() {
     if (m_CloseMenuButton) m_CloseMenuButton->onClick.Remove({this, &TNWDebug::CloseMenu});
     if (m_RemoveUUIDKeyChain) m_RemoveUUIDKeyChain->onClick.Remove({this, &TNWDebug::RemoveUUID});
+    if (m_ToggleAdvertisementHelperConsole)
+        m_ToggleAdvertisementHelperConsole->onClick.Remove(&TNWDebug::ShowAdvertisementConsoleToggle);
+}
+
+void TNWDebug::ShowAdvertisementConsoleToggle() {
+    Advertisement::AdvertisementConsole::SetToggleButtonVisibility(true);
 }
 
 void TNWDebug::Update() {

@@ -34,6 +34,8 @@ public:
     /// Clears the cloud storage and the private id, and removes the
     /// network's and the play time's records.
     void RemoveUUID();
+    /// The console button: shows the ad console's toggle button.
+    static void ShowAdvertisementConsoleToggle();
 
     static void DescribeFields(Engine::FieldTable<TNWDebug>& f);
 

@@ -41,6 +41,7 @@
 #include "game/stage/status/PlayerData.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
+#include "tests/support/AdMoments.h"
 #include "tests/support/TelemetryTrackers.h"
 
 namespace {
@@ -175,7 +176,12 @@ TEST_F(RacePayoffTest, SixCarsStandByPlayerIdWithAMonsterTruckWinnerScaledAndThe
     Frames(static_cast<int>(jingle * 60.0f) + 2);
     ASSERT_NE(audio->PlayingMusicClip(), nullptr);
     EXPECT_EQ(audio->PlayingMusicClip()->name(), "RXNA_Music_Menu_Intro") << "the jingle plays once";
-    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    // The payoff's ad moment, with ads off, reports its refusal to the ad console and nothing else fails.
+    std::size_t errors = 0;
+    for (const auto& entry : log->Entries())
+        errors +=
+            entry.type == Engine::LogType::Error && entry.message.find("AdvertisementConsole") == std::string::npos;
+    EXPECT_EQ(errors, 0u);
 }
 
 TEST_F(RacePayoffTest, TheStandingsListTheRacersByTimeWithTheHumanInItsColourAndHideTheRowsLeft) {
@@ -342,12 +348,16 @@ TEST_F(RacePayoffTest, AfterTheAdTheThirdVersusRaceOfTheDaySuggestsTheChallenges
     ASSERT_NE(OpenPayoff(nullptr), nullptr);
 
     status->SetCompletedVersusRaceToday(1);
-    MarketingUtilities::SetHouseAdStaged(true);
+    AdTesting::AdMoments ads;
+    ads.Stage(true);
     UI()->OnRacePayoffUIShown();
     EXPECT_EQ(status->CompletedVersusRaceToday(), 1) << "the ad plays first";
     EXPECT_FALSE(Active("Environment"));
-    MarketingUtilities::EndHouseAd();
-    EXPECT_EQ(status->CompletedVersusRaceToday(), 2);
+    ASSERT_TRUE(ads.RunUntilShown());
+    EXPECT_EQ(status->CompletedVersusRaceToday(), 1) << "the ad is on screen";
+    ads.End();
+    EXPECT_EQ(status->CompletedVersusRaceToday(), 2) << "counted once, at the ad's end";
+    ads.Stage(false);
     EXPECT_EQ(VoiceOvers().back(), "TRACKSHARING_WHATSNEXT_RANDOM") << "the player's track, not shared";
 
     UI()->OnRacePayoffUIShown();

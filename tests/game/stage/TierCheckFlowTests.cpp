@@ -67,7 +67,12 @@ TEST_F(TierCheckFlowTest, AKnownTierGoesOnHome) {
     EXPECT_FALSE(Tiers::TierManager::IsInstanceNull()) << "the manager outlives its scene";
     EXPECT_FALSE(Tiers::TierManager::BenchmarkRequired());
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "does not have any performance scores!"));
-    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u) << "only the unlisted device model";
+    // The main menu's ad moment, with ads off as shipped, reports its refusal to the ad console.
+    std::size_t errors = 0;
+    for (const auto& entry : log->Entries())
+        errors +=
+            entry.type == Engine::LogType::Error && entry.message.find("AdvertisementConsole") == std::string::npos;
+    EXPECT_EQ(errors, 1u) << "only the unlisted device model";
 }
 
 TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesHome) {
@@ -107,7 +112,12 @@ TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesH
     EXPECT_EQ(Tamsel::Saving::SaveManager::Instance()->Load(Tiers::TierMatrixBenchmark::BENCHMARK_LEVEL_SAVE_KEY, -1),
               Tiers::TierManager::NumBenchmarkLevels() - 1);
     // Over the whole run, the leaving benchmark scene included: its grid objects are cleaned up before they go.
-    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u) << "only the unlisted device model";
+    // The main menu's ad moment, with ads off as shipped, reports its refusal to the ad console.
+    std::size_t errors = 0;
+    for (const auto& entry : log->Entries())
+        errors +=
+            entry.type == Engine::LogType::Error && entry.message.find("AdvertisementConsole") == std::string::npos;
+    EXPECT_EQ(errors, 1u) << "only the unlisted device model";
     EXPECT_FALSE(log->Contains(Engine::LogType::Error, "destroyed without being cleaned up"));
 }
 

@@ -31,6 +31,7 @@
 #include "game/marketing/MarketingUtilities.h"
 #include "game/racing/mode/CarsRenderSetup.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
+#include "tests/support/AdMoments.h"
 
 namespace {
 
@@ -275,11 +276,12 @@ TEST_F(ChallengeZoneTest, BackFromAGameTheRatingPromptTakesTheAdsPlace) {
         int loops;     // the session's loops after the zone opened
         bool adWaits;  // the challenge-exit ad is waited for
     };
+    AdTesting::AdMoments ads;
     for (const Case c :
          {Case{"RX_MAIN_MENU", 0, false}, Case{"RACE_CHALLENGE_SCENE", 1, false}, Case{"PUZZLE_SCENE", 2, true}}) {
         SCOPED_TRACE(c.lastView);
         FlowManager::Instance()->SetLastActiveViewKey(c.lastView);
-        MarketingUtilities::SetHouseAdStaged(true);
+        ads.Stage(true);
         auto [context, marketing, idle] = MakeChain<ChallengeZoneMarketing>();
         context->Initialize({});
         context->StartContext();
@@ -287,8 +289,8 @@ TEST_F(ChallengeZoneTest, BackFromAGameTheRatingPromptTakesTheAdsPlace) {
         EXPECT_EQ(rating->GameLoopsCompletedThisSession(), c.loops);
         EXPECT_EQ(context->CurrentState(), c.adWaits ? static_cast<MachineState*>(marketing) : idle)
             << "the first loop back shows the prompt in place of the ad; the session's one prompt is then spent";
-        MarketingUtilities::EndHouseAd();
-        MarketingUtilities::SetHouseAdStaged(false);
+        if (c.adWaits) ads.End();
+        ads.Stage(false);
         Frames(2);
         context->Cleanup();
     }
@@ -339,20 +341,21 @@ TEST_F(ChallengeZoneTest, MarketingWaitsForTheChallengeExitAdOnlyAfterAChallenge
         bool staged;
         bool waits;
     };
+    AdTesting::AdMoments ads;
     for (const Case c : {Case{"RACE_CHALLENGE_SCENE", true, true}, Case{"RACE_CHALLENGE_SCENE", false, false},
                          Case{"RX_MAIN_MENU", true, false}}) {
         SCOPED_TRACE(c.lastView);
         FlowManager::Instance()->SetLastActiveViewKey(c.lastView);
-        MarketingUtilities::SetHouseAdStaged(c.staged);
+        ads.Stage(c.staged);
         auto [context, marketing, idle] = MakeChain<ChallengeZoneMarketing>();
         context->Initialize({});
         context->StartContext();
         Frames(2);
         EXPECT_EQ(context->CurrentState(), c.waits ? static_cast<MachineState*>(marketing) : idle);
-        MarketingUtilities::EndHouseAd();
+        if (c.waits) ads.End();
         Frames(2);
         EXPECT_EQ(context->CurrentState(), idle);
-        MarketingUtilities::SetHouseAdStaged(false);
+        ads.Stage(false);
         context->Cleanup();
     }
 }

@@ -52,6 +52,7 @@
 #include "game/vehicles/VehicleTypes.h"
 #include "tests/framework/telemetry/support/RecordingTelemetryService.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
+#include "tests/support/AdMoments.h"
 #include "tests/support/CarProgression.h"
 #include "tests/support/TelemetryTrackers.h"
 
@@ -107,7 +108,6 @@ protected:
     }
     void TearDown() override {
         IChallengeGameStatus::SetCurrent(nullptr);
-        MarketingUtilities::SetHouseAdStaged(false);
         ChallengeManager::m_CTAHintUsed = false;
         telemetry.reset();
         cars.reset();
@@ -355,7 +355,8 @@ TEST_F(MainMenuTest, TheMarketingStateEndsAtOnceWithoutAnAdAndWithoutAnError) {
 }
 
 TEST_F(MainMenuTest, TheMarketingStateEndsAfterOneAndAHalfSecondsOfMenuFocus) {
-    MarketingUtilities::SetHouseAdStaged(true);  // an ad shows, and never ends
+    AdTesting::AdMoments ads;
+    ads.Stage(true);  // an ad shows, and never ends
     Open(Steps::FTUX_COMPLETED);
     cars->Manager()->OnRewardPresented();  // no daily presentation before it
     for (int frame = 0; frame < 600 && State() != "MARKETING"; ++frame) Frame();
@@ -513,7 +514,8 @@ TEST_F(MainMenuTest, ACarPayoffWithNoLoadedCarLogsAndTheChainGoesOnToIdle) {
 }
 
 TEST_F(MainMenuTest, TheMarketingTimeOutCountsOnlyWhileTheMenuIsTheCurrentView) {
-    MarketingUtilities::SetHouseAdStaged(true);
+    AdTesting::AdMoments ads;
+    ads.Stage(true);
     cars->Manager()->OnRewardPresented();
     Open(Steps::FTUX_COMPLETED);
     for (int frame = 0; frame < 600 && State() != "MARKETING"; ++frame) Frame();

@@ -156,7 +156,10 @@ TEST_F(RXUIManagerTest, NoButtonReactsWhileTheHubIsOpenAndTheHubMovesSettingsAnd
 
 TEST_F(RXUIManagerTest, TheNewsButtonFollowsTheContentRelease) {
     auto data = std::make_shared<ContentReleaseData>();
-    data->m_ContentDatas = {{ContentReleaseData::eContentType::NEW_THEME, true, "UI_2_GS"}};
+    ContentReleaseData::ContentData theme;
+    theme.m_ContentType = ContentReleaseData::eContentType::NEW_THEME;
+    theme.m_MiniNewsSpriteName = "UI_2_GS";
+    data->m_ContentDatas = {theme};
     ui->m_ContentReleaseData = data;
     auto* sprite =
         Engine::GameObject::Create("NewsSprite", root->transform())->AddComponent<Tamsel::Sprites::TamselSprite>();

@@ -15,6 +15,7 @@
 #include "game/track_selection/StadiumUIManager.h"
 #include "game/track_selection/StadiumUploadState.h"
 #include "tests/game/stage/track_selection/TracksTestSupport.h"
+#include "tests/support/AdMoments.h"
 
 namespace {
 
@@ -26,12 +27,9 @@ class StadiumTest : public TracksTest {
 protected:
     void SetUp() override {
         TracksTest::SetUp();
-        MarketingUtilities::SetHouseAdStaged(false);
         StadiumMarketingState::HasTriggeredRacePayoff = false;
     }
     void TearDown() override {
-        MarketingUtilities::SetHouseAdStaged(false);
-        MarketingUtilities::EndHouseAd();
         StadiumMarketingState::HasTriggeredRacePayoff = false;
         TracksTest::TearDown();
     }
@@ -177,17 +175,18 @@ TEST_F(StadiumTest, TheAdvertisementIsAskedOnlyWhenNotEnteredFromTheMainMenu) {
         const char* from;
         bool held;
     };
+    AdTesting::AdMoments ads;
     for (const Case& c : {Case{"RX_MAIN_MENU", false}, Case{"CHALLENGE_ZONE", true}}) {
         SCOPED_TRACE(c.from);
         FlowManager::Instance()->SetLastActiveViewKey(c.from);
-        MarketingUtilities::SetHouseAdStaged(true);
+        ads.Stage(true);
         StadiumContext* context = Stadium();
         context->Initialize();
         context->StartContext();
         EXPECT_EQ(CurrentState(context), c.held ? "MARKETING" : "IDLE");
-        MarketingUtilities::EndHouseAd();
+        if (c.held) ads.End();
         EXPECT_EQ(CurrentState(context), "IDLE") << "the advertisement's end ends the state";
-        MarketingUtilities::SetHouseAdStaged(false);
+        ads.Stage(false);
         context->Cleanup();
         Engine::Object::DestroyImmediate(context->gameObject());
     }
@@ -203,7 +202,8 @@ TEST_F(StadiumTest, AfterARaceTheRatingPromptComesFirstAndTakesTheFlag) {
     reachability->SetNetworkReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     reachability->InternetIsReachableCallback("true");
     RateThisAppManager::PrewarmInstance();
-    MarketingUtilities::SetHouseAdStaged(true);
+    AdTesting::AdMoments ads;
+    ads.Stage(true);
     StadiumContext* context = Stadium();
     context->Initialize();
     context->StartContext();
