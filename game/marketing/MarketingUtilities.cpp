@@ -69,6 +69,10 @@ bool MarketingUtilities::IsTriggeringAd(eAdLocation location) {
     if (location == eAdLocation::None) return false;
     const std::string placement = PlacementName(location);
     if (placement.empty()) return false;
+    // With ads off (the settings, the parental choice or the configuration)
+    // there is nothing to ask: the framework would refuse the show and log
+    // the refusal as an ad error on every screen that has a moment.
+    if (!AdvertisementHelper::AreAdvertisementsEnabled()) return false;
     MarketingBridgeState& bridge = Bridge();
     // A service registered after start-up (the hub registers once ads are
     // ready) reports its display too.
