@@ -8,6 +8,7 @@
 #include "engine/net/NetworkSettings.h"
 #include "framework/launch/LaunchTypes.h"
 #include "game/stage/GameStageTypes.h"
+#include "tools/capture/CaptureTypes.h"
 #include "tools/dashboard/DashboardTypes.h"
 #include "tools/debug/DebugMenuTypes.h"
 #include "tools/debug/DebugToolsTypes.h"
@@ -28,6 +29,8 @@ void RegisterAppTypes() {
     RegisterDebugMenuTypes();
     // The modes' debug button sets and the game status's time controls.
     RegisterDebugToolsTypes();
+    // The designers' capture and export helpers (batch-capture settings, axis checker, mesh baker).
+    RegisterCaptureTypes();
     // The visibility sample scene's driver (culling and level of detail).
     VisibilitySample::RegisterType();
     // The car selection sample scene's driver (one card list and its podium).

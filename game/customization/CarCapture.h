@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -32,6 +33,11 @@ public:
         Engine::Vector2Int TextureSize{512, 512};  // the written picture's width and height
         int CaptureResolution = 1;                 // the render-size multiplier
         std::string Filename;                      // the file-name suffix; none when empty
+
+        /// The defaults a scene's anchor starts from before its fields are read.
+        sCameraAnchor() = default;
+        /// An anchor for the camera, with no size yet: it is not taken until one is set.
+        explicit sCameraAnchor(Engine::Ref<Engine::Camera> camera) : Camera(std::move(camera)), TextureSize{0, 0} {}
 
         static void DescribeFields(Engine::FieldTable<sCameraAnchor>& f);
     };
