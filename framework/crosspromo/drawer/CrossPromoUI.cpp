@@ -101,7 +101,7 @@ void CrossPromoUI::Start() {
 }
 
 void CrossPromoUI::SetUpBackgroundColours() {
-    const auto style = UI::TUIStyle::IsInstanceNull() ? nullptr : UI::TUIStyle::Instance();
+    const auto style = UI::TUIStyle::Instance();
     if (!style || !style->Style()) {
         Detamsel::LogWarning(CrossPromoConfiguration::LogTag,
                              "There currently is no Style set to choose material colours with for your tray. "
