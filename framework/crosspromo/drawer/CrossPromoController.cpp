@@ -229,6 +229,8 @@ void CrossPromoController::Hide(bool hideImmediately, bool hideTrayButton) {
     _autoOpenTimer = 0.0f;
     StopScrolling();
     _pauseScrolling = true;
+    // A closed tray takes no scroll touches.
+    if (Engine::GameObject* touches = m_ScrollTouchController.get()) touches->SetActive(false);
     if (CrossPromoUI* ui = _crossPromoUI.get()) ui->Hide(hideImmediately, hideTrayButton, TrayHasContent());
     const std::vector<std::string> tapped = std::move(_currentAppNamesTapped);
     _currentAppNamesTapped.clear();
@@ -242,6 +244,8 @@ void CrossPromoController::Show() {
     SetPauseScrolling(!(config && config->AutoScrollingEnabled));
     CrossPromoUI* ui = _crossPromoUI.get();
     if (ui != nullptr) ui->Show();
+    if (Engine::GameObject* touches = m_ScrollTouchController.get(); touches != nullptr && ui != nullptr)
+        touches->SetActive(ui->IsVisible());
     if (_hasScrollControllerReset) return;
     _hasScrollControllerReset = true;
     if (ui != nullptr && ui->IsVisible())
