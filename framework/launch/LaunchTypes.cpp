@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/crosspromo/CrossPromoTypes.h"
+#include "framework/crosspromo/drawer/DrawerTypes.h"
 #include "framework/device/downloads/DownloadsTypes.h"
 #include "framework/device/ntp/NtpTypes.h"
 #include "framework/device/videos/TamselVideoPlayer.h"
@@ -31,6 +32,7 @@ void RegisterLaunchTypes() {
     Settings::RegisterSettingsTypes();
     Meta::RegisterRatingsTypes();
     Network::RegisterCrossPromoTypes();
+    CrossPromo::RegisterDrawerTypes();
     WebViews::RegisterWebViewsTypes();
     Ntp::RegisterNtpTypes();
     Downloads::RegisterDownloadsTypes();

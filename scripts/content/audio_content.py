@@ -25,6 +25,8 @@ MUSIC += ['RXNA_Jingle_EOCPayoff_Intro']
 MUSIC += ['RXNA_Jingle_Challenge']
 # The jingles of a race's end (a free race's, a won race challenge's) and of the payoffs.
 MUSIC += ['RXNA_Jingle_EORPayoff_Intro', 'RXNA_Jingle_EORCPayoff_Intro', 'RXNA_Jingle_Payoff']
+# The landing page of the maker's other apps.
+MUSIC += ['TMS_CP_LandingPage']
 # The race tracks' fast versions (the final lap's): the same piece a little quicker (the ratios of the
 # race music table), so that the fast one takes over where the normal one was.
 FAST_MUSIC = {"RXNA_Music_Race1_FAST": ("RXNA_Music_Race", 1.083853), "RXNA_Music_Race2_FAST": ("RXNA_Music_Race_2", 1.108356),
@@ -95,6 +97,8 @@ SFX = [
     'RXNA_TS_TrackInPlace', 'RXNA_TS_TrackInfoPannel', 'RXNA_TS_VsScreen', 'RXNA_TS_VsScreenSmash',
 ]
 # The stadium's run: its intro, crowd cheers, finish buzzer and outro.
+# The app-icon drawer's tray sliding in and out.
+SFX += ['TMS_CP_TrayIN', 'TMS_CP_TrayOUT']
 SFX += ['RXNA_MT_Intro', 'RXNA_MT_Crowd_Cheer_1', 'RXNA_MT_Crowd_Cheer_2', 'RXNA_MT_Buzzer', 'RXNA_MT_Outro']
 # The stadium crowd's loop: its start, the loop itself and its end.
 SFX += ['RXNA_MT_CROWD_START', 'RXNA_MT_CROWD_LOOP', 'RXNA_MT_CROWD_END']

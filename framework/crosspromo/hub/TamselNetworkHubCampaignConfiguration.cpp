@@ -93,15 +93,18 @@ std::vector<std::string>& Campaigns::FilterApps(std::vector<std::string>& apps, 
         }
         if (checks.IsAppAvailable && !checks.IsAppAvailable(app)) RemoveFirst(apps, app);
     }
+    PlacePriorityApp(apps);
+    return apps;
+}
+
+void Campaigns::PlacePriorityApp(std::vector<std::string>& apps) {
     const std::string priority(PriorityApp);
     const auto found = std::find(apps.begin(), apps.end(), priority);
-    if (found != apps.end()) {
-        const std::size_t count = apps.size();
-        apps.erase(found);
-        const std::size_t index = count < 5 ? count - 1 : static_cast<std::size_t>(PriorityAppIndex);
-        apps.insert(apps.begin() + static_cast<std::ptrdiff_t>(index), priority);
-    }
-    return apps;
+    if (found == apps.end()) return;
+    const std::size_t count = apps.size();
+    apps.erase(found);
+    const std::size_t index = count < 5 ? count - 1 : static_cast<std::size_t>(PriorityAppIndex);
+    apps.insert(apps.begin() + static_cast<std::ptrdiff_t>(index), priority);
 }
 
 std::shared_ptr<Campaigns::LocationEntry> Campaigns::LocationEntry::FromHashtable(

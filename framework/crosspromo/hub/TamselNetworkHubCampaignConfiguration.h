@@ -89,6 +89,8 @@ public:
                                                 const TamselNetworkHubCampaignConfiguration& config);
     static std::vector<std::string>& FilterApps(std::vector<std::string>& apps, bool rePrioritizeInstalledApps,
                                                 bool showInstalledApps, const AppChecks& checks);
+    /// Puts "QMX", when listed, fifth (last in a list of fewer than five).
+    static void PlacePriorityApp(std::vector<std::string>& apps);
 
     /// The checks the filter uses; the device's unless a test puts its own.
     void SetAppChecks(AppChecks checks) { m_Checks = std::move(checks); }

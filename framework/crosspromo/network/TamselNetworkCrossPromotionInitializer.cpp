@@ -39,6 +39,7 @@ void TamselNetworkCrossPromotionInitializer::DescribeFields(
     f.Field("m_AdvertisementHelperInitializer",
             &TamselNetworkCrossPromotionInitializer::m_AdvertisementHelperInitializer);
     f.Field("m_CrossPromoInitializers", &TamselNetworkCrossPromotionInitializer::m_CrossPromoInitializers);
+    f.Field("m_DrawerInitializer", &TamselNetworkCrossPromotionInitializer::m_DrawerInitializer);
 }
 
 TamselNetworkCrossPromotionInitializer::~TamselNetworkCrossPromotionInitializer() { Unsubscribe(); }
