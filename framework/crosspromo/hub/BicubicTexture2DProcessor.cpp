@@ -29,7 +29,10 @@ BicubicAxisTaps BicubicTapsAt(float position) {
     const auto w = BicubicTexture2DProcessor::CatmullRomWeights(position - cell);
     const float g0 = w[0] + w[1];
     const float g1 = w[2] + w[3];
-    return {g0, g1, cell - 1.0f + w[1] / g0, cell + 1.0f + w[3] / g1};
+    // On a tap (fraction 0) the far pair weighs nothing and its offset would
+    // be 0 / 0: it is looked up at its first tap, where it adds nothing.
+    return {g0, g1, g0 != 0.0f ? cell - 1.0f + w[1] / g0 : cell - 1.0f,
+            g1 != 0.0f ? cell + 1.0f + w[3] / g1 : cell + 1.0f};
 }
 
 /// The largest target side, that of the largest textures devices take.

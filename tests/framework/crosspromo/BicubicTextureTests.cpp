@@ -125,7 +125,9 @@ TEST_F(BicubicTexture, EachPixelIsHalfTheNearestSourcePixelAndHalfFourLookups) {
 TEST_F(BicubicTexture, AUniformSourceKeepsItsColourAtAnySize) {
     for (const Color32 colour : {Color32(12, 200, 77, 255), Color32(255, 255, 255, 0), Color32(0, 0, 0, 128)})
         for (const auto wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror})
-            for (const Vector2 size : {Vector2(10.7f, 3.2f), Vector2(1, 1), Vector2(33, 5), Vector2(2.5f, 64.9f)}) {
+            // 6.75 puts column and row 4 exactly on a source tap.
+            for (const Vector2 size :
+                 {Vector2(10.7f, 3.2f), Vector2(1, 1), Vector2(33, 5), Vector2(2.5f, 64.9f), Vector2(6.75f, 6.75f)}) {
                 SCOPED_TRACE(::testing::Message() << int{colour.r} << " at " << size.x << "x" << size.y);
                 auto source = std::make_shared<Texture2D>(5, 8, Engine::TextureFormat::RGBA32, false);
                 source->SetPixels32(std::vector<Color32>(40, colour));
