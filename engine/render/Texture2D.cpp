@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Debug.h"
+#include "engine/render/BilinearSample.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderPipeline.h"
@@ -171,8 +172,8 @@ Color Texture2D::GetPixelBilinear(float u, float v, int mipLevel) const {
                           wrapModeV());
 }
 
-Color Texture2D::SampleBilinear(std::span<const Color32> pixels, int width, int height, float u, float v,
-                                TextureWrapMode wrapU, TextureWrapMode wrapV) {
+Color SampleBilinear(std::span<const Color32> pixels, int width, int height, float u, float v, TextureWrapMode wrapU,
+                     TextureWrapMode wrapV) {
     const float fx = u * width - 0.5f;
     const float fy = v * height - 0.5f;
     const int x0 = static_cast<int>(std::floor(fx));
@@ -180,8 +181,8 @@ Color Texture2D::SampleBilinear(std::span<const Color32> pixels, int width, int 
     const float tx = fx - x0;
     const float ty = fy - y0;
     auto at = [&](int x, int y) {
-        return ToColor(
-            pixels[static_cast<std::size_t>(WrapIndex(y, height, wrapV)) * width + WrapIndex(x, width, wrapU)]);
+        return ToColor(pixels[static_cast<std::size_t>(Texture::WrapIndex(y, height, wrapV)) * width +
+                              Texture::WrapIndex(x, width, wrapU)]);
     };
     const Color bottom = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
     const Color top = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);

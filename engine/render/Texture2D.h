@@ -39,11 +39,6 @@ public:
     Color GetPixel(int x, int y, int mipLevel = 0) const;
     /// Bilinear sample at normalised coordinates (texel centres at (i + 0.5) / size).
     Color GetPixelBilinear(float u, float v, int mipLevel = 0) const;
-    /// The same sample over a pixel array of the size (rows from the bottom)
-    /// with the wrap modes given, for code that reads the pixels once and
-    /// samples them many times.
-    static Color SampleBilinear(std::span<const Color32> pixels, int width, int height, float u, float v,
-                                TextureWrapMode wrapU, TextureWrapMode wrapV);
     std::vector<Color> GetPixels(int mipLevel = 0) const;
     std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight, int mipLevel = 0) const;
     std::vector<Color32> GetPixels32(int mipLevel = 0) const;

@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/render/BilinearSample.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/Exceptions.h"
 
@@ -85,7 +86,7 @@ std::shared_ptr<Engine::Texture2D> BicubicTexture2DProcessor::SampleBicubic(
     const Engine::TextureWrapMode wrapU = texture->wrapModeU();
     const Engine::TextureWrapMode wrapV = texture->wrapModeV();
     auto lookup = [&](float x, float y) {
-        return Engine::Texture2D::SampleBilinear(source, sw, sh, x / size.x, y / size.y, wrapU, wrapV);
+        return Engine::SampleBilinear(source, sw, sh, x / size.x, y / size.y, wrapU, wrapV);
     };
 
     // The horizontal taps depend on the column only: worked out once.
