@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Debug.h"
+#include "engine/render/BilinearSample.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderPipeline.h"
@@ -167,17 +168,21 @@ Color Texture2D::GetPixel(int x, int y, int mipLevel) const {
 
 Color Texture2D::GetPixelBilinear(float u, float v, int mipLevel) const {
     if (!CheckReadable() || !ValidLevel(mipLevel)) return {};
-    const int w = LevelWidth(mipLevel);
-    const int h = LevelHeight(mipLevel);
-    const float fx = u * w - 0.5f;
-    const float fy = v * h - 0.5f;
+    return SampleBilinear(m_Levels[mipLevel], LevelWidth(mipLevel), LevelHeight(mipLevel), u, v, wrapModeU(),
+                          wrapModeV());
+}
+
+Color SampleBilinear(std::span<const Color32> pixels, int width, int height, float u, float v, TextureWrapMode wrapU,
+                     TextureWrapMode wrapV) {
+    const float fx = u * width - 0.5f;
+    const float fy = v * height - 0.5f;
     const int x0 = static_cast<int>(std::floor(fx));
     const int y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - x0;
     const float ty = fy - y0;
-    const auto& px = m_Levels[mipLevel];
     auto at = [&](int x, int y) {
-        return ToColor(px[static_cast<std::size_t>(WrapIndex(y, h, wrapModeV())) * w + WrapIndex(x, w, wrapModeU())]);
+        return ToColor(pixels[static_cast<std::size_t>(Texture::WrapIndex(y, height, wrapV)) * width +
+                              Texture::WrapIndex(x, width, wrapU)]);
     };
     const Color bottom = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
     const Color top = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
