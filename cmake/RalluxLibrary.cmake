@@ -24,23 +24,44 @@ endfunction()
 
 # Precompiled headers: the standard library headers nearly every file of the
 # tree includes, and for the layers above the engine core the object model and
-# the content's field tables, parsed once per library instead of once per
-# unity batch. Off where each file must prove it includes what it uses
-# (-DCMAKE_UNITY_BUILD=OFF), in the sanitizer build (its precompiled headers
-# take about 100 MB each, one per library and test program, and saved no
-# measurable time) and with -DRALLUX_PCH=OFF.
+# the content's field tables, parsed once for the whole tree instead of once
+# per unity batch. Two holder targets compile them, with the flags and the
+# dependencies' definitions every library and test program shares, and each
+# library and program reuses the one of its kind (one header of each kind, not
+# a copy of 100 MB or more per target). Off where each file must prove it
+# includes what it uses (-DCMAKE_UNITY_BUILD=OFF), in the sanitizer build
+# (it saved no measurable time there), with shared libraries (their code is
+# position-independent, the programs' is not: one header cannot serve both)
+# and with -DRALLUX_PCH=OFF.
 set(RALLUX_PCH_STANDARD <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
 set(RALLUX_PCH_ENGINE "${CMAKE_SOURCE_DIR}/engine/Object.h" "${CMAKE_SOURCE_DIR}/engine/GameObject.h"
   "${CMAKE_SOURCE_DIR}/engine/Transform.h" "${CMAKE_SOURCE_DIR}/engine/Behaviour.h"
   "${CMAKE_SOURCE_DIR}/engine/content/FieldTable.h" "${CMAKE_SOURCE_DIR}/engine/content/FieldCodecs.h")
+set(RALLUX_PCH_ON OFF)
+if(RALLUX_PCH AND CMAKE_UNITY_BUILD AND NOT RALLUX_SANITIZE AND NOT RALLUX_SHARED_LIBS)
+  set(RALLUX_PCH_ON ON)
+  set(holder "${CMAKE_BINARY_DIR}/rallux_pch_holder.cpp")
+  if(NOT EXISTS "${holder}")
+    file(WRITE "${holder}" "// Compiles the shared precompiled header; holds no code.\n")
+  endif()
+  # The engine core's own dependencies reach every target, and with them their
+  # definitions and options (-pthread among them), which a reused header must match.
+  add_library(rallux_pch_standard OBJECT "${holder}")
+  target_link_libraries(rallux_pch_standard PRIVATE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
+  target_precompile_headers(rallux_pch_standard PRIVATE ${RALLUX_PCH_STANDARD})
+  add_library(rallux_pch_engine OBJECT "${holder}")
+  target_include_directories(rallux_pch_engine PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(rallux_pch_engine PRIVATE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
+  target_precompile_headers(rallux_pch_engine PRIVATE ${RALLUX_PCH_STANDARD} ${RALLUX_PCH_ENGINE})
+endif()
 function(rallux_precompile name dir)
-  if(NOT RALLUX_PCH OR NOT CMAKE_UNITY_BUILD OR RALLUX_SANITIZE)
+  if(NOT RALLUX_PCH_ON)
     return()
   endif()
   if(dir MATCHES "^engine")
-    target_precompile_headers(${name} PRIVATE ${RALLUX_PCH_STANDARD})
+    target_precompile_headers(${name} REUSE_FROM rallux_pch_standard)
   else()
-    target_precompile_headers(${name} PRIVATE ${RALLUX_PCH_STANDARD} ${RALLUX_PCH_ENGINE})
+    target_precompile_headers(${name} REUSE_FROM rallux_pch_engine)
   endif()
 endfunction()
 
