@@ -222,15 +222,17 @@ class Screen:
                 [obj("Backdrop", [rect([-16, -16], None, [0, 0], [1, 1]), image([0.97, 0.98, 1, 1], False)])]
                 + panel_children),
         ])
-        event_system = obj("EventSystem", [
+        # Named after its screen: the gate opens over other screens with an
+        # event system of their own (a dialog's), and each registers by name.
+        event_system = obj(root + "EventSystem", [
             {"type": "Tamsel.UI.TUIEventSystem", "fields": {"_canvas": ref(root + "/Canvas", "Canvas")}},
             {"type": "StandaloneInputModule"},
             {"type": "Tamsel.UI.TUIEventSystemController",
-             "fields": {"EventSystem": ref(root + "/EventSystem", "Tamsel.UI.TUIEventSystem")}},
+             "fields": {"EventSystem": ref(root + "/" + root + "EventSystem", "Tamsel.UI.TUIEventSystem")}},
         ])
         view = {"type": GATE + "AgeGateView", "fields": {
             "_canvas": ref(root + "/Canvas", "Tamsel.UI.TUICanvas"),
-            "_eventSystem": ref(root + "/EventSystem", "Tamsel.UI.TUIEventSystem"),
+            "_eventSystem": ref(root + "/" + root + "EventSystem", "Tamsel.UI.TUIEventSystem"),
             "AgeGate": ref(root, gate_component["type"])}}
         return {"roots": [{"name": root, "layer": UI_LAYER,
                            "components": [view, gate_component] + view_components,

@@ -5,7 +5,7 @@
 // configuration server's answer turns the popup on). The happy face leads to
 // the rating dialog, whose confirm asks the parental gate; the gate answered
 // by taps on its keypad opens the store's product page, and the zone is back
-// on top. Shots of the faces popup and of the rating dialog are looked at.
+// on top; nothing on the way logs an error of the input switchboard. Shots of the faces popup and of the rating dialog are looked at.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -206,6 +206,7 @@ TEST_F(RatingPromptAppTest, TheFifthLoopShowsTheFacesWhoseHappyFaceLeadsPastTheG
     options.resourcesDir = EngineTesting::ResourcesDir();
     options.screen = {1280, 720};
     options.frames = kFrameLimit;
+    options.development = true;  // the input switchboard's refusals are tagged logs, written in development runs
     RunnerStep step = AppTesting::DriveStep(drive, dir);
     std::vector<std::string> opened;
     step.afterFrame = [drive, dir, &opened](long frame) {
@@ -219,6 +220,9 @@ TEST_F(RatingPromptAppTest, TheFifthLoopShowsTheFacesWhoseHappyFaceLeadsPastTheG
 
     EXPECT_EQ(drive->loopsBefore, 0) << "the trip into the car selection counted no loop";
     EXPECT_EQ(drive->happyCount, 1);
+    // The gate over the rating dialog switches input to an event system
+    // registered under a name of its own, not the dialog's.
+    EXPECT_EQ(summary.find("InputSystemHandler: Attempting to register"), std::string::npos) << summary;
     EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
                                                Engine::Application::identifier()});
     ASSERT_EQ(drive->shots.size(), 2u);
