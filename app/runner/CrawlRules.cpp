@@ -1,6 +1,7 @@
 #include "app/runner/CrawlRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,31 @@ std::optional<CrawlRules> CrawlRules::Read(std::string& why) {
         }
         rules.m_ExpectedLog.push_back(expected["text"].get<std::string>());
     }
+    const nlohmann::json played = document.value("playedStarts", nlohmann::json::array());
+    if (!played.is_array()) {
+        why = std::string(RESOURCE) + ".json: \"playedStarts\" must be a list";
+        return std::nullopt;
+    }
+    for (const nlohmann::json& entry : played) {
+        PlayedStart start;
+        const auto text = [&](const char* key) {
+            return entry.is_object() && entry.value(key, nlohmann::json()).is_string() &&
+                   !entry[key].get<std::string>().empty();
+        };
+        const nlohmann::json seed = entry.is_object() ? entry.value("seed", nlohmann::json(1)) : nlohmann::json();
+        if (!text("start") || !text("input") || !text("why") || !seed.is_number_unsigned() ||
+            seed.get<std::uint64_t>() > UINT32_MAX ||
+            !ReadNames(entry.value("unlock", nlohmann::json::array()), start.unlock)) {
+            why = std::string(RESOURCE) +
+                  ".json: each \"playedStarts\" entry needs a \"start\", an \"input\" and a \"why\" (a \"seed\" "
+                  "and the cars to \"unlock\" may follow)";
+            return std::nullopt;
+        }
+        start.start = entry["start"].get<std::string>();
+        start.input = entry["input"].get<std::string>();
+        start.seed = static_cast<std::uint32_t>(seed.get<std::uint64_t>());
+        rules.m_PlayedStarts.push_back(std::move(start));
+    }
     return rules;
 }
 
@@ -102,10 +128,12 @@ bool CrawlRules::IsInert(const std::string& view, const std::string& path) const
                                               [&](const std::string& name) { return Matches(path, name); });
 }
 
-bool CrawlRules::IsTappedLast(const std::string& view, const std::string& path) const {
+int CrawlRules::TapLastRank(const std::string& view, const std::string& path) const {
     const auto it = m_TapLast.find(view);
-    return it != m_TapLast.end() && std::any_of(it->second.begin(), it->second.end(),
-                                                [&](const std::string& name) { return Matches(path, name); });
+    if (it == m_TapLast.end()) return -1;
+    for (std::size_t i = 0; i < it->second.size(); ++i)
+        if (Matches(path, it->second[i])) return static_cast<int>(i);
+    return -1;
 }
 
 bool CrawlRules::Matches(const std::string& path, const std::string& pattern) {

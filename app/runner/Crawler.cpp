@@ -10,6 +10,7 @@
 #include "app/runner/ScreenCrawl.h"
 #include "app/runner/ScreenShot.h"
 #include "engine/FileUtil.h"
+#include "engine/Resources.h"
 
 namespace Tamsel::Racing {
 
@@ -87,8 +88,12 @@ RunExitCode Crawler::Run(const RunnerOptions& options, const RunnerStreams& stre
     std::vector<std::string> deadEnds;
     std::set<std::string> reached;
     std::vector<std::string> flowViews;
-    const auto keep = [&](const ScreenCrawl& crawl) {
+    std::set<std::string> known;  // the views crawled from the main menu
+    const auto keep = [&](const ScreenCrawl& crawl, bool fromMainMenu) {
         starts.push_back(crawl.Map());
+        if (fromMainMenu)
+            for (const nlohmann::ordered_json& screen : starts.back()["screens"])
+                known.insert(screen["view"].get<std::string>());
         deadEnds.insert(deadEnds.end(), crawl.DeadEnds().begin(), crawl.DeadEnds().end());
         for (const std::string& view : crawl.Reached()) reached.insert(view);
         if (flowViews.empty()) flowViews = crawl.FlowViews();
@@ -101,7 +106,7 @@ RunExitCode Crawler::Run(const RunnerOptions& options, const RunnerStreams& stre
     {
         ScreenCrawl crawl("new player", *rules, bounds, sheet);
         result = FirstProblem(result, Boot(crawlOptions, newPlayer, streams, &crawl));
-        keep(crawl);
+        keep(crawl, true);
     }
     {
         RunnerOptions race = options;
@@ -113,10 +118,55 @@ RunExitCode Crawler::Run(const RunnerOptions& options, const RunnerStreams& stre
         }
         ScreenCrawl crawl("returning player", *rules, bounds, sheet);
         result = FirstProblem(result, Boot(crawlOptions, returning, streams, &crawl));
-        keep(crawl);
+        keep(crawl, true);
     }
 
-    // The graph's views that neither start reached within the bounds.
+    // The recorded visits, each on a returning player's folder of its own,
+    // crawled on from where they end (the views crawled above are known).
+    for (std::size_t i = 0; i < rules->PlayedStarts().size() && !options.crawlSkipPlayed; ++i) {
+        const CrawlRules::PlayedStart& played = rules->PlayedStarts()[i];
+        const fs::path data = folder / ("played-" + std::to_string(i + 1));
+        if (!FreshFolder(data, log)) return RunExitCode::BadInput;
+        const std::optional<fs::path> input = Engine::Resources::Resolve(played.input);
+        if (!input) {
+            log << "rallux: --crawl: the played start '" << played.start << "' names no input " << played.input << "\n";
+            result = FirstProblem(result, RunExitCode::BadInput);
+            continue;
+        }
+        RunnerOptions visit = crawlOptions;
+        visit.seed = played.seed;
+        visit.unlockCars = played.unlock;
+        // The recording's points land at the same share of the crawl's
+        // screen; the density grows with it, as on the recording's device.
+        // The visit ends at the recording's "end" moment, when it notes one.
+        long playUntil = 0;
+        if (const std::optional<nlohmann::json> document = Engine::Resources::LoadJson(played.input);
+            document && document->is_object()) {
+            const nlohmann::json screen = document->value("screen", nlohmann::json());
+            if (screen.is_array() && screen.size() == 2 && screen[1].is_number() && screen[1].get<double>() > 0)
+                visit.dpi = static_cast<float>(options.dpi * options.screen.height / screen[1].get<double>());
+            const nlohmann::json moments = document->value("moments", nlohmann::json());
+            if (moments.is_object() && moments.value("end", nlohmann::json()).is_number_unsigned())
+                playUntil = moments["end"].get<long>();
+        }
+        RunnerOptions race = visit;
+        race.development = options.development;
+        race.stage = FIRST_RACE_TRACK;
+        race.players = 0;
+        race.frames = PLAYED_FIRST_LAUNCH_FRAMES;
+        if (const RunExitCode code = Boot(race, data, streams, nullptr); code != RunExitCode::Ok) {
+            log << "rallux: --crawl: the first launch in " << data.string() << " failed\n";
+            result = FirstProblem(result, code);
+            continue;
+        }
+        visit.inputFile = input->string();
+        ScreenCrawl crawl(played.start, *rules, bounds, sheet);
+        crawl.SetPlayed(known, playUntil);
+        result = FirstProblem(result, Boot(visit, data, streams, &crawl));
+        keep(crawl, false);
+    }
+
+    // The graph's views that no start reached within the bounds.
     std::vector<std::string> unreached;
     for (const std::string& view : flowViews)
         if (reached.count(view) == 0) unreached.push_back(view);

@@ -271,6 +271,8 @@ void RunnerOptions::Describe(CLI::App& cli) {
         ->check(WholeNumberOptionRange(1, 1000));
     cli.add_option("--crawl-taps", crawlTaps, "The crawl's bound of control taps from each start")
         ->check(WholeNumberOptionRange(1, 100000));
+    cli.add_flag("--crawl-skip-played", crawlSkipPlayed,
+                 "The crawl leaves out the recorded visits it otherwise plays and crawls on from");
     auto* out = cli.add_option("--out", packOut, "The file --build-pack or --bake-navmesh writes")->default_str("none");
     cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources into --out and exit")
         ->needs(out)

@@ -83,6 +83,7 @@ struct RunnerOptions {
     std::string crawl;         // crawl every screen a finger reaches into this folder (map, contact sheet), then stop
     int crawlScreens = 40;     // the crawl's bound of screens, from each start
     int crawlTaps = 200;       // the crawl's bound of control taps, from each start
+    bool crawlSkipPlayed = false;  // the crawl leaves out the recorded visits of its rules
     // The UTC time the game's clock starts at, advancing with the game time; none: the system clock.
     std::optional<Tamsel::Platform::DateTime> clock;
 

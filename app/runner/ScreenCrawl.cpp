@@ -111,7 +111,8 @@ RunnerStep ScreenCrawl::Step() {
         m_Log = std::make_shared<CrawlLog>(logger.logHandler(), logger.filterLogType.load());
         logger.setLogHandler(m_Log);
         logger.filterLogType = Engine::LogType::Log;
-        Engine::Input::SetSource(m_Input);
+        // A played crawl's finger takes over once the recorded one is done.
+        if (!m_Playing) Engine::Input::SetSource(m_Input);
         return RunExitCode::Ok;
     };
     step.afterFrame = [this](long frame) { return AfterFrame(frame); };
@@ -175,7 +176,7 @@ RunExitCode ScreenCrawl::AfterFrame(long frame) {
     if (m_Phase == Phase::Done) return RunExitCode::Ok;
     for (const std::string& line : m_Log->Take())
         if (!m_Rules.IsExpectedLog(line)) DeadEnd(line);
-    if (m_Input->Busy()) return RunExitCode::Ok;
+    if (m_Input->Busy() || PlayedInputRuns()) return RunExitCode::Ok;
     // A screen may settle before its panels slide in (a builder whose
     // interface follows its pieces): its back control gets a while to come.
     if (m_Then == Phase::AwaitingBackControl) {
@@ -184,6 +185,15 @@ RunExitCode ScreenCrawl::AfterFrame(long frame) {
                                        [&](const ScreenControl& c) { return m_Rules.IsBackControl(c.path); });
         if (found || ++m_BackControlWait >= kMostBackControlWait) GoBack(!found);
         return RunExitCode::Ok;
+    }
+    if (m_Then == Phase::AwaitingLeave) {
+        if (CurrentView() == m_Path.back()) {
+            if (++m_LeaveWait >= kMostSettle) Finish();
+            return RunExitCode::Ok;
+        }
+        // It moved on: where it led is the last tap's doing, settled as a tap's.
+        m_Then = Phase::AfterTap;
+        m_StableFrames = m_IdleFrames = m_WaitedFrames = 0;
     }
     const std::string print = Fingerprint();
     // A view that is coming in (or waiting on something) holds the touches off.
@@ -213,7 +223,12 @@ void ScreenCrawl::OnSettled() {
     const std::string view = CurrentView();
     switch (m_Then) {
         case Phase::Settling:
-            if (view != m_Rules.StartView()) {
+            if (m_Played && view.empty()) {
+                DeadEnd("the played input left no view open");
+                Finish();
+                return;
+            }
+            if (!m_Played && view != m_Rules.StartView()) {
                 if (m_Frame < kMostStart) return;
                 DeadEnd("start-up settled on " + (view.empty() ? std::string("no view") : view) + ", not on " +
                         m_Rules.StartView());
@@ -243,6 +258,10 @@ void ScreenCrawl::OnSettled() {
                     TapNext();
                     return;
                 }
+                if (m_Played && m_Known.count(view) > 0) {
+                    EndOnKnownView(m_Screens[m_Path.front()], view, "a tap on " + m_Tapped);
+                    return;
+                }
                 if (m_Screens.count(view) == 0 && static_cast<int>(m_Screens.size()) < m_Bounds.screens) {
                     EnterScreen(view);
                     TapNext();
@@ -264,6 +283,7 @@ void ScreenCrawl::OnSettled() {
             AfterBack(m_Then == Phase::AfterBackKey);
             return;
         case Phase::AwaitingBackControl:
+        case Phase::AwaitingLeave:
             return;
         case Phase::Done:
             return;
@@ -304,11 +324,13 @@ void ScreenCrawl::TapNext() {
         Finish();
         return;
     }
-    // The controls the rules name to tap last go after every other one.
+    // The controls the rules name to tap last go after every other one, in
+    // the rules' order.
     std::vector<const ScreenControl*> order;
-    for (const bool last : {false, true})
-        for (const ScreenControl& control : controls)
-            if (m_Rules.IsTappedLast(screen.view, control.path) == last) order.push_back(&control);
+    for (const ScreenControl& control : controls) order.push_back(&control);
+    std::stable_sort(order.begin(), order.end(), [&](const ScreenControl* a, const ScreenControl* b) {
+        return m_Rules.TapLastRank(screen.view, a->path) < m_Rules.TapLastRank(screen.view, b->path);
+    });
     for (const ScreenControl* next : order) {
         const ScreenControl& control = *next;
         if (screen.tapped.count(control.path) > 0 || m_Rules.IsBackControl(control.path)) continue;
@@ -318,6 +340,14 @@ void ScreenCrawl::TapNext() {
         return;
     }
     if (m_Path.size() == 1) {
+        // A played visit's screen with nothing left to tap may still move on
+        // by itself (a payoff whose tap first sends its wheels flying).
+        if (m_Played && !m_AwaitedLeave && !m_Tapped.empty()) {
+            m_AwaitedLeave = true;
+            m_LeaveWait = 0;
+            m_Then = Phase::AwaitingLeave;
+            return;
+        }
         Finish();
         return;
     }
@@ -407,8 +437,25 @@ void ScreenCrawl::AfterBack(bool withKey) {
         TapNext();
         return;
     }
+    if (m_Played && m_Known.count(view) > 0 && view != m_Leaving) {
+        if (auto it = m_Screens.find(m_BackFrom); it != m_Screens.end() && it->second.back.empty())
+            it->second.back = m_BackChain.empty() ? m_BackWith : m_BackChain + ", then " + step;
+        m_BackFrom.clear();
+        EndOnKnownView(m_Screens[m_Path.front()], view, "the way back from " + m_Leaving);
+        return;
+    }
     if (!withKey && view == m_Leaving) {
         GoBack(true);
+        return;
+    }
+    // A view the way back opens (a race's pause popup) is a screen of its own
+    // the first time: it is crawled, and back is tried again from the view
+    // it was opened over once the crawl returns there.
+    if (!view.empty() && view != m_Leaving && m_Screens.count(view) == 0 && m_PassedBack.count(view) == 0 &&
+        static_cast<int>(m_Screens.size()) < m_Bounds.screens) {
+        m_BackFrom.clear();
+        EnterScreen(view);
+        TapNext();
         return;
     }
     if (!view.empty() && view != m_Leaving && m_BackSteps < kMostBackSteps) {
@@ -439,6 +486,28 @@ void ScreenCrawl::AfterBack(bool withKey) {
             (m_BackChain.empty() ? std::string() : "; went back from " + m_BackChain) + ")");
     if (auto it = m_Screens.find(m_BackFrom); it != m_Screens.end()) it->second.back = "none";
     m_BackFrom.clear();
+    Finish();
+}
+
+// While a played crawl's recorded input plays, the crawl only notes the views
+// it passes; once it is done the crawl's own finger takes over and waits for
+// the screen to settle.
+bool ScreenCrawl::PlayedInputRuns() {
+    if (!m_Playing) return false;
+    if (const std::string view = CurrentView(); !view.empty()) m_PlayedThrough.insert(view);
+    if (const auto& source = Engine::Input::source(); (source && !source->IsFinished()) || m_Frame < m_PlayUntil)
+        return true;
+    m_Playing = false;
+    Engine::Input::SetSource(m_Input);
+    m_LastFingerprint.clear();
+    m_StableFrames = m_IdleFrames = m_WaitedFrames = 0;
+    return true;
+}
+
+// A played visit is not played back: a screen reached from the main menu by
+// an earlier start (whose way home that crawl checked) ends this one.
+void ScreenCrawl::EndOnKnownView(Screen& screen, const std::string& view, const std::string& how) {
+    if (screen.back.empty()) screen.back = "none (a played visit's end; " + how + " led to " + view + ")";
     Finish();
 }
 

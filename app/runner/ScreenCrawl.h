@@ -4,7 +4,9 @@
 // the tap led, and goes back (the screen's back control, else the back key)
 // before the next; a new view reached is crawled the same way first. The
 // crawl stops at its bounds of screens and taps, and ends the run. What it
-// saw is its map; what it found wrong, its dead ends.
+// saw is its map; what it found wrong, its dead ends. A played crawl first
+// lets the run's recorded input play to its end (the views it passes count
+// as reached) and crawls on from the screen it leaves open.
 #pragma once
 
 #include <map>
@@ -40,6 +42,18 @@ public:
     /// The step that runs the crawl in a run (it ends the run when done).
     RunnerStep Step();
 
+    /// Makes this a played crawl: the run's input plays first (and the game
+    /// runs on to frame `playUntil`, the recording's end), and the
+    /// screen it ends on is where the crawl starts. A visit played to its
+    /// end is not played back, so the crawl from it ends where a tap or a
+    /// way back reaches one of the `known` views (crawled from the main menu
+    /// by an earlier start, each with its way home).
+    void SetPlayed(std::set<std::string> known, long playUntil = 0) {
+        m_Played = m_Playing = true;
+        m_Known = std::move(known);
+        m_PlayUntil = playUntil;
+    }
+
     /// The screens, their controls and where each led.
     nlohmann::ordered_json Map() const;
     const std::vector<std::string>& DeadEnds() const { return m_DeadEnds; }
@@ -49,6 +63,7 @@ public:
     std::vector<std::string> Reached() const {
         std::vector<std::string> views = m_Order;
         views.insert(views.end(), m_PassedBack.begin(), m_PassedBack.end());
+        views.insert(views.end(), m_PlayedThrough.begin(), m_PlayedThrough.end());
         return views;
     }
     const std::vector<std::string>& FlowViews() const { return m_FlowViews; }
@@ -70,7 +85,7 @@ private:
         std::set<std::string> tapped;
         std::string back;  // how the crawl went back from it
     };
-    enum class Phase { Settling, AfterTap, AwaitingBackControl, AfterBackControl, AfterBackKey, Done };
+    enum class Phase { Settling, AfterTap, AwaitingBackControl, AfterBackControl, AfterBackKey, AwaitingLeave, Done };
 
     RunExitCode AfterFrame(long frame);
     void OnSettled();
@@ -80,6 +95,8 @@ private:
     void GoBack(bool withKey);
     void AfterBack(bool withKey);
     void Finish();
+    bool PlayedInputRuns();
+    void EndOnKnownView(Screen& screen, const std::string& view, const std::string& how);
     void DeadEnd(const std::string& what);
     std::string Fingerprint() const;
     static std::vector<ScreenControl> TopControls();
@@ -116,6 +133,13 @@ private:
     long m_BackControlWait = 0;  // frames waited for a back control to come in
     int m_Taps = 0;
     bool m_WantPicture = false;
+    bool m_Played = false;                  // the run's recorded input plays first
+    bool m_Playing = false;                 // ... and it plays now
+    long m_PlayUntil = 0;                   // the frame the recorded visit ends in
+    bool m_AwaitedLeave = false;            // the played visit's first screen was given its time to move on
+    long m_LeaveWait = 0;                   // frames waited for it
+    std::set<std::string> m_Known;          // views crawled from the main menu by earlier starts
+    std::set<std::string> m_PlayedThrough;  // the views the recorded input passed through
 };
 
 }  // namespace Tamsel::Racing
