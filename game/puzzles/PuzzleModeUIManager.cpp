@@ -199,8 +199,18 @@ void PuzzleModeUIManager::StartPreview() {
     if (const auto* objects = RacingServices::Get<GridObjectManager>())
         if (const GridObject* start = objects->GetStartPiece())
             if (const auto* line = start->GetGridObjectComponent<RaceStartTrackPieceComponent>())
-                if (RaceStartVisualsHandler* visuals = line->VisualsHandler())
+                if (RaceStartVisualsHandler* visuals = line->VisualsHandler()) {
+                    // Placed behind a car of the same player already on the
+                    // launcher, the car waits in its queue: the preview sends
+                    // the launcher's car instead (a queued car's sequence is refused).
+                    if (visuals->IsQueued(car))
+                        if (RaceStartVisualsHandler::LaunchData* seated = visuals->GetLaunchData(car->PlayerID());
+                            seated != nullptr && seated->Vehicle.get() != nullptr) {
+                            car = seated->Vehicle.get();
+                            carObject = car->gameObject()->GetComponent<GridObject>();
+                        }
                     visuals->StartVehicleStartlineSequence(car, nullptr);
+                }
     if (GridTrayController* tray = m_BuilderModeContext->GetGridTrayController()) tray->DisableAllTrays(false);
     if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
     HideGameFlowButtons(false);
