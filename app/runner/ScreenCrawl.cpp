@@ -507,7 +507,9 @@ bool ScreenCrawl::PlayedInputRuns() {
 // A played visit is not played back: a screen reached from the main menu by
 // an earlier start (whose way home that crawl checked) ends this one.
 void ScreenCrawl::EndOnKnownView(Screen& screen, const std::string& view, const std::string& how) {
-    if (screen.back.empty()) screen.back = "none (a played visit's end; " + how + " led to " + view + ")";
+    if (screen.back.empty())
+        screen.back = "none (a played visit's end: its crawl ended where " + how + " led to " + view +
+                      ", crawled from the main menu)";
     Finish();
 }
 
