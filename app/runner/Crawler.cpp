@@ -122,17 +122,31 @@ RunExitCode Crawler::Run(const RunnerOptions& options, const RunnerStreams& stre
     }
 
     // The recorded visits, each on a returning player's folder of its own,
-    // crawled on from where they end (the views crawled above are known).
-    for (std::size_t i = 0; i < rules->PlayedStarts().size() && !options.crawlSkipPlayed; ++i) {
-        const CrawlRules::PlayedStart& played = rules->PlayedStarts()[i];
-        const fs::path data = folder / ("played-" + std::to_string(i + 1));
-        if (!FreshFolder(data, log)) return RunExitCode::BadInput;
+    // crawled on from where they end (the views crawled above are known):
+    // the rules' (resources) and the command line's (files).
+    struct Visit {
+        std::string start;
+        fs::path input;
+        std::uint32_t seed = 1;
+        std::vector<std::string> unlock;
+    };
+    std::vector<Visit> visits;
+    for (const CrawlRules::PlayedStart& played : rules->PlayedStarts()) {
+        if (options.crawlSkipPlayed) break;
         const std::optional<fs::path> input = Engine::Resources::Resolve(played.input);
         if (!input) {
             log << "rallux: --crawl: the played start '" << played.start << "' names no input " << played.input << "\n";
             result = FirstProblem(result, RunExitCode::BadInput);
             continue;
         }
+        visits.push_back({played.start, *input, played.seed, played.unlock});
+    }
+    for (const std::string& file : options.crawlPlay)
+        visits.push_back({"after " + fs::path(file).stem().string(), fs::absolute(file), options.crawlPlaySeed, {}});
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+        const Visit& played = visits[i];
+        const fs::path data = folder / ("played-" + std::to_string(i + 1));
+        if (!FreshFolder(data, log)) return RunExitCode::BadInput;
         RunnerOptions visit = crawlOptions;
         visit.seed = played.seed;
         visit.unlockCars = played.unlock;
@@ -140,12 +154,14 @@ RunExitCode Crawler::Run(const RunnerOptions& options, const RunnerStreams& stre
         // screen; the density grows with it, as on the recording's device.
         // The visit ends at the recording's "end" moment, when it notes one.
         long playUntil = 0;
-        if (const std::optional<nlohmann::json> document = Engine::Resources::LoadJson(played.input);
-            document && document->is_object()) {
-            const nlohmann::json screen = document->value("screen", nlohmann::json());
+        if (const std::optional<std::string> text = Engine::FileUtil::ReadAll(played.input)) {
+            const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+            const nlohmann::json screen =
+                document.is_object() ? document.value("screen", nlohmann::json()) : nlohmann::json();
             if (screen.is_array() && screen.size() == 2 && screen[1].is_number() && screen[1].get<double>() > 0)
                 visit.dpi = static_cast<float>(options.dpi * options.screen.height / screen[1].get<double>());
-            const nlohmann::json moments = document->value("moments", nlohmann::json());
+            const nlohmann::json moments =
+                document.is_object() ? document.value("moments", nlohmann::json()) : nlohmann::json();
             if (moments.is_object() && moments.value("end", nlohmann::json()).is_number_unsigned())
                 playUntil = moments["end"].get<long>();
         }
@@ -159,7 +175,7 @@ RunExitCode Crawler::Run(const RunnerOptions& options, const RunnerStreams& stre
             result = FirstProblem(result, code);
             continue;
         }
-        visit.inputFile = input->string();
+        visit.inputFile = played.input.string();
         ScreenCrawl crawl(played.start, *rules, bounds, sheet);
         crawl.SetPlayed(known, playUntil);
         result = FirstProblem(result, Boot(visit, data, streams, &crawl));

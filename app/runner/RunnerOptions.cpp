@@ -273,6 +273,11 @@ void RunnerOptions::Describe(CLI::App& cli) {
         ->check(WholeNumberOptionRange(1, 100000));
     cli.add_flag("--crawl-skip-played", crawlSkipPlayed,
                  "The crawl leaves out the recorded visits it otherwise plays and crawls on from");
+    cli.add_option("--crawl-play", crawlPlay,
+                   "A further recorded visit (an input file) the crawl plays on a returning player's folder and "
+                   "crawls on from; may be given more than once");
+    cli.add_option("--crawl-play-seed", crawlPlaySeed, "The seed the --crawl-play visits are played with")
+        ->check(WholeNumberOptionRange(0, UINT32_MAX));
     auto* out = cli.add_option("--out", packOut, "The file --build-pack or --bake-navmesh writes")->default_str("none");
     cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources into --out and exit")
         ->needs(out)

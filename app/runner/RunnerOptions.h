@@ -83,7 +83,9 @@ struct RunnerOptions {
     std::string crawl;         // crawl every screen a finger reaches into this folder (map, contact sheet), then stop
     int crawlScreens = 40;     // the crawl's bound of screens, from each start
     int crawlTaps = 200;       // the crawl's bound of control taps, from each start
-    bool crawlSkipPlayed = false;  // the crawl leaves out the recorded visits of its rules
+    bool crawlSkipPlayed = false;        // the crawl leaves out the recorded visits of its rules
+    std::vector<std::string> crawlPlay;  // further recorded visits (input files) the crawl plays and crawls on from
+    std::uint32_t crawlPlaySeed = 1;     // ... with this seed
     // The UTC time the game's clock starts at, advancing with the game time; none: the system clock.
     std::optional<Tamsel::Platform::DateTime> clock;
 
