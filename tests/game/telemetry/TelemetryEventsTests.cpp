@@ -20,7 +20,6 @@ namespace {
 
 using Tamsel::Racing::Telemetry;
 using TelemetryTesting::RecordingTelemetryService;
-namespace TelemetryEvents = Tamsel::Racing::TelemetryEvents;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
@@ -56,7 +55,7 @@ protected:
         EXPECT_EQ(backEnd->sent[0].Name, Event::NAME);
         const auto& parameters = backEnd->sent[0].Parameters;
         EXPECT_EQ(Entries(parameters.begin(), parameters.end()), expected)
-            << "a key twice, or a field under another's key";
+            << "each field under its own key, in the table's order";
     }
 
     std::shared_ptr<RecordingTelemetryService> backEnd;
