@@ -782,7 +782,7 @@ struct OwnTrackCloseUp {
     bool pictured = false;
     Picture shown;
     SceneFaults faults;
-    std::vector<std::string> faceless;  // the close-up's controls on no face
+    std::vector<std::string> faceless;  // the card's share button and the close-up's controls on no face
     std::vector<std::string> backs;     // the "BACK" texts shown, not hidden behind the close-up
     std::string bestTime;
 
@@ -800,6 +800,26 @@ struct OwnTrackCloseUp {
         return ScreenFingers::TopViewKey() == key && ScreenFingers::FlowIdle() && ScreenFingers::TouchesHandled();
     }
 
+    /// The controls under `prefix` a tap reaches that no button face of their own lies under.
+    static std::vector<std::string> Faceless(const std::vector<ScreenControl>& controls, std::string_view prefix) {
+        std::vector<const Tamsel::Sprites::TamselSprite*> faces;
+        for (auto* sprite : Engine::FindObjectsOfType<Tamsel::Sprites::TamselSprite>())
+            if (const auto* renderer = sprite->GetComponent<Engine::MeshRenderer>();
+                sprite->isActiveAndEnabled() && renderer != nullptr && renderer->enabled())
+                faces.push_back(sprite);
+        std::vector<std::string> out;
+        for (const ScreenControl& control : controls) {
+            if (!control.object || control.path.find(prefix) == std::string::npos || TapsAnywhere(*control.object))
+                continue;
+            const bool onFace = std::any_of(faces.begin(), faces.end(), [&](const Tamsel::Sprites::TamselSprite* face) {
+                return IsWithin(face->gameObject(), control.object.get()) &&
+                       ScreenBoxOf(*face->GetComponent<Engine::MeshRenderer>()).Contains(control.point);
+            });
+            if (!onFace) out.push_back(control.path);
+        }
+        return out;
+    }
+
     RunExitCode AfterFrame(long frame) {
         using namespace Tamsel::Racing;
         if (frame < next || Tamsel::Flow::FlowManager::IsInstanceNull()) return RunExitCode::Ok;
@@ -814,6 +834,9 @@ struct OwnTrackCloseUp {
                 if (info == nullptr || !info->StageData() || info->StageData()->StageId != kTrackId ||
                     visual == nullptr || visual->MapButton() == nullptr)
                     continue;
+                // The card's share button on its face.
+                for (const std::string& path : Faceless(ScreenControls::Find(), "/Body/Upload"))
+                    faceless.push_back(path);
                 // The player has raced the track: a best time for its one lap.
                 auto results = std::make_shared<Races::RaceResults>();
                 results->UpdateBestTimes(61.25f, 1);
@@ -851,20 +874,7 @@ struct OwnTrackCloseUp {
                                 depth(text.object) > depth(backdrop->gameObject());
             if (!behind) backs.push_back(text.path);
         }
-        std::vector<const Tamsel::Sprites::TamselSprite*> faces;
-        for (auto* sprite : Engine::FindObjectsOfType<Tamsel::Sprites::TamselSprite>())
-            if (const auto* renderer = sprite->GetComponent<Engine::MeshRenderer>();
-                sprite->isActiveAndEnabled() && renderer != nullptr && renderer->enabled())
-                faces.push_back(sprite);
-        for (const ScreenControl& control : controls) {
-            if (!control.object || !control.path.starts_with("StadiumCloseUpPopup/") || TapsAnywhere(*control.object))
-                continue;
-            const bool onFace = std::any_of(faces.begin(), faces.end(), [&](const Tamsel::Sprites::TamselSprite* face) {
-                return IsWithin(face->gameObject(), control.object.get()) &&
-                       ScreenBoxOf(*face->GetComponent<Engine::MeshRenderer>()).Contains(control.point);
-            });
-            if (!onFace) faceless.push_back(control.path);
-        }
+        for (const std::string& path : Faceless(controls, "StadiumCloseUpPopup/")) faceless.push_back(path);
         phase = Phase::Done;
         Engine::Application::Quit();
         return RunExitCode::Ok;
