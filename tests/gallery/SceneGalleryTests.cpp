@@ -920,6 +920,75 @@ TEST_F(SceneGallery, AnOwnTracksCloseUpShowsItsBestTimeClearOfItsLapsAndEachButt
     EXPECT_TRUE(drive->backs.front().starts_with("StadiumCloseUpPopup/")) << drive->backs.front();
 }
 
+/// A puzzle opened as a returning player opens it (the main menu's challenge
+/// button, then the zone's puzzle button): once its intro has handed over to
+/// the builder camera, the puzzle's track and its gaps are in view, the start
+/// and the end piece among them.
+TEST_F(SceneGallery, APuzzleOpensWithItsTrackAndItsGapsInView) {
+    const fs::path data = dataDir() / "puzzle-opening";
+    const bool development = Engine::Application::isDevelopmentBuild();
+    Engine::Application::setIsDevelopmentBuild(false);
+    {
+        // A first launch to the end of start-up: the player returns.
+        RunnerOptions first;
+        first.dataDir = data.string();
+        first.resourcesDir = EngineTesting::ResourcesDir();
+        first.stage = "ClosedCircuit";
+        first.players = 0;
+        first.frames = 30;
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(first, {&out, &log, false});
+        ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+    }
+    constexpr long kOpenedFrame = 2300;  // the intro's pan, finish line and tray are over
+    RunnerOptions options;
+    options.dataDir = data.string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {1280, 720};
+    options.inputFile = (EngineTesting::SourceDir() / "tests/app/scripts/ChallengeAccepted.json").string();
+    options.frames = kOpenedFrame;
+    std::ostringstream out;
+    std::ostringstream log;
+    HeadlessRunner runner(options, {&out, &log, false});
+    std::vector<std::string> faults;
+    std::string view;
+    Picture shown;
+    RunnerStep step;
+    step.afterFrame = [&](long frame) {
+        if (frame != kOpenedFrame) return RunExitCode::Ok;
+        view = ScreenFingers::TopViewKey();
+        shown = TakePicture();
+        faults = SubjectFaults("RXPuzzleScene");
+        const float width = static_cast<float>(Engine::Screen::width());
+        const float height = static_cast<float>(Engine::Screen::height());
+        for (const char* name : {"RaceStartX1_5", "EndPiece"}) {
+            const Engine::GameObject* piece = Engine::GameObject::Find(name);
+            ScreenBox box;
+            if (piece != nullptr)
+                for (const Engine::Renderer* renderer : piece->GetComponentsInChildren<Engine::Renderer>())
+                    if (renderer->enabled()) box.Add(ScreenBoxOf(*renderer));
+            const Engine::Vector2 middle((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+            if (box.Empty() || !ScreenBox{0, 0, width, height}.Contains(middle))
+                faults.push_back(std::string(name) + " is out of view");
+        }
+        return RunExitCode::Ok;
+    };
+    runner.AddStep(step);
+    EXPECT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+    Engine::Application::setIsDevelopmentBuild(development);
+    ASSERT_EQ(view, "PUZZLE_SCENE") << out.str();
+    const char* dirVariable = std::getenv("RALLUX_GALLERY_DIR");
+    const fs::path galleryDir =
+        dirVariable != nullptr && *dirVariable != '\0' ? fs::path(dirVariable) : fs::current_path() / "gallery";
+    std::error_code made;
+    fs::create_directories(galleryDir, made);
+    EXPECT_TRUE(Engine::FileUtil::WriteAllAtomic(
+        galleryDir / "RXPuzzleScene-opened.png",
+        std::string_view(reinterpret_cast<const char*>(shown.png.data()), shown.png.size())));
+    Expect("RXPuzzleScene", kSubject, faults, {});
+}
+
 /// The main screens run as the notch phone (its cutout on the left, its safe
 /// area 96 pixels in from each side of 1920 x 1080).
 const std::vector<std::string>& NotchScreens() {
