@@ -133,18 +133,21 @@ bool LooksLikeKey(std::string_view text) {
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
-/// The first camera on the screen that draws the renderer's layer and sees
-/// any of its box (a text slid off the screen with its panel is not on screen).
+/// The camera on the screen that draws the renderer's layer and sees any of
+/// its box (a text slid off the screen with its panel is not on screen), the
+/// last of them to draw when several do: a scene's own camera draws over the
+/// persistent main camera, which shows the same texts as specks beneath it.
 const Engine::Camera* CameraShowing(const Engine::Renderer& renderer) {
     const int layerBit = 1 << renderer.gameObject()->layer();
+    const Engine::Camera* showing = nullptr;
     for (const Engine::Camera* camera : Engine::Camera::allCameras()) {
         if (!camera->isActiveAndEnabled() || camera->targetTexture != nullptr || (camera->cullingMask & layerBit) == 0)
             continue;
         if (Engine::GeometryUtility::TestPlanesAABB(Engine::GeometryUtility::CalculateFrustumPlanes(*camera),
                                                     renderer.bounds()))
-            return camera;
+            showing = camera;  // the cameras come in the order they draw
     }
-    return nullptr;
+    return showing;
 }
 
 /// A rectangle of the screen, in pixels from the bottom left.
@@ -643,10 +646,9 @@ constexpr const char* kSubject = "subjects out of view";
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The benchmark's spare tray cell; the text sample's small print.
+    // The benchmark's spare tray cell.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
         {"RXBenchmarkScene", {kBare}},
-        {"TextSample", {kSmall}},
         {"TierInitialization", {kBare}},
     };
     return known;
