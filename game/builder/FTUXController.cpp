@@ -127,7 +127,7 @@ void FTUXController::MoveToNextStep() {
     if (next == eFtuxStepsType::FTUX_COMPLETED) {
         if (auto* challenges = RacingServices::Get<ChallengeProgressionManager>()) challenges->OnNewDay();
         const auto* tracker = FindTelemetryTracker<FtuxTelemetryTracker>();
-        Telemetry::FinishFtux(std::to_string(tracker != nullptr ? tracker->GetFTUXDuration() : 0));
+        Telemetry::FinishFtux({.duration = std::to_string(tracker != nullptr ? tracker->GetFTUXDuration() : 0)});
     }
 }
 

@@ -86,7 +86,10 @@ void ChallengeZoneView::CloseView(const ParameterDictionary& parameters) {
     if (ChallengeZoneContext* context = m_Context.get()) context->Cleanup();
     if (ChallengeZoneUIManager* ui = m_UIManager.get()) ui->CleanUp();
     const auto seconds = static_cast<long long>(std::trunc(Engine::Time::time() - m_LoadingStartTime));
-    Telemetry::CloseChallengeScreen(std::to_string(seconds), m_EntryPoint, m_ExitPoint, "0");
+    Telemetry::CloseChallengeScreen({.duration = std::to_string(seconds),
+                                     .entry_point = m_EntryPoint,
+                                     .exit_point = m_ExitPoint,
+                                     .nb_locked_challenges = "0"});
 }
 
 }  // namespace Tamsel::Racing

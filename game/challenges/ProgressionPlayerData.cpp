@@ -122,8 +122,18 @@ void ChallengePlayerData::RegisterNewChallengeAttempt(eChallengeType challengeTy
         remaining = std::to_string(service->WheelsToNewCar() - service->CollectedWheelCount());
         earned = std::to_string(service->CollectedWheelCount());
     }
-    Telemetry::StartChallenge(type, prize, prizeRewardNb, challengeNb, levelPuzzle, levelRace, chapterPuzzle,
-                              chapterRace, completeCount, needed, remaining, earned);
+    Telemetry::StartChallenge({.type = type,
+                               .challenge_prize = prize,
+                               .challenge_prize_reward_nb = prizeRewardNb,
+                               .challenge_nb = challengeNb,
+                               .challenge_level_puzzle = levelPuzzle,
+                               .challenge_level_race = levelRace,
+                               .challenge_level_chapter_puzzle = chapterPuzzle,
+                               .challenge_level_chapter_race = chapterRace,
+                               .challenge_complete_count = completeCount,
+                               .nb_redwheels_needed = needed,
+                               .nb_redwheels_remaining = remaining,
+                               .total_nb_redwheels_earned = earned});
 }
 
 // The record.

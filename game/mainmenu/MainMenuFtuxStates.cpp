@@ -382,7 +382,7 @@ void MainMenuFtuxPostRaceModeState::ProcessIntroSequenceDelayTimerDone() {
     RXMainMenuContext* menu = CurrentContext();
     if (menu != nullptr) menu->SetFtuxStep(Steps::FTUX_COMPLETED);
     const auto* tracker = FindTelemetryTracker<FtuxTelemetryTracker>();
-    Telemetry::FinishFtux(std::to_string(tracker != nullptr ? tracker->GetFTUXDuration() : 0));
+    Telemetry::FinishFtux({.duration = std::to_string(tracker != nullptr ? tracker->GetFTUXDuration() : 0)});
     if (m_ThirdCarSequence.get() == nullptr) OnChallengeCardShow();
 }
 

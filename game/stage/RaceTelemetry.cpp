@@ -112,10 +112,15 @@ RaceTelemetry::RaceTelemetry(Flow::View* view) : SceneTelemetry(view) {
         isLiked = ww->UserHasLiked;
     }
     const bool multiplayer = IsTwoPlayerRace();
-    Telemetry::StartRace(std::to_string(raceNumber), RaceCarOf(ePlayerID::PLAYER_ONE),
-                         multiplayer ? RaceCarOf(ePlayerID::PLAYER_TWO) : "none", LowerCaseBool(multiplayer),
-                         LowerCaseBool(m_HasUserRaceThisTrackBefore), m_TrackType, m_TrackDetail,
-                         RaceTrackQuality(known), LowerCaseBool(isLiked));
+    Telemetry::StartRace({.race_number = std::to_string(raceNumber),
+                          .p1_car_selected = RaceCarOf(ePlayerID::PLAYER_ONE),
+                          .p2_car_selected = multiplayer ? RaceCarOf(ePlayerID::PLAYER_TWO) : "none",
+                          .multiplayer_selected = LowerCaseBool(multiplayer),
+                          .track_repeated = LowerCaseBool(m_HasUserRaceThisTrackBefore),
+                          .track_type = m_TrackType,
+                          .track_type_detail = m_TrackDetail,
+                          .track_quality = RaceTrackQuality(known),
+                          .is_liked = LowerCaseBool(isLiked)});
 }
 
 void RaceTelemetry::Clean() {
@@ -142,19 +147,30 @@ void RaceTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters*/) {
     const auto record = RaceResults::LoadRecord(stageId);
     using Mode = eRaceControlsPlayerMode;
     Telemetry::CompleteRace(
-        std::to_string(Properties::GetIntPropertyValue(Properties::eCustomUserProperties::TOTAL_NB_RACE_STARTED)),
-        RaceCarOf(ePlayerID::PLAYER_ONE), multiplayer ? RaceCarOf(ePlayerID::PLAYER_TWO) : "none",
-        CapitalBool(winner != nullptr && winner->IsHuman()), GetDuration(), CapitalBool(m_HasUserRaceThisTrackBefore),
-        CapitalBool(multiplayer), std::to_string(GetTotalPowerupsPickedup()), std::to_string(GetTotalBoostsUsed()),
-        multiplayer ? RaceCurrentControl(Mode::MULTIPLAYER_1P) : initialControl,
-        multiplayer ? RaceCurrentControl(Mode::MULTIPLAYER_2P) : "none",
-        RaceCurrentControl(multiplayer ? Mode::MULTIPLAYER_1P : Mode::SINGLEPLAYER),
-        multiplayer ? RaceCurrentControl(Mode::MULTIPLAYER_2P) : "none",
-        multiplayer ? "0" : std::to_string(controlChanges), "0", std::to_string(restarts), m_TrackType, m_TrackDetail,
-        std::to_string(hasPlayerOne ? status->PlayerPosition(ePlayerID::PLAYER_ONE) : 0),
-        cancelled ? "return" : "complete", RaceTrackQuality(known),
-        LowerCaseBool(known != nullptr && ww != nullptr && ww->UserHasLiked),
-        LowerCaseBool(record != nullptr && record->IsHighscore()));
+        {.race_number =
+             std::to_string(Properties::GetIntPropertyValue(Properties::eCustomUserProperties::TOTAL_NB_RACE_STARTED)),
+         .p1_car_selected = RaceCarOf(ePlayerID::PLAYER_ONE),
+         .p2_car_selected = multiplayer ? RaceCarOf(ePlayerID::PLAYER_TWO) : "none",
+         .race_won = CapitalBool(winner != nullptr && winner->IsHuman()),
+         .duration = GetDuration(),
+         .track_repeated = CapitalBool(m_HasUserRaceThisTrackBefore),
+         .multiplayer_selected = CapitalBool(multiplayer),
+         .nb_pickups_collected = std::to_string(GetTotalPowerupsPickedup()),
+         .nb_boost_used = std::to_string(GetTotalBoostsUsed()),
+         .p1_initial_control = multiplayer ? RaceCurrentControl(Mode::MULTIPLAYER_1P) : initialControl,
+         .p2_initial_control = multiplayer ? RaceCurrentControl(Mode::MULTIPLAYER_2P) : "none",
+         .p1_final_control = RaceCurrentControl(multiplayer ? Mode::MULTIPLAYER_1P : Mode::SINGLEPLAYER),
+         .p2_final_control = multiplayer ? RaceCurrentControl(Mode::MULTIPLAYER_2P) : "none",
+         .p1_nb_control_change = multiplayer ? "0" : std::to_string(controlChanges),
+         .p2_nb_control_change = "0",
+         .nb_race_restarted = std::to_string(restarts),
+         .track_type = m_TrackType,
+         .track_type_detail = m_TrackDetail,
+         .position_race = std::to_string(hasPlayerOne ? status->PlayerPosition(ePlayerID::PLAYER_ONE) : 0),
+         .exit_reason = cancelled ? "return" : "complete",
+         .track_quality = RaceTrackQuality(known),
+         .is_liked = LowerCaseBool(known != nullptr && ww != nullptr && ww->UserHasLiked),
+         .new_highscore = LowerCaseBool(record != nullptr && record->IsHighscore())});
 }
 
 int RaceTelemetry::GetTotalPowerupsPickedup() { return SumOverRacers(&RaceProgress::PowerUpsPickedUp); }

@@ -90,7 +90,9 @@ std::string BuilderModeTelemetry::EntryPointTextNow() {
         EntryPointText(service != nullptr ? service->GetBuilderEntryPoint() : BuilderEntryPoint::MAIN_MENU));
 }
 
-void BuilderModeTelemetry::SendStartBuilderModeEvent() { Telemetry::StartBuilderMode(EntryPointTextNow()); }
+void BuilderModeTelemetry::SendStartBuilderModeEvent() {
+    Telemetry::StartBuilderMode({.entry_point = EntryPointTextNow()});
+}
 
 void BuilderModeTelemetry::ComputeGridFigures(const BuilderGrid& grid) {
     for (const std::vector<int>& trayTypes : grid.TrayTypesByTheme) {
@@ -136,14 +138,33 @@ void BuilderModeTelemetry::SendEvent(const Flow::ParameterDictionary& /*paramete
     RemoveHandlers();
     ComputeGridFigures(m_ReadGrid ? m_ReadGrid() : BuilderGrid{});
     const auto text = [](int value) { return std::to_string(value); };
-    Telemetry::CompleteBuilderMode(
-        EntryPointTextNow(), text(m_TabChanged), m_TabStarted, m_TabEnded, m_AllTrackList, text(m_BasicTracksPlaced),
-        text(m_SpecialTracksPlaced), text(m_PropsTracksPlaced), text(static_cast<int>(m_UniqueTerrainsPlaced.size())),
-        text(m_DinoBasicTracksPlaced), text(m_DinoSpecialTracksPlaced), text(m_DinoPropsTracksPlaced),
-        text(m_AtlantisBasicTracksPlaced), text(m_AtlantisSpecialTracksPlaced), text(m_AtlantisPropsTracksPlaced),
-        text(m_CarPlayed), text(m_NameGeneratorUsed), text(m_TimesEdited), GetDuration(),
-        text(m_ItemsMisplaced + m_ItemsDeletedGarbageTray), text(m_PieceRotated), text(m_ItemsMisplaced),
-        text(m_TimesTrackReplaced), text(m_TilePainted), text(m_TimesUndoTapped), m_ExitReason, text(m_TotalTilesUsed));
+    Telemetry::CompleteBuilderMode({.entry_point = EntryPointTextNow(),
+                                    .tabs_changed = text(m_TabChanged),
+                                    .tab_started = m_TabStarted,
+                                    .tab_ended = m_TabEnded,
+                                    .list_all_tracks_placed = m_AllTrackList,
+                                    .basic_tracks_placed = text(m_BasicTracksPlaced),
+                                    .special_tracks_placed = text(m_SpecialTracksPlaced),
+                                    .props_placed = text(m_PropsTracksPlaced),
+                                    .paint_placed = text(static_cast<int>(m_UniqueTerrainsPlaced.size())),
+                                    .dino_basic_tracks_placed = text(m_DinoBasicTracksPlaced),
+                                    .dino_special_tracks_placed = text(m_DinoSpecialTracksPlaced),
+                                    .dino_props_placed = text(m_DinoPropsTracksPlaced),
+                                    .atlantis_basic_tracks_placed = text(m_AtlantisBasicTracksPlaced),
+                                    .atlantis_special_tracks_placed = text(m_AtlantisSpecialTracksPlaced),
+                                    .atlantis_props_placed = text(m_AtlantisPropsTracksPlaced),
+                                    .car_played = text(m_CarPlayed),
+                                    .name_Generator_Used = text(m_NameGeneratorUsed),
+                                    .nb_times_edit = text(m_TimesEdited),
+                                    .duration = GetDuration(),
+                                    .nb_tiles_deleted = text(m_ItemsMisplaced + m_ItemsDeletedGarbageTray),
+                                    .nb_tiles_rotated = text(m_PieceRotated),
+                                    .nb_tiles_misplaced = text(m_ItemsMisplaced),
+                                    .nb_tiles_changed = text(m_TimesTrackReplaced),
+                                    .nb_tiles_painted = text(m_TilePainted),
+                                    .nb_undo_tapped = text(m_TimesUndoTapped),
+                                    .exit_reason = m_ExitReason,
+                                    .nb_total_tiles_used = text(m_TotalTilesUsed)});
 }
 
 }  // namespace Tamsel::Racing::Events

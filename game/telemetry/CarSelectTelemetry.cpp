@@ -46,8 +46,11 @@ void CarSelectTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters
     const std::string exitReason = LowerCased(Engine::EnumToString(reason));
     const CarSelection selection = m_View ? m_View() : CarSelection{};
     if (selection.IsMultiplayer) {
-        Telemetry::CloseVSModeCarSelect(std::to_string(selection.FirstTapped), std::to_string(selection.SecondTapped),
-                                        exitReason, GetDuration(), entry);
+        Telemetry::CloseVSModeCarSelect({.p1_nb_tapped = std::to_string(selection.FirstTapped),
+                                         .p2_nb_tapped = std::to_string(selection.SecondTapped),
+                                         .exit_reason = exitReason,
+                                         .duration = GetDuration(),
+                                         .entry_point = entry});
         return;
     }
     const std::string viewName = CurrentViewName();
@@ -57,8 +60,13 @@ void CarSelectTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters
         entryPoint = typeChallenge = "endless_runner";
     else if (viewName.find("destroyer") != std::string::npos)
         entryPoint = typeChallenge = "monster_truck";
-    Telemetry::CloseCarSelect(std::to_string(selection.FirstTapped), typeChallenge, selection.DefaultCar, GetDuration(),
-                              LowerCased(selection.SelectedCar), exitReason, entryPoint);
+    Telemetry::CloseCarSelect({.nb_cars_tapped = std::to_string(selection.FirstTapped),
+                               .type_challenge = typeChallenge,
+                               .default_car_displayed = selection.DefaultCar,
+                               .duration = GetDuration(),
+                               .car_selected = LowerCased(selection.SelectedCar),
+                               .exit_reason = exitReason,
+                               .entry_point = entryPoint});
 }
 
 }  // namespace Tamsel::Racing::Events

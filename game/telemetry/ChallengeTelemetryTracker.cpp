@@ -135,13 +135,31 @@ void ChallengeTelemetryTracker::SendPuzzleOrRaceEvent(GameEnums::eChallengeType 
         position = Text(source != nullptr ? source->PlayerOnePosition() : 0);
     }
     const std::string none;
-    Telemetry::CompleteChallenge(isPuzzle ? "puzzle" : "race", common.Prize, common.PrizeRewardNb,
-                                 isPuzzle ? level : none, isPuzzle ? none : level, isPuzzle ? chapter : none,
-                                 isPuzzle ? none : chapter, common.CompleteCount, isCancelled ? "return" : "complete",
-                                 common.ItemUnlocked, Text(ChallengeDurationInSeconds), Text(TimesHelpButtonUsed),
-                                 common.Remaining, common.Needed, common.Collected,
-                                 Text(PiecesDeletedDuringLastChallenge), position, initialControl, finalControl,
-                                 controlChanges, Text(DidSkipPuzzleRace), none, none, none, none);
+    Telemetry::CompleteChallenge({.type = isPuzzle ? "puzzle" : "race",
+                                  .challenge_prize = common.Prize,
+                                  .challenge_prize_reward_nb = common.PrizeRewardNb,
+                                  .challenge_level_puzzle = isPuzzle ? level : none,
+                                  .challenge_level_race = isPuzzle ? none : level,
+                                  .challenge_level_chapter_puzzle = isPuzzle ? chapter : none,
+                                  .challenge_level_chapter_race = isPuzzle ? none : chapter,
+                                  .challenge_complete_count = common.CompleteCount,
+                                  .exit_reason = isCancelled ? "return" : "complete",
+                                  .item_unlocked = common.ItemUnlocked,
+                                  .duration = Text(ChallengeDurationInSeconds),
+                                  .jet_icon_tapped = Text(TimesHelpButtonUsed),
+                                  .nb_redwheels_remaining = common.Remaining,
+                                  .nb_redwheels_needed = common.Needed,
+                                  .total_nb_redwheels_earned = common.Collected,
+                                  .nb_tracks_deleted = Text(PiecesDeletedDuringLastChallenge),
+                                  .position_race = position,
+                                  .initial_control = initialControl,
+                                  .final_control = finalControl,
+                                  .nb_control_change = controlChanges,
+                                  .skip_race_puzzle = Text(DidSkipPuzzleRace),
+                                  .endless_runner_score = none,
+                                  .endless_runner_car = none,
+                                  .endless_runner_level = none,
+                                  .level_id = none});
 }
 
 void ChallengeTelemetryTracker::SendEndlessRunnerEvent(bool isCancelled, bool isRestart) {
@@ -173,11 +191,31 @@ void ChallengeTelemetryTracker::SendModeEvent(const ModeReport& report,
     const Common common = CommonValues(progress, isCancelled);
     const std::string control = SinglePlayerControl();
     const std::string none;
-    Telemetry::CompleteChallenge(report.Type, common.Prize, common.PrizeRewardNb, none, none, none, none,
-                                 common.CompleteCount, report.ExitReason, common.ItemUnlocked,
-                                 Text(static_cast<int>(report.PlayDuration)), "0", common.Remaining, common.Needed,
-                                 Text(report.WheelsEarned), "0", "1", control, control, "0", Text(DidSkipPuzzleRace),
-                                 report.Score, report.Car, report.Level, report.LevelId);
+    Telemetry::CompleteChallenge({.type = report.Type,
+                                  .challenge_prize = common.Prize,
+                                  .challenge_prize_reward_nb = common.PrizeRewardNb,
+                                  .challenge_level_puzzle = none,
+                                  .challenge_level_race = none,
+                                  .challenge_level_chapter_puzzle = none,
+                                  .challenge_level_chapter_race = none,
+                                  .challenge_complete_count = common.CompleteCount,
+                                  .exit_reason = report.ExitReason,
+                                  .item_unlocked = common.ItemUnlocked,
+                                  .duration = Text(static_cast<int>(report.PlayDuration)),
+                                  .jet_icon_tapped = "0",
+                                  .nb_redwheels_remaining = common.Remaining,
+                                  .nb_redwheels_needed = common.Needed,
+                                  .total_nb_redwheels_earned = Text(report.WheelsEarned),
+                                  .nb_tracks_deleted = "0",
+                                  .position_race = "1",
+                                  .initial_control = control,
+                                  .final_control = control,
+                                  .nb_control_change = "0",
+                                  .skip_race_puzzle = Text(DidSkipPuzzleRace),
+                                  .endless_runner_score = report.Score,
+                                  .endless_runner_car = report.Car,
+                                  .endless_runner_level = report.Level,
+                                  .level_id = report.LevelId});
 }
 
 }  // namespace Tamsel::Racing

@@ -54,10 +54,15 @@ void CommunityStadiumTelemetry::SendEvent(const Flow::ParameterDictionary& /*par
         exitReason = "race";
         detail = tracks.SelectedIsSavedTrack ? "user_race" : WorldTrackDetail(tracks);
     }
-    Telemetry::CloseWorldTracks(exitReason, detail, GetDuration(), m_EntryPoint.value_or(std::string()),
-                                std::to_string(tracks.SavedWorldTracks), BoolText(m_WasOnboardingSeen),
-                                BoolText(m_WasOnboardingSkipped),
-                                tracks.SeasonalActive.has_value() ? BoolText(*tracks.SeasonalActive) : "false");
+    Telemetry::CloseWorldTracks({.exit_reason = exitReason,
+                                 .exit_reason_detail = detail,
+                                 .duration = GetDuration(),
+                                 .entry_point = m_EntryPoint.value_or(std::string()),
+                                 .showed_tracks_user = std::to_string(tracks.SavedWorldTracks),
+                                 .video_played = std::string(BoolText(m_WasOnboardingSeen)),
+                                 .video_played_skipped = std::string(BoolText(m_WasOnboardingSkipped)),
+                                 .seasonal_tray_active = std::string(
+                                     tracks.SeasonalActive.has_value() ? BoolText(*tracks.SeasonalActive) : "false")});
 }
 
 }  // namespace Tamsel::Racing::Events

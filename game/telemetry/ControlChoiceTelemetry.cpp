@@ -6,8 +6,9 @@
 namespace Tamsel::Racing::Events {
 
 void ControlChoiceTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters*/) {
-    Telemetry::CloseControlChoice(RacingTelemetryService::GetCurrentControl(eRaceControlsPlayerMode::SINGLEPLAYER),
-                                  GetDuration());
+    Telemetry::CloseControlChoice(
+        {.control_type = RacingTelemetryService::GetCurrentControl(eRaceControlsPlayerMode::SINGLEPLAYER),
+         .duration = GetDuration()});
 }
 
 }  // namespace Tamsel::Racing::Events

@@ -37,16 +37,27 @@ void EndlessRunnerTelemetry::SendEvent(const Flow::ParameterDictionary& /*parame
     const auto* future = piece(2);
     const std::string empty;
     Telemetry::CloseEndlessRunner(
-        run->EntryPoint, run->ExitReason, future != nullptr ? future->second : empty,
-        future != nullptr ? future->first : empty, unique != nullptr ? unique->second : empty,
-        unique != nullptr ? unique->first : empty, std::to_string(run->CoinsCollected),
-        std::to_string(static_cast<int>(run->Score)), std::to_string(run->PlayDuration),
-        previous != nullptr ? previous->second : empty, previous != nullptr ? previous->first : empty,
-        run->TypeObstacleKilled,
-        unique != nullptr ? BoolText(unique->first.find("Curve") != std::string::npos) : std::string_view(), run->Car,
-        std::to_string(run->TimesRestarted), std::to_string(run->RedWheelsEarned),
-        std::to_string(run->PowerUpsCollected), std::to_string(run->TotalNbRaces), BoolText(run->SkippedIntro),
-        BoolText(run->SkippedEndscreen));
+        {.entry_point = run->EntryPoint,
+         .exit_reason = run->ExitReason,
+         .future_level_piece_killed = future != nullptr ? future->second : empty,
+         .future_piece = future != nullptr ? future->first : empty,
+         .level_piece_killed = unique != nullptr ? unique->second : empty,
+         .unique_piece_killed = unique != nullptr ? unique->first : empty,
+         .nb_coins = std::to_string(run->CoinsCollected),
+         .score_achieved = std::to_string(static_cast<int>(run->Score)),
+         .play_duration = std::to_string(run->PlayDuration),
+         .previous_level_piece_killed = previous != nullptr ? previous->second : empty,
+         .previous_piece = previous != nullptr ? previous->first : empty,
+         .type_obstacle_killed = run->TypeObstacleKilled,
+         .unique_piece_is_curved =
+             unique != nullptr ? std::string(BoolText(unique->first.find("Curve") != std::string::npos)) : empty,
+         .car_played = run->Car,
+         .times_restart = std::to_string(run->TimesRestarted),
+         .red_wheels_earned = std::to_string(run->RedWheelsEarned),
+         .power_ups_collected = std::to_string(run->PowerUpsCollected),
+         .nb_endless_runner_race = std::to_string(run->TotalNbRaces),
+         .skip_intro = std::string(BoolText(run->SkippedIntro)),
+         .skip_endscreen = std::string(BoolText(run->SkippedEndscreen))});
 }
 
 }  // namespace Tamsel::Racing::Events

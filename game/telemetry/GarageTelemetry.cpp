@@ -18,11 +18,13 @@ void GarageTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters*/)
         return;
     }
     using Properties = ::TelemetryCustomUserPropertiesHandler;
-    Telemetry::CloseGarage(
-        std::to_string(garage->TotalGarageDuration),
-        std::to_string(Properties::GetIntPropertyValue(Properties::eCustomUserProperties::TOTAL_NB_CAR_UNLOCKED)),
-        std::to_string(garage->TotalGarageScroll), std::to_string(garage->TotalShowroomEntries),
-        std::to_string(garage->TotalShowroomRotate), std::to_string(garage->TotalShowroomEdgesTapped));
+    Telemetry::CloseGarage({.duration = std::to_string(garage->TotalGarageDuration),
+                            .nb_unlocked_cars = std::to_string(Properties::GetIntPropertyValue(
+                                Properties::eCustomUserProperties::TOTAL_NB_CAR_UNLOCKED)),
+                            .nb_scroll = std::to_string(garage->TotalGarageScroll),
+                            .nb_showroom_entry = std::to_string(garage->TotalShowroomEntries),
+                            .nb_showroom_rotate = std::to_string(garage->TotalShowroomRotate),
+                            .nb_showroom_edges = std::to_string(garage->TotalShowroomEdgesTapped)});
     garage->TotalGarageDuration = 0;
     garage->TotalGarageScroll = 0;
     garage->TotalShowroomEntries = 0;

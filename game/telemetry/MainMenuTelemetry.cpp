@@ -35,10 +35,12 @@ void MainMenuTelemetry::Clean() {
 
 void MainMenuTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters*/) {
     const MainMenuState menu = m_View ? m_View() : MainMenuState{};
-    const std::string_view exitReason = ExitReasonOf(menu.LastButtonTapped);
+    const std::string exitReason(ExitReasonOf(menu.LastButtonTapped));
     if (exitReason.empty()) return;
-    Telemetry::CloseMainMenu(exitReason, GetDuration(),
-                             menu.SeasonalActive.has_value() ? BoolText(*menu.SeasonalActive) : "false");
+    Telemetry::CloseMainMenu({.exit_reason = exitReason,
+                              .duration = GetDuration(),
+                              .is_seasonal_active = std::string(
+                                  menu.SeasonalActive.has_value() ? BoolText(*menu.SeasonalActive) : "false")});
 }
 
 }  // namespace Tamsel::Racing::Events

@@ -7,8 +7,9 @@
 namespace Tamsel::Racing::Events {
 
 void NewContentPopupTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters*/) {
-    Telemetry::CloseWhatsNewPopup(std::to_string(Duration), AutoShown ? "auto" : "whatsnew_button",
-                                  AndroidBackButtonClose ? "XTAbutton" : "close");
+    Telemetry::CloseWhatsNewPopup({.duration = std::to_string(Duration),
+                                   .entry_point = AutoShown ? "auto" : "whatsnew_button",
+                                   .exit_point = AndroidBackButtonClose ? "XTAbutton" : "close"});
 }
 
 }  // namespace Tamsel::Racing::Events

@@ -30,7 +30,7 @@ void PauseMenuTelemetry::OnViewLoaded(const Flow::ParameterDictionary& parameter
 
 void PauseMenuTelemetry::SendEvent(const Flow::ParameterDictionary& parameters) {
     const std::string action = LastUsedActionKey();
-    std::string_view exitReason;
+    std::string exitReason;
     if (action == "GO_TO_BUILDER_SCENE")
         exitReason = "edit";
     else if (action == "CLOSE")
@@ -40,7 +40,7 @@ void PauseMenuTelemetry::SendEvent(const Flow::ParameterDictionary& parameters) 
     else if (action == "GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE" || action == "GO_TO_CAR_SELECTION" ||
              action == "GO_TO_CAR_SELECTION_MULTIPLAYER")
         exitReason = "restart";
-    Telemetry::PauseMenu(m_EntryPoint, GetDuration(), exitReason);
+    Telemetry::PauseMenu({.entry_point = m_EntryPoint, .duration = GetDuration(), .exit_reason = exitReason});
 }
 
 }  // namespace Tamsel::Racing::Events

@@ -76,10 +76,18 @@ void RaceControlTelemetry::SendEvent(const Flow::ParameterDictionary& parameters
 void RaceControlTelemetry::Send(std::string_view raceTypeControl, const PlayerModeData& initial,
                                 const PlayerModeData& final) const {
     Telemetry::ClosePauseRaceControl(
-        m_EntryPoint, raceTypeControl, initial.m_StateArrow, BoolText(initial.m_GuidingArrow != final.m_GuidingArrow),
-        BoolText(initial.m_SteeringWheel != final.m_SteeringWheel),
-        BoolText(initial.m_FlipControls != final.m_FlipControls), std::to_string(initial.m_SteeringSens),
-        std::to_string(final.m_SteeringSens), final.m_StateArrow, final.m_Control, initial.m_Control, m_ExitReason);
+        {.entry_point = m_EntryPoint,
+         .race_type_control = std::string(raceTypeControl),
+         .initial_state_arrow = initial.m_StateArrow,
+         .guiding_arrow = std::string(BoolText(initial.m_GuidingArrow != final.m_GuidingArrow)),
+         .steering_wheel = std::string(BoolText(initial.m_SteeringWheel != final.m_SteeringWheel)),
+         .flip_controls = std::string(BoolText(initial.m_FlipControls != final.m_FlipControls)),
+         .steering_sens_initial = std::to_string(initial.m_SteeringSens),
+         .steering_sens_final = std::to_string(final.m_SteeringSens),
+         .final_state = final.m_StateArrow,
+         .final_control = final.m_Control,
+         .initial_control = initial.m_Control,
+         .close_reason = m_ExitReason});
 }
 
 }  // namespace Tamsel::Racing::Events

@@ -72,10 +72,13 @@ void RewardTelemetryTracker::HandleRewardUnlocked(RewardUnlockedGameEvent& event
     const std::string rewardName = event.RewardDefinition != nullptr ? event.RewardDefinition->ID() : std::string();
     const int endlessRuns =
         Properties::GetIntPropertyValue(Properties::eCustomUserProperties::TOTAL_NB_ENDLESS_RUNNER_COMPLETED);
-    Telemetry::GetReward(rewardName, std::to_string(event.RewardPosition), std::to_string(m_CurrentMaxRedWheels),
-                         std::to_string(static_cast<int>(m_DurationInSeconds / 60.0f)),
-                         std::to_string(m_NumberOfRaceChallengesPlayedThisCycle),
-                         std::to_string(m_NumberOfPuzzlesPlayedThisCycle), std::to_string(endlessRuns));
+    Telemetry::GetReward({.reward_name = rewardName,
+                          .reward_position = std::to_string(event.RewardPosition),
+                          .nb_redwheels_to_reward = std::to_string(m_CurrentMaxRedWheels),
+                          .duration = std::to_string(static_cast<int>(m_DurationInSeconds / 60.0f)),
+                          .nb_races_played = std::to_string(m_NumberOfRaceChallengesPlayedThisCycle),
+                          .nb_puzzles_played = std::to_string(m_NumberOfPuzzlesPlayedThisCycle),
+                          .nb_endlessrunner_played = std::to_string(endlessRuns)});
 
     m_CurrentMaxRedWheels = WheelsToNewCar();
     m_DurationInSeconds = 0.0f;

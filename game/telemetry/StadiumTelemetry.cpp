@@ -12,7 +12,7 @@ StadiumTelemetry::StadiumTelemetry(Flow::View* view, SavedTracksReader readTrack
 
 void StadiumTelemetry::SendEvent(const Flow::ParameterDictionary& parameters) {
     const std::string action = LastUsedActionKey();
-    std::string_view exitReason;
+    std::string exitReason;
     if (action == "GO_TO_BUILDER_SCENE")
         exitReason = parameters.contains("THEME_TO_OPEN") ? "dino_mode" : "builder";
     else if (action == "CLOSE")
@@ -22,8 +22,9 @@ void StadiumTelemetry::SendEvent(const Flow::ParameterDictionary& parameters) {
     else if (action == "GO_TO_CAR_SELECTION" || action == "GO_TO_CAR_SELECTION_MULTIPLAYER")
         exitReason = "race";
     const SavedTracks tracks = m_ReadTracks ? m_ReadTracks() : SavedTracks{};
-    Telemetry::CloseMyTracks(std::to_string(tracks.MyTracksAvailable), std::to_string(tracks.TracksSharedAvailable),
-                             exitReason);
+    Telemetry::CloseMyTracks({.my_tracks_available = std::to_string(tracks.MyTracksAvailable),
+                              .tracks_shared_available = std::to_string(tracks.TracksSharedAvailable),
+                              .exit_reason = exitReason});
 }
 
 }  // namespace Tamsel::Racing::Events

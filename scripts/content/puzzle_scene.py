@@ -154,6 +154,15 @@ def scene():
     # priority the builder's intro leaves it at, below the builder camera's.
     far_view = _child(_child(mode, "IntroSequence"), "FarViewShotVirtualCamera")
     next(c for c in far_view["components"] if c["type"] == "VirtualCamera")["fields"]["m_Priority"] = 5
+    # The intro's pan camera rests at 10 once its shot is over; the builder camera stands just above it, so that the
+    # player's view returns to the builder camera (a tie would leave the newer pan camera live).
+    camera_root = next(r for r in doc["roots"] if r["name"] == "BuilderModeCamera")
+    builder_camera = _child(camera_root, "BuilderVirtualCamera")
+    next(c for c in builder_camera["components"] if c["type"] == "VirtualCamera")["fields"]["m_Priority"] = 11
+    # The puzzle's framing: seen from the widest zoom by default, the camera's target (the end piece once the intro
+    # hands over) a quarter of the way down, so that the track and its gaps between the two pieces lie above the tray.
+    controller = next(c for c in camera_root["components"] if c["type"] == "Tamsel.Racing.BuilderModeCameraController")
+    controller["fields"]["m_DefaultDynamicCameraData"] = {"resource": "DataAssets/Cameras/PuzzleDynamicCameraData"}
     return doc
 
 

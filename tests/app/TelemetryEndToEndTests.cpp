@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <any>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/platform/TimeSpan.h"
@@ -46,6 +50,7 @@
 #include "game/stage/MonsterTruckStadiumSceneView.h"
 #include "game/stage/payoff/RacePayoffUIManager.h"
 #include "game/stage/status/GameStatus.h"
+#include "game/telemetry/SceneTelemetry.h"
 #include "tests/app/AnalyticsBackEnd.h"
 #include "tests/app/EndlessAppRun.h"
 #include "tests/app/SecondLaunch.h"
@@ -554,4 +559,105 @@ TEST_F(TelemetryEndToEndTest, TheShippedStadiumVisitReportsItsScreensAndItsChall
     AnalyticsBackEnd::ExpectPostedAsSent(
         {"CloseMainMenu", "CloseChallengeScreen", "CloseCarSelect", "StartChallenge", "CompleteChallenge"}, events,
         analytics);
+}
+
+// --- The shipped replays' reports, byte for byte -------------------------------------------
+
+namespace TelemetryEndToEnd {
+
+/// The game's own reports as the facade sent them, in order: each one's
+/// name, whether it was whitelisted and its keys with their values in the
+/// order sent. The facade's own (the launch's, the settings') are left out.
+nlohmann::ordered_json SentReports(const std::vector<Tamsel::Analytics::TelemetryRecord>& events) {
+    const std::set<std::string_view> game = {
+        "CloseMyTracks",         "FinishFtux",       "GetReward",          "CompleteBuilderMode",
+        "CloseMainMenu",         "StartChallenge",   "CompleteChallenge",  "CloseCarSelect",
+        "CloseVSModeCarSelect",  "CloseGarage",      "StartRace",          "CompleteRace",
+        "CloseNextScreen",       "StartBuilderMode", "CloseWorldTracks",   "CloseControlChoice",
+        "ClosePauseRaceControl", "PauseMenu",        "CloseWhatsNewPopup", "CloseEndlessRunner",
+        "CloseChallengeScreen",
+    };
+    nlohmann::ordered_json reports = nlohmann::ordered_json::array();
+    for (const auto& event : events) {
+        if (!game.contains(event.Name)) continue;
+        nlohmann::ordered_json parameters = nlohmann::ordered_json::array();
+        for (const auto& [key, value] : event.Parameters) parameters.push_back({key, value});
+        reports.push_back({{"event", event.Name}, {"whitelisted", event.IsWhitelisted}, {"parameters", parameters}});
+    }
+    return reports;
+}
+
+/// While it lives, the screens' reports time their durations by the frames'
+/// clock rather than the wall's, so that a replay reports the same ones.
+struct FrameClockForReports {
+    FrameClockForReports() {
+        Tamsel::Racing::Events::TelemetryTracker::SetClock([] {
+            return Tamsel::Platform::DateTime(2027, 1, 1) +
+                   Tamsel::Platform::TimeSpan::FromSeconds(Engine::Time::unscaledTimeAsDouble());
+        });
+    }
+    ~FrameClockForReports() { Tamsel::Racing::Events::TelemetryTracker::SetClock(nullptr); }
+    FrameClockForReports(const FrameClockForReports&) = delete;
+    FrameClockForReports& operator=(const FrameClockForReports&) = delete;
+};
+
+struct ShippedReplay {
+    const char* input;    // the shipped input document, from the source tree
+    unsigned seed;        // the seed its replay test runs it with
+    const char* reports;  // what the replay reports, kept beside the app's scripts
+    const char* writeVariable;
+};
+
+}  // namespace TelemetryEndToEnd
+
+// The player's road and the stadium visit, replayed from their shipped input on a second launch, send
+// exactly the game's reports kept beside the scripts: the same events in the same order, each with the
+// same keys in the same order and the same values (durations by the frames' clock); and the server
+// receives them as they were sent.
+TEST_F(TelemetryEndToEndTest, TheShippedReplaysSendTheKeptReportsKeyForKeyAndTheServerReceivesThem) {
+    using namespace TelemetryEndToEnd;
+    const std::vector<ShippedReplay> replays = {
+        {"tests/app/scripts/PlayerRoad.json", 7, "tests/app/scripts/PlayerRoad.reports.json",
+         "RALLUX_WRITE_PLAYER_ROAD_REPORTS"},
+        {"resources/Input/StadiumVisit.json", 3, "tests/app/scripts/StadiumVisit.reports.json",
+         "RALLUX_WRITE_STADIUM_VISIT_REPORTS"},
+    };
+    for (const ShippedReplay& replay : replays) {
+        SCOPED_TRACE(replay.input);
+        const nlohmann::json moments = EngineTesting::ShippedMoments(replay.input);
+        ASSERT_TRUE(moments.is_object());
+        const long end = moments.at("end").get<long>();
+        TestAnalyticsServer analytics("kept-reports-key");
+        const FrameClockForReports clock;
+        RunnerOptions options = AppOptions(analytics, end + 60 * 10);
+        options.dataDir = (dataDir() / std::filesystem::path(replay.input).stem()).string();
+        options.seed = replay.seed;
+        options.inputFile = (EngineTesting::SourceDir() / replay.input).string();
+        RunnerStep flush;
+        flush.afterFrame = [&analytics, end](long frame) {
+            if (frame >= end) analytics.FlushThenQuit();
+            return RunExitCode::Ok;
+        };
+        std::string summary;
+        ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(flush), analytics.RecordingStep()}, summary), 0)
+            << summary;
+        const auto events = analytics.Events();
+        ASSERT_FALSE(events.empty()) << summary;
+
+        const nlohmann::ordered_json sent = SentReports(events);
+        if (const char* file = std::getenv(replay.writeVariable); file != nullptr && *file != '\0') {
+            ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(file, sent.dump(1) + "\n"));
+        }
+        const auto kept = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / replay.reports);
+        ASSERT_TRUE(kept.has_value()) << replay.reports;
+        EXPECT_EQ(sent.dump(1) + "\n", *kept)
+            << "the reports differ from those kept; after a deliberate change write them again with "
+            << replay.writeVariable << "=$PWD/" << replay.reports << "\n"
+            << AnalyticsBackEnd::Describe(events);
+
+        std::set<std::string> names;
+        for (const auto& report : sent) names.insert(report.at("event").get<std::string>());
+        for (const std::string& name : names)
+            EXPECT_EQ(analytics.PostedNamed(name), Named(events, name)) << name << " posted as sent";
+    }
 }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/SceneCatalog.h"
@@ -61,12 +62,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
 #include "framework/flow_ui/sprites/SpriteData.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/framework/input/SwipeDetector.h"
+#include "game/grid/files/StageData.h"
+#include "game/menus/StadiumCloseUpPopupView.h"
+#include "game/racing/RaceResults.h"
+#include "game/track_selection/MapInfo.h"
+#include "game/track_selection/MapScrollDataItem.h"
+#include "game/track_selection/MapVisual.h"
+#include "game/track_selection/StadiumCloseUpPopupUIManager.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -76,6 +86,8 @@ using Tamsel::Racing::HeadlessRunner;
 using Tamsel::Racing::RunExitCode;
 using Tamsel::Racing::RunnerOptions;
 using Tamsel::Racing::RunnerStep;
+using Tamsel::Racing::ScreenControl;
+using Tamsel::Racing::ScreenControls;
 
 /// The frame the picture is taken at: a flow view is shown a few frames after
 /// start-up, and popups have faded in some twenty frames later.
@@ -121,18 +133,21 @@ bool LooksLikeKey(std::string_view text) {
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
-/// The first camera on the screen that draws the renderer's layer and sees
-/// any of its box (a text slid off the screen with its panel is not on screen).
+/// The camera on the screen that draws the renderer's layer and sees any of
+/// its box (a text slid off the screen with its panel is not on screen), the
+/// last of them to draw when several do: a scene's own camera draws over the
+/// persistent main camera, which shows the same texts as specks beneath it.
 const Engine::Camera* CameraShowing(const Engine::Renderer& renderer) {
     const int layerBit = 1 << renderer.gameObject()->layer();
+    const Engine::Camera* showing = nullptr;
     for (const Engine::Camera* camera : Engine::Camera::allCameras()) {
         if (!camera->isActiveAndEnabled() || camera->targetTexture != nullptr || (camera->cullingMask & layerBit) == 0)
             continue;
         if (Engine::GeometryUtility::TestPlanesAABB(Engine::GeometryUtility::CalculateFrustumPlanes(*camera),
                                                     renderer.bounds()))
-            return camera;
+            showing = camera;  // the cameras come in the order they draw
     }
-    return nullptr;
+    return showing;
 }
 
 /// A rectangle of the screen, in pixels from the bottom left.
@@ -631,10 +646,9 @@ constexpr const char* kSubject = "subjects out of view";
 /// Scenes with faults of a kind that are known and not mended yet: what they
 /// show is printed, not failed. A scene mended leaves this table.
 const std::map<std::string, std::set<std::string>, std::less<>>& KnownFaults() {
-    // The benchmark's spare tray cell; the text sample's small print.
+    // The benchmark's spare tray cell.
     static const std::map<std::string, std::set<std::string>, std::less<>> known = {
         {"RXBenchmarkScene", {kBare}},
-        {"TextSample", {kSmall}},
         {"TierInitialization", {kBare}},
     };
     return known;
@@ -755,6 +769,226 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
     Engine::Application::setIsDevelopmentBuild(development);
     std::string error;
     EXPECT_TRUE(sheet.Write(galleryDir / "contact-sheet.png", error)) << error;
+}
+
+/// The close-up of a track of the player's own with a best time for its
+/// laps, opened over the stadium by a tap on the track's card: its texts
+/// stand clear of each other (the best time above the laps), each of its
+/// buttons sits on a face with its label on it, and the one back button shown
+/// is the close-up's (the stadium's is covered).
+struct OwnTrackCloseUp {
+    static constexpr const char* kTrackId = "00000000-0000-4000-8000-000000000166";
+    enum class Phase { Stadium, CloseUp, Done };
+    Phase phase = Phase::Stadium;
+    long next = 0;
+    bool pictured = false;
+    Picture shown;
+    SceneFaults faults;
+    std::vector<std::string> faceless;  // the card's share button and the close-up's controls on no face
+    std::vector<std::string> backs;     // the "BACK" texts shown, not hidden behind the close-up
+    std::string bestTime;
+
+    static void WriteTrack(const fs::path& dataDir) {
+        fs::create_directories(dataDir / "SaveFiles");
+        const nlohmann::json record = {{"StageId", kTrackId},     {"StageName", "Green_Loop"},
+                                       {"IsEmpty", false},        {"HasDisconnectedStartTrack", false},
+                                       {"IsWorldwideMap", false}, {"LapsCount", 1}};
+        const nlohmann::json slots = {{"0", record.dump()}};
+        EXPECT_TRUE(
+            Engine::FileUtil::WriteAllAtomic(dataDir / "SaveFiles" / "StageDataManagerSaveFile.json", slots.dump()));
+    }
+
+    static bool Idle(const char* key) {
+        return ScreenFingers::TopViewKey() == key && ScreenFingers::FlowIdle() && ScreenFingers::TouchesHandled();
+    }
+
+    /// The controls under `prefix` a tap reaches that no button face of their own lies under.
+    static std::vector<std::string> Faceless(const std::vector<ScreenControl>& controls, std::string_view prefix) {
+        std::vector<const Tamsel::Sprites::TamselSprite*> faces;
+        for (auto* sprite : Engine::FindObjectsOfType<Tamsel::Sprites::TamselSprite>())
+            if (const auto* renderer = sprite->GetComponent<Engine::MeshRenderer>();
+                sprite->isActiveAndEnabled() && renderer != nullptr && renderer->enabled())
+                faces.push_back(sprite);
+        std::vector<std::string> out;
+        for (const ScreenControl& control : controls) {
+            if (!control.object || control.path.find(prefix) == std::string::npos || TapsAnywhere(*control.object))
+                continue;
+            const bool onFace = std::any_of(faces.begin(), faces.end(), [&](const Tamsel::Sprites::TamselSprite* face) {
+                return IsWithin(face->gameObject(), control.object.get()) &&
+                       ScreenBoxOf(*face->GetComponent<Engine::MeshRenderer>()).Contains(control.point);
+            });
+            if (!onFace) out.push_back(control.path);
+        }
+        return out;
+    }
+
+    RunExitCode AfterFrame(long frame) {
+        using namespace Tamsel::Racing;
+        if (frame < next || Tamsel::Flow::FlowManager::IsInstanceNull()) return RunExitCode::Ok;
+        const Engine::Camera* gui = ScreenFingers::GuiCamera();
+        if (phase == Phase::Stadium) {
+            if (!Idle("STADIUM") || gui == nullptr) return RunExitCode::Ok;
+            for (const MapScrollDataItem* item : Engine::FindObjectsOfType<MapScrollDataItem>()) {
+                const bool top = item->TopMapInfo() != nullptr && item->TopMapInfo()->StageData() &&
+                                 item->TopMapInfo()->StageData()->StageId == kTrackId;
+                const MapInfo* info = top ? item->TopMapInfo() : item->BottomMapInfo();
+                const MapVisual* visual = top ? item->m_TopMapVisual.get() : item->m_BottomMapVisual.get();
+                if (info == nullptr || !info->StageData() || info->StageData()->StageId != kTrackId ||
+                    visual == nullptr || visual->MapButton() == nullptr)
+                    continue;
+                // The card's share button on its face.
+                for (const std::string& path : Faceless(ScreenControls::Find(), "/Body/Upload"))
+                    faceless.push_back(path);
+                // The player has raced the track: a best time for its one lap.
+                auto results = std::make_shared<Races::RaceResults>();
+                results->UpdateBestTimes(61.25f, 1);
+                Races::RaceResults::SaveRecord(kTrackId, results);
+                next = frame + ScreenFingers::TapObject(gui, visual->MapButton()->transform()) + 10;
+                phase = Phase::CloseUp;
+                break;
+            }
+            return RunExitCode::Ok;
+        }
+        if (phase != Phase::CloseUp || !Idle("STADIUM_CLOSE_UP_POPUP")) return RunExitCode::Ok;
+        if (!pictured) {
+            pictured = true;
+            next = frame + 40;  // the panels have slid in and the backdrop faded in
+            return RunExitCode::Ok;
+        }
+        shown = TakePicture();
+        const ShownTexts texts = ShownTexts::Find();
+        faults = SceneFaults::Find(texts);
+        const auto controls = ScreenControls::Find();
+        // The close-up's backdrop hides what lies behind it: a text the GUI camera sees beyond it is not shown.
+        auto* popup = dynamic_cast<StadiumCloseUpPopupView*>(Tamsel::Flow::FlowManager::Instance()->CurrentView());
+        const Engine::Renderer* backdrop = popup != nullptr && popup->UIManager() != nullptr
+                                               ? popup->UIManager()->m_BackgroundRenderer.get()
+                                               : nullptr;
+        const ScreenBox backdropBox = backdrop != nullptr ? ScreenBoxOf(*backdrop) : ScreenBox{};
+        auto depth = [gui](const Engine::GameObject* object) {
+            return gui->WorldToScreenPoint(object->transform()->position()).z;
+        };
+        for (const ShownText& text : texts.shown) {
+            if (text.text == "0:01.25" || text.text == "1:01.25") bestTime = text.text;
+            if (text.text != "BACK") continue;
+            const bool behind = backdrop != nullptr && backdrop->enabled() &&
+                                ScreenBox::Overlap(backdropBox, text.box).Area() >= text.box.Area() &&
+                                depth(text.object) > depth(backdrop->gameObject());
+            if (!behind) backs.push_back(text.path);
+        }
+        for (const std::string& path : Faceless(controls, "StadiumCloseUpPopup/")) faceless.push_back(path);
+        phase = Phase::Done;
+        Engine::Application::Quit();
+        return RunExitCode::Ok;
+    }
+};
+
+TEST_F(SceneGallery, AnOwnTracksCloseUpShowsItsBestTimeClearOfItsLapsAndEachButtonOnAFaceWithItsLabel) {
+    const fs::path data = dataDir() / "own-track-close-up";
+    OwnTrackCloseUp::WriteTrack(data);
+    const bool development = Engine::Application::isDevelopmentBuild();
+    Engine::Application::setIsDevelopmentBuild(false);  // a release build's picture
+    RunnerOptions options;
+    options.scene = "STADIUM";
+    options.frames = 60 * 30;
+    options.screen = {1280, 720};
+    options.dataDir = data.string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    std::ostringstream out;
+    std::ostringstream log;
+    HeadlessRunner runner(options, {&out, &log, false});
+    auto drive = std::make_shared<OwnTrackCloseUp>();
+    RunnerStep step;
+    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    runner.AddStep(step);
+    EXPECT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+    Engine::Application::setIsDevelopmentBuild(development);
+    ASSERT_EQ(drive->phase, OwnTrackCloseUp::Phase::Done) << out.str() << log.str();
+    const char* dirVariable = std::getenv("RALLUX_GALLERY_DIR");
+    const fs::path galleryDir =
+        dirVariable != nullptr && *dirVariable != '\0' ? fs::path(dirVariable) : fs::current_path() / "gallery";
+    std::error_code made;
+    fs::create_directories(galleryDir, made);
+    EXPECT_TRUE(Engine::FileUtil::WriteAllAtomic(
+        galleryDir / "StadiumCloseUpPopup-own-track.png",
+        std::string_view(reinterpret_cast<const char*>(drive->shown.png.data()), drive->shown.png.size())));
+
+    EXPECT_EQ(drive->bestTime, "1:01.25") << "the best time for the track's one lap is shown";
+    Expect("StadiumCloseUpPopup", kCovering, drive->faults.coveringTexts, {});
+    Expect("StadiumCloseUpPopup", kBare, drive->faults.bareControls, {});
+    Expect("StadiumCloseUpPopup", kSmall, drive->faults.smallTexts, {});
+    Expect("StadiumCloseUpPopup", "controls on no button face", drive->faceless, {});
+    ASSERT_EQ(drive->backs.size(), 1u) << ::testing::PrintToString(drive->backs);
+    EXPECT_TRUE(drive->backs.front().starts_with("StadiumCloseUpPopup/")) << drive->backs.front();
+}
+
+/// A puzzle opened as a returning player opens it (the main menu's challenge
+/// button, then the zone's puzzle button): once its intro has handed over to
+/// the builder camera, the puzzle's track and its gaps are in view, the start
+/// and the end piece among them.
+TEST_F(SceneGallery, APuzzleOpensWithItsTrackAndItsGapsInView) {
+    const fs::path data = dataDir() / "puzzle-opening";
+    const bool development = Engine::Application::isDevelopmentBuild();
+    Engine::Application::setIsDevelopmentBuild(false);
+    {
+        // A first launch to the end of start-up: the player returns.
+        RunnerOptions first;
+        first.dataDir = data.string();
+        first.resourcesDir = EngineTesting::ResourcesDir();
+        first.stage = "ClosedCircuit";
+        first.players = 0;
+        first.frames = 30;
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(first, {&out, &log, false});
+        ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+    }
+    constexpr long kOpenedFrame = 2300;  // the intro's pan, finish line and tray are over
+    RunnerOptions options;
+    options.dataDir = data.string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {1280, 720};
+    options.inputFile = (EngineTesting::SourceDir() / "tests/app/scripts/ChallengeAccepted.json").string();
+    options.frames = kOpenedFrame;
+    std::ostringstream out;
+    std::ostringstream log;
+    HeadlessRunner runner(options, {&out, &log, false});
+    std::vector<std::string> faults;
+    std::string view;
+    Picture shown;
+    RunnerStep step;
+    step.afterFrame = [&](long frame) {
+        if (frame != kOpenedFrame) return RunExitCode::Ok;
+        view = ScreenFingers::TopViewKey();
+        shown = TakePicture();
+        faults = SubjectFaults("RXPuzzleScene");
+        const float width = static_cast<float>(Engine::Screen::width());
+        const float height = static_cast<float>(Engine::Screen::height());
+        for (const char* name : {"RaceStartX1_5", "EndPiece"}) {
+            const Engine::GameObject* piece = Engine::GameObject::Find(name);
+            ScreenBox box;
+            if (piece != nullptr)
+                for (const Engine::Renderer* renderer : piece->GetComponentsInChildren<Engine::Renderer>())
+                    if (renderer->enabled()) box.Add(ScreenBoxOf(*renderer));
+            const Engine::Vector2 middle((box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2);
+            if (box.Empty() || !ScreenBox{0, 0, width, height}.Contains(middle))
+                faults.push_back(std::string(name) + " is out of view");
+        }
+        return RunExitCode::Ok;
+    };
+    runner.AddStep(step);
+    EXPECT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+    Engine::Application::setIsDevelopmentBuild(development);
+    ASSERT_EQ(view, "PUZZLE_SCENE") << out.str();
+    const char* dirVariable = std::getenv("RALLUX_GALLERY_DIR");
+    const fs::path galleryDir =
+        dirVariable != nullptr && *dirVariable != '\0' ? fs::path(dirVariable) : fs::current_path() / "gallery";
+    std::error_code made;
+    fs::create_directories(galleryDir, made);
+    EXPECT_TRUE(Engine::FileUtil::WriteAllAtomic(
+        galleryDir / "RXPuzzleScene-opened.png",
+        std::string_view(reinterpret_cast<const char*>(shown.png.data()), shown.png.size())));
+    Expect("RXPuzzleScene", kSubject, faults, {});
 }
 
 /// The main screens run as the notch phone (its cutout on the left, its safe

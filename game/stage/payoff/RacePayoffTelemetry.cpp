@@ -35,9 +35,11 @@ void RacePayoffTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameter
         GameStatus::IsInstanceNull() ? std::string() : GameStatus::Instance()->SelectedStageId();
     const bool isGameTrack = sharing != nullptr && sharing->GetDataById(stageId) != nullptr;
     const auto* race = FindTelemetryTracker<RaceTelemetryTracker>();
-    Telemetry::CloseNextScreen(
-        std::to_string(Properties::GetIntPropertyValue(Properties::eCustomUserProperties::TOTAL_NB_RACE_STARTED)),
-        isGameTrack ? "game" : "user", ActionText(SelectedAction()), BoolText(race != nullptr && race->DidShareMap));
+    Telemetry::CloseNextScreen({.race_number = std::to_string(Properties::GetIntPropertyValue(
+                                    Properties::eCustomUserProperties::TOTAL_NB_RACE_STARTED)),
+                                .race_type = isGameTrack ? "game" : "user",
+                                .exit_reason = std::string(ActionText(SelectedAction())),
+                                .share_track_tapped = std::string(BoolText(race != nullptr && race->DidShareMap))});
 }
 
 }  // namespace Tamsel::Racing
