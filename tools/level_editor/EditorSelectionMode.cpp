@@ -15,6 +15,7 @@
 
 namespace Tamsel::Racing::LevelEditor {
 
+EditorSelectionMode::EditorSelectionMode() = default;
 EditorSelectionMode::~EditorSelectionMode() = default;
 
 void EditorSelectionMode::Initialize() {

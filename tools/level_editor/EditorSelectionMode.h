@@ -32,6 +32,7 @@ public:
     /// The height the mode's collider adds to the grid handler's.
     static constexpr float EXTRA_COLLIDER_HEIGHT = 5.0f;
 
+    EditorSelectionMode();
     ~EditorSelectionMode() override;
 
     /// Finds the grid-object manager and the grid handler among the racing services.

@@ -57,7 +57,9 @@ TEST_F(LevelEditorFilesTest, OnlyPlainNamesBecomeFilesInsideTheFolder) {
         EXPECT_EQ(LevelEditorFiles::IsSafeMapName(c.name), c.safe);
         const std::optional<fs::path> path = LevelEditorFiles::MapPath(LevelEditorFiles::PUZZLES_FOLDER, c.name);
         EXPECT_EQ(path.has_value(), c.safe);
-        if (path) EXPECT_TRUE(Engine::FileUtil::IsReallyInside(*path, folder));
+        if (path) {
+            EXPECT_TRUE(Engine::FileUtil::IsReallyInside(*path, folder));
+        }
     }
     EXPECT_FALSE(LevelEditorFiles::IsSafeMapName(std::string(LevelEditorFiles::MAX_NAME_LENGTH + 1, 'a')));
 }
