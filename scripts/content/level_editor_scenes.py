@@ -73,8 +73,8 @@ def input_field(name, placeholder, position, size=(90, 36), anchor=(0.5, 0.5)):
                                     "raycastTarget": False}}])
     return obj(name, [rect(size, position, anchor), {"type": "Image", "fields": {"color": WHITE}},
                       {"type": "InputField", "fields": {"m_TargetGraphic": ref("", "Image"),
-                                                        "m_TextComponent": ref("Text", "Text"),
-                                                        "m_Placeholder": ref("Placeholder", "Text")}}],
+                                                        "m_TextComponent": ref("./Text", "Text"),
+                                                        "m_Placeholder": ref("./Placeholder", "Text")}}],
                [placeholder_text, typed])
 
 
@@ -124,14 +124,14 @@ def marker(name, x):
 def puzzle_editor():
     top = (0.5, 1)
     bar_children = [
-        obj("FileSlot", [rect((300, 40), (-470, -30), top)], [
+        obj("FileSlot", [rect((300, 40), (-470, -75), top)], [
             {"name": "LevelLoadComboBox", "template": "Templates/LevelEditor/ComboBox"}]),
-        button("SaveButton", "Save", (-250, -30), (90, 40), top),
-        button("ResetButton", "Reset", (-150, -30), (90, 40), top),
-        button("DeleteButton", "Delete", (-50, -30), (90, 40), top),
-        button("UndoButton", "Undo", (50, -30), (90, 40), top),
-        button("TestLevelButton", "Test", (150, -30), (90, 40), top),
-        button("BackButton", "Back", (250, -30), (90, 40), top),
+        button("SaveButton", "Save", (-250, -75), (90, 40), top),
+        button("ResetButton", "Reset", (-150, -75), (90, 40), top),
+        button("DeleteButton", "Delete", (-50, -75), (90, 40), top),
+        button("UndoButton", "Undo", (50, -75), (90, 40), top),
+        button("TestLevelButton", "Test", (150, -75), (90, 40), top),
+        button("BackButton", "Back", (250, -75), (90, 40), top),
     ]
     bottom = (0.5, 0)
     modes = []
@@ -139,7 +139,7 @@ def puzzle_editor():
                                           ("GridBoundsButton", "Bounds"), ("TopDownCameraButton", "Top"))):
         modes += pair(name, text, (-300 + index * 130, 30), bottom)
     data_panel = obj("CurrentLevelDataPanel", [
-        rect((230, 120), (130, -130), (0, 1)), {"type": "Image", "fields": {"color": list(BAR)}},
+        rect((230, 120), (130, -180), (0, 1)), {"type": "Image", "fields": {"color": list(BAR)}},
         {"type": EDITOR + "LevelEditorCurrentPuzzleDataPanel", "fields": {
             "m_ChapterNumberInputField": ref(PANELS + "/CurrentLevelDataPanel/ChapterField", "InputField"),
             "m_ChallengeNumberInputField": ref(PANELS + "/CurrentLevelDataPanel/ChallengeField", "InputField")}}], [
@@ -147,12 +147,12 @@ def puzzle_editor():
         input_field("ChapterField", "Chapter", (-55, 0)),
         input_field("ChallengeField", "Challenge", (55, 0)),
         text_node("FileName", "CHAPTER<nn>_<mm>", 13, (220, 22), (0, -40), color=WHITE)])
-    tutorial = obj("TutorialPanel", [rect((230, 120), (-130, -130), (1, 1)),
+    tutorial = obj("TutorialPanel", [rect((230, 120), (-130, -180), (1, 1)),
                                      {"type": "Image", "fields": {"color": list(BAR)}}], [
         text_node("Title", "Tutorial", 16, (220, 26), (0, 40), color=WHITE),
-        button("CarSpawnON", "Car spawn ON", (-55, 0), (105, 34), color=ON_COLOUR),
-        button("CarSpawnOFF", "Car spawn OFF", (-55, 0), (105, 34), color=OFF_COLOUR),
-        button("CameraButton", "Keep camera", (-55, -40), (105, 34)),
+        button("CarSpawnON", "Spawn ON", (-55, 0), (105, 34), color=ON_COLOUR),
+        button("CarSpawnOFF", "Spawn OFF", (-55, 0), (105, 34), color=OFF_COLOUR),
+        button("CameraButton", "Camera", (-55, -40), (105, 34)),
         button("VOButton", "Voice-overs", (55, -40), (105, 34))])
     vo_path = PANELS + "/TutorialVOsPanel"
     vo_panel = obj("TutorialVOsPanel", [
@@ -175,7 +175,7 @@ def puzzle_editor():
         text_node("Message", "The map was not saved: see the log.", 20, (500, 60), (0, 25), color=WHITE),
         button("Close", "OK", (0, -45), (140, 40))], active=False)
     panels = obj("EditorPanels", [stretch()], [
-        obj("TopBar", [rect((1280, 60), (0, -30), top), {"type": "Image", "fields": {"color": list(BAR)}}]),
+        obj("TopBar", [rect((1280, 60), (0, -75), top), {"type": "Image", "fields": {"color": list(BAR)}}]),
         *bar_children, data_panel, tutorial, vo_panel,
         three_button_panel("ConfirmLoadPanel", "LevelEditorConfirmLoadPanel", "Load another file?",
                            [("m_ToLoadFileText", "ToLoadFile")], "Save, load", "Load"),
@@ -238,7 +238,7 @@ def puzzle_editor():
         "m_PuzzleSelectionMode": ref(ROOT + "/Modes", EDITOR + "PuzzleSelectionMode"),
         "m_TutorialSelectionMode": ref(ROOT + "/Modes", EDITOR + "TutorialSelectionMode")}}],
         "children": [{"name": "EventSystem", "template": "Templates/UI/Canvas/EventSystem"}, canvas, modes_node]}
-    return {"roots": [root]}
+    return {"roots": [resolve_refs(root)]}
 
 
 def auto_run_solver():
@@ -251,6 +251,30 @@ def auto_run_solver():
                                                                         "referenceResolution": [1280, 720]}}], [
                          obj("Background", [stretch(), {"type": "Image", "fields": {"color": list(BAR)}}]),
                          text_node("Message", "Solving every puzzle...", 28, (800, 60), (0, 0), color=WHITE)])]}]}
+
+
+def resolve_refs(node, parent=""):
+    """A scene names objects by their paths from the root: "" (the object itself) and "./child" become them."""
+    path = node["name"] if not parent else parent + "/" + node["name"]
+
+    def fix(value):
+        if isinstance(value, dict):
+            if "ref" in value and isinstance(value["ref"], str):
+                if value["ref"] == "":
+                    value["ref"] = path
+                elif value["ref"].startswith("./"):
+                    value["ref"] = path + "/" + value["ref"][2:]
+            for item in value.values():
+                fix(item)
+        elif isinstance(value, list):
+            for item in value:
+                fix(item)
+
+    for component in node.get("components", []):
+        fix(component)
+    for child in node.get("children", []):
+        resolve_refs(child, path)
+    return node
 
 
 def write(root=RESOURCES):

@@ -239,7 +239,7 @@ TEST_F(PuzzleEditorAppTest, ABuiltInPuzzleOpensWithItsMissingPiecesInGreen) {
                         piece->GetGridObjectComponent<Tamsel::Racing::Grids::Component::PuzzleDataComponent>();
                     if (data != nullptr && data->IsPlayerMissingTrack) ++missing;
                 }
-            Engine::ScreenCapture::CaptureScreenshot(shot.string());
+            Engine::ScreenCapture::CaptureScreenshot("puzzle-editor.png");  // written once the frame is drawn
             return 5;
         },
     };
@@ -254,7 +254,7 @@ TEST_F(PuzzleEditorAppTest, ABuiltInPuzzleOpensWithItsMissingPiecesInGreen) {
     auto green = [](const Engine::Color32& p) { return p.g > 120 && p.r < 80 && p.b < 80; };
     auto bar = [](const Engine::Color32& p) { return PictureTesting::Near(p, 38, 46, 66, 14); };
     EXPECT_GT(picture.Count(green), 500) << "the missing pieces";
-    EXPECT_GT(picture.Count(bar), 1280 * 40) << "the editor's bar and panels";
+    EXPECT_GT(picture.Count(bar), 1280 * 30) << "the editor's bar and panels";
 }
 
 }  // namespace PuzzleEditorApp

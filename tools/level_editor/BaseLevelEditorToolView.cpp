@@ -35,10 +35,8 @@ void BaseLevelEditorToolView::InitializeView() {
 
     if (Engine::Canvas* canvas = m_Canvas.get()) {
         const DynamicCameraHandler* handler = BuilderCameraHandler();
-        if (Engine::Camera* camera = handler != nullptr ? handler->MainCamera() : nullptr) {
-            canvas->worldCamera = camera;
-            canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
-        }
+        // The scene's render mode stays: an overlay canvas draws over the builder whatever the camera culls.
+        if (Engine::Camera* camera = handler != nullptr ? handler->MainCamera() : nullptr) canvas->worldCamera = camera;
         canvas->planeDistance = CANVAS_PLANE_DISTANCE;
     }
 

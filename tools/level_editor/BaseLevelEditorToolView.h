@@ -15,6 +15,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
 #include "tools/level_editor/ComboBoxItem.h"
+#include "tools/level_editor/LevelEditorSaveHandler.h"
 
 namespace Engine {
 class Canvas;
@@ -24,7 +25,6 @@ namespace Tamsel::Racing::LevelEditor {
 
 class BaseLevelEditorUIController;
 class GridBoundsEditMode;
-class LevelEditorSaveHandler;
 class TopDownCameraMode;
 
 class BaseLevelEditorToolView : public Flow::View {

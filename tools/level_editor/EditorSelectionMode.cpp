@@ -30,7 +30,10 @@ void EditorSelectionMode::CleanUp() {
 }
 
 void EditorSelectionMode::EnableMode() {
-    if (m_GridObjectManager != nullptr) m_GridObjectManager->setEnabled(false);
+    if (m_GridObjectManager != nullptr) {
+        m_GridObjectManager->setEnabled(false);
+        m_GridObjectManager->SetDisableTouches(true);
+    }
     if (!m_BoxCollider) {
         auto* collider = gameObject()->AddComponent<Engine::BoxCollider>();
         if (const Engine::BoxCollider* grid = m_GridHandler != nullptr ? m_GridHandler->GridCollider() : nullptr) {
@@ -51,7 +54,10 @@ void EditorSelectionMode::EnableMode() {
 }
 
 void EditorSelectionMode::DisableMode() {
-    if (m_GridObjectManager != nullptr) m_GridObjectManager->setEnabled(true);
+    if (m_GridObjectManager != nullptr) {
+        m_GridObjectManager->setEnabled(true);
+        m_GridObjectManager->SetDisableTouches(false);
+    }
     if (m_TouchableComponent) {
         m_TouchableComponent->UnregisterTouchComponent();
         m_TouchableComponent.reset();
