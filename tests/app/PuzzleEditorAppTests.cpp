@@ -31,12 +31,14 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/components/PuzzleDataComponent.h"
+#include "game/puzzles/PuzzleSolverScene.h"
 #include "tests/app/DriverStep.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
+#include "tools/level_editor/AutoRunSolver.h"
 #include "tools/level_editor/BaseEditorCurrentDataPanel.h"
 #include "tools/level_editor/LevelDesignEditorToolView.h"
 #include "tools/level_editor/LevelEditorThreeButtonPanel.h"
@@ -187,6 +189,8 @@ TEST_F(PuzzleEditorAppTest, ANewLevelIsEditedWithTheKeysAndSavedIntoTheEditorsFo
                 }
             return 0;
         },
+        [&] { return TapControl(panel + "TestLevelButton"); },
+        WaitFor("PUZZLE_SCENE"),
     };
     std::string summary;
     ASSERT_EQ(AppTesting::SecondLaunch(EditorRun(dataDir()), {AppTesting::DriverStep(driver)}, summary), 0) << summary;
@@ -206,6 +210,38 @@ TEST_F(PuzzleEditorAppTest, ANewLevelIsEditedWithTheKeysAndSavedIntoTheEditorsFo
     EXPECT_TRUE(deleteShownAfterSave) << "the saved file is listed now";
     EXPECT_EQ(reopenedChapter, "9");
     EXPECT_EQ(reopenedChallenge, "4");
+}
+
+// The debug menu's "Run AutoSolver": every puzzle of the catalogue is opened
+// in the editor and saved in turn, each with the solved puzzle that the
+// solver's one-shot command writes (which the built-in maps store).
+TEST_F(PuzzleEditorAppTest, TheAutoRunSolverSavesEveryBuiltInPuzzleWithItsSolution) {
+    auto driver = std::make_shared<Driver>();
+    driver->actions = {
+        [&] { return TapButton("Run AutoSolver"); },
+        [&] {
+            const auto* solver = Engine::FindObjectOfType<AutoRunSolver>();
+            return solver != nullptr && !solver->IsRunning() && !solver->SavedPuzzles().empty() ? 5L : -1L;
+        },
+    };
+    std::string summary;
+    Tamsel::Racing::RunnerOptions options = EditorRun(dataDir());
+    options.frames = 20000;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {AppTesting::DriverStep(driver)}, summary), 0) << summary;
+    ASSERT_TRUE(driver->Done()) << "stopped at step " << driver->index << "\n" << summary;
+    const std::vector<std::string> names = Tamsel::Racing::PuzzleSolverScene::BuiltInPuzzleNames();
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const auto saved = Engine::FileUtil::ReadAll(dataDir() / "LevelEditor" / "Puzzles" / (name + ".json"));
+        ASSERT_TRUE(saved.has_value());
+        const auto table = Tamsel::Json::TamselJson::JSONDecode(std::string_view(*saved));
+        const auto stored = Tamsel::Racing::PuzzleSolverScene::LoadBuiltInPuzzle(name);
+        ASSERT_TRUE(table.IsObject() && stored != nullptr);
+        const auto* solved = table.AsObject()->Find("SOLVED_PUZZLE");
+        ASSERT_NE(solved, nullptr);
+        EXPECT_EQ(*solved->TryString(), *stored->Find("SOLVED_PUZZLE")->TryString());
+    }
 }
 
 // A built-in puzzle opened from the file list without saving ("Load"), its

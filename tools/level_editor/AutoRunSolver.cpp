@@ -1,6 +1,7 @@
 #include "tools/level_editor/AutoRunSolver.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
@@ -17,6 +18,8 @@ AutoRunSolver::AutoRunSolver() = default;
 AutoRunSolver::~AutoRunSolver() = default;
 
 bool AutoRunSolver::Run() {
+    // Only a root object outlives the loads of the run.
+    transform()->SetParent(nullptr, false);
     Engine::Object::DontDestroyOnLoad(gameObject());
     m_SaveHandler = std::make_unique<PuzzleEditorSaveHandler>();
     m_SavedPuzzles.clear();
