@@ -247,7 +247,7 @@ TEST_F(PuzzleEditorAppTest, TheAutoRunSolverSavesEveryBuiltInPuzzleWithItsSoluti
 // A built-in puzzle opened from the file list without saving ("Load"), its
 // puzzle mode switched on with T: the shot shows the editor's bar and data
 // panel over the builder, the panel holds the map's numbers, and the missing
-// pieces are drawn green.
+// pieces are drawn green. Its back button leads home.
 TEST_F(PuzzleEditorAppTest, ABuiltInPuzzleOpensWithItsMissingPiecesInGreen) {
     auto driver = std::make_shared<Driver>();
     const std::string panel = "PuzzleEditorTool/Canvas/EditorPanels/";
@@ -278,6 +278,8 @@ TEST_F(PuzzleEditorAppTest, ABuiltInPuzzleOpensWithItsMissingPiecesInGreen) {
             Engine::ScreenCapture::CaptureScreenshot("puzzle-editor.png");  // written once the frame is drawn
             return 5;
         },
+        [&] { return TapControl(panel + "BackButton"); },
+        WaitFor("RX_MAIN_MENU"),
     };
     std::string summary;
     ASSERT_EQ(AppTesting::SecondLaunch(EditorRun(dataDir()), {AppTesting::DriverStep(driver)}, summary), 0) << summary;

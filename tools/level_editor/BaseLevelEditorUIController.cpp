@@ -200,9 +200,8 @@ void BaseLevelEditorUIController::OnResetButtonFired() {
 }
 
 void BaseLevelEditorUIController::OnBackButtonFired() {
-    if (Flow::FlowManager::IsInstanceNull()) return;
-    Flow::FlowManager::Instance()->TriggerAction(Actions::CLOSE);
-    Flow::FlowManager::Instance()->TriggerAction(Actions::CLOSE);
+    // The editor closes, then the builder (through its stage, so it cleans up as it leaves).
+    LeaveSceneFor(Actions::CLOSE, {});
 }
 
 void BaseLevelEditorUIController::OnDeleteButtonFired() {

@@ -26,6 +26,7 @@
 #include "game/tracks/validation/PuzzleRaceConfigurationManager.h"
 #include "tools/level_editor/AutoRunSolver.h"
 #include "tools/level_editor/LevelEditorFiles.h"
+#include "tools/level_editor/LevelEditorScene.h"
 #include "tools/level_editor/PuzzleEditorSaveHandler.h"
 #include "tools/level_editor/PuzzleSelectionMode.h"
 #include "tools/level_editor/TutorialSelectionMode.h"
@@ -229,8 +230,7 @@ void LevelEditorUIController::TestLevel() {
     Flow::ParameterDictionary parameters;
     if (std::optional<std::string> text = PuzzleEditorSaveHandler::FindMapText(id))
         parameters.insert_or_assign(std::string(Stage::CUSTOM_MAP_KEY), std::any(std::move(*text)));
-    if (!Flow::FlowManager::IsInstanceNull())
-        Flow::FlowManager::Instance()->TriggerAction(Actions::GO_TO_PUZZLE_SCENE, &parameters);
+    LeaveSceneFor(Actions::GO_TO_PUZZLE_SCENE, parameters);
 }
 
 void LevelEditorUIController::DescribeFields(Engine::FieldTable<LevelEditorUIController>& f) {

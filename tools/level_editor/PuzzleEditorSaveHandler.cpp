@@ -20,6 +20,7 @@
 #include "tools/level_editor/GridBoundsEditMode.h"
 #include "tools/level_editor/LevelDesignEditorToolView.h"
 #include "tools/level_editor/LevelEditorFiles.h"
+#include "tools/level_editor/LevelEditorScene.h"
 #include "tools/level_editor/PuzzleSelectionMode.h"
 
 namespace Tamsel::Racing::LevelEditor {
@@ -94,11 +95,10 @@ std::optional<std::string> PuzzleEditorSaveHandler::FindMapText(std::string_view
 
 void PuzzleEditorSaveHandler::OpenEditor(std::string_view fileId) {
     if (!GameStatus::IsInstanceNull()) GameStatus::Instance()->SetSelectedStageId(std::string(fileId));
-    if (Flow::FlowManager::IsInstanceNull()) return;
     Flow::ParameterDictionary parameters;
     if (std::optional<std::string> text = FindMapText(fileId))
         parameters.insert_or_assign(std::string(Stage::CUSTOM_MAP_KEY), std::any(std::move(*text)));
-    Flow::FlowManager::Instance()->TriggerAction(Actions::GO_TO_PUZZLE_EDITOR_TOOL, &parameters);
+    LeaveSceneFor(Actions::GO_TO_PUZZLE_EDITOR_TOOL, parameters);
 }
 
 void PuzzleEditorSaveHandler::Load(std::string_view fileId) {
