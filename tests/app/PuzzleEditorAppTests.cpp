@@ -2,12 +2,14 @@
 // the debug menu's button opens it over a fresh builder on a new level (the
 // delete button hidden, the data panel empty), the shortcut keys press the
 // visible button of a pair (U twice: ON, then OFF), a pick in the file list
-// with empty fields names the current file "New Level", and a save with a
+// with empty fields names the current file "New Level", a save without the
+// numbers shows the save-error panel and writes nothing, and a save with a
 // chapter and a challenge typed writes CHAPTER09_04 into the editors' folder,
 // after which the editor reopens on it with the delete button shown. A
 // built-in puzzle opened from the list shows its missing pieces in green.
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,7 +151,7 @@ TEST_F(PuzzleEditorAppTest, ANewLevelIsEditedWithTheKeysAndSavedIntoTheEditorsFo
     auto driver = std::make_shared<Driver>();
     bool deleteShownAtFirst = true, uiOnAfterOne = false, uiOffAfterTwo = false;
     std::string pickedCurrentFile, reopenedChapter, reopenedChallenge;
-    bool deleteShownAfterSave = false;
+    bool deleteShownAfterSave = false, saveErrorShown = false, saveErrorClosed = false;
     const std::string panel = "PuzzleEditorTool/Canvas/EditorPanels/";
     driver->actions = {
         [&] { return TapButton("Go to Puzzle\nEditor Tool"); },
@@ -174,7 +176,15 @@ TEST_F(PuzzleEditorAppTest, ANewLevelIsEditedWithTheKeysAndSavedIntoTheEditorsFo
             if (const Engine::Text* label = confirm->CurrentFileText()) pickedCurrentFile = label->text();
             return TapControl(panel + "ConfirmLoadPanel/Cancel");
         },
-        [&] { return TapControl(panel + "CurrentLevelDataPanel/ChapterField"); },
+        [&] { return TapControl(panel + "SaveButton"); },
+        [&] {
+            saveErrorShown = Active("SaveErrorPanel");
+            return TapControl(panel + "SaveErrorPanel/Close");
+        },
+        [&] {
+            saveErrorClosed = !Active("SaveErrorPanel");
+            return TapControl(panel + "CurrentLevelDataPanel/ChapterField");
+        },
         [&] { return Type("9"); },
         [&] { return TapControl(panel + "CurrentLevelDataPanel/ChallengeField"); },
         [&] { return Type("4"); },
@@ -199,8 +209,12 @@ TEST_F(PuzzleEditorAppTest, ANewLevelIsEditedWithTheKeysAndSavedIntoTheEditorsFo
     EXPECT_TRUE(uiOnAfterOne) << "U pressed the ON button";
     EXPECT_TRUE(uiOffAfterTwo) << "U again pressed the OFF button";
     EXPECT_EQ(pickedCurrentFile, "New Level");
+    EXPECT_TRUE(saveErrorShown) << "a save without numbers fails and says so";
+    EXPECT_TRUE(saveErrorClosed);
     const std::filesystem::path saved = dataDir() / "LevelEditor" / "Puzzles" / "CHAPTER09_04.json";
     ASSERT_TRUE(std::filesystem::is_regular_file(saved)) << summary;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saved.parent_path()), {}), 1)
+        << "the failed save wrote nothing";
     const auto text = Engine::FileUtil::ReadAll(saved);
     ASSERT_TRUE(text.has_value());
     const auto table = Tamsel::Json::TamselJson::JSONDecode(std::string_view(*text));
