@@ -82,7 +82,8 @@ void LevelDesignEditorToolView::InitializeView() {
 }
 
 void LevelDesignEditorToolView::OnGridObjectRegistered(GridObject* gridObject, bool /*hasReachedMaxInstances*/) {
-    if (gridObject == nullptr) return;
+    // The editor's own markers (the grid bounds) are no part of the map.
+    if (gridObject == nullptr || !gridObject->IsSavable()) return;
     PuzzlePieces::Register(gridObject);
 }
 
