@@ -44,6 +44,7 @@
 #include "tools/level_editor/BaseEditorCurrentDataPanel.h"
 #include "tools/level_editor/LevelDesignEditorToolView.h"
 #include "tools/level_editor/LevelEditorThreeButtonPanel.h"
+#include "tools/level_editor/TopDownCameraMode.h"
 
 namespace PuzzleEditorApp {
 
@@ -261,12 +262,14 @@ TEST_F(PuzzleEditorAppTest, TheAutoRunSolverSavesEveryBuiltInPuzzleWithItsSoluti
 // A built-in puzzle opened from the file list without saving ("Load"), its
 // puzzle mode switched on with T: the shot shows the editor's bar and data
 // panel over the builder, the panel holds the map's numbers, and the missing
-// pieces are drawn green. Its back button leads home.
+// pieces are drawn green. C and B switch the top-down camera and the
+// grid-bounds markers; its back button leads home.
 TEST_F(PuzzleEditorAppTest, ABuiltInPuzzleOpensWithItsMissingPiecesInGreen) {
     auto driver = std::make_shared<Driver>();
     const std::string panel = "PuzzleEditorTool/Canvas/EditorPanels/";
     std::string chapter, challenge;
     int missing = 0;
+    bool topDownOn = false, markersShown = false, topDownOffAgain = false;
     const std::filesystem::path shot = dataDir() / "puzzle-editor.png";
     driver->actions = {
         [&] { return TapButton("Go to Puzzle\nEditor Tool"); },
@@ -292,7 +295,19 @@ TEST_F(PuzzleEditorAppTest, ABuiltInPuzzleOpensWithItsMissingPiecesInGreen) {
             Engine::ScreenCapture::CaptureScreenshot("puzzle-editor.png");  // written once the frame is drawn
             return 5;
         },
-        [&] { return TapControl(panel + "BackButton"); },
+        [&] { return PressKey(Engine::KeyCode::C); },
+        [&] {
+            if (LevelDesignEditorToolView* view = Editor()) topDownOn = view->TopDownCamera()->IsModeEnabled();
+            return PressKey(Engine::KeyCode::B);
+        },
+        [&] {
+            markersShown = Active("FirstBoundsMarker") && Active("SecondBoundsMarker");
+            return PressKey(Engine::KeyCode::C);
+        },
+        [&] {
+            if (LevelDesignEditorToolView* view = Editor()) topDownOffAgain = !view->TopDownCamera()->IsModeEnabled();
+            return TapControl(panel + "BackButton");
+        },
         WaitFor("RX_MAIN_MENU"),
     };
     std::string summary;
@@ -301,6 +316,9 @@ TEST_F(PuzzleEditorAppTest, ABuiltInPuzzleOpensWithItsMissingPiecesInGreen) {
     EXPECT_EQ(chapter, "1");
     EXPECT_EQ(challenge, "1");
     EXPECT_GT(missing, 0);
+    EXPECT_TRUE(topDownOn) << "C switched the top-down camera on";
+    EXPECT_TRUE(markersShown) << "B showed the grid-bounds markers";
+    EXPECT_TRUE(topDownOffAgain) << "C again switched it off";
     const auto picture = PictureTesting::LoadPicture(shot, kWidth, kHeight);
     ASSERT_FALSE(picture.empty()) << summary;
     auto green = [](const Engine::Color32& p) { return p.g > 120 && p.r < 80 && p.b < 80; };
