@@ -90,6 +90,7 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
 #include "tools/debug/DebugButtonGridPlacer.h"
+#include "tools/level_editor/LevelEditorFiles.h"
 
 namespace Tamsel::Racing {
 
@@ -754,6 +755,9 @@ void HeadlessRunner::Prepare() {
     if (!m_Options.resourcesDir.empty()) options.resourcesDir = m_Options.resourcesDir;
     options.seed = m_Options.seed;
     Engine::Application::Initialize(options);
+    Tamsel::Racing::LevelEditor::LevelEditorFiles::SetFolder(
+        m_Options.levelEditorFolder.empty() ? fs::path()
+                                            : RunnerOutputPath(m_Options.levelEditorFolder).value_or(fs::path()));
     if (!m_Options.streamingAssets.empty())
         Engine::Application::setStreamingAssetsPath(m_Options.streamingAssets);
     else if (fs::is_directory(RALLUX_STREAMING_ASSETS_DIR))

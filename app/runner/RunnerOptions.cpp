@@ -263,6 +263,9 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_option("--solve-puzzles", solvePuzzles,
                    "Solve every built-in puzzle map and write each map's solved puzzle into FILE, then exit")
         ->default_str("none");
+    cli.add_option("--level-editor-folder", levelEditorFolder,
+                   "The folder the level editors save their maps in (a relative DIR goes in the data folder)")
+        ->default_str("<data>/LevelEditor");
     cli.add_option("--crawl", crawl,
                    "Crawl every screen a finger reaches, as a new and a returning player, into the folder OUT "
                    "(map.json, contact-sheet.png), then exit (4 on a dead end)")

@@ -79,10 +79,11 @@ struct RunnerOptions {
     bool listTracks = false;                // print the built-in tracks and stop
     bool refreshChallengeCatalogs = false;  // rebuild the challenge catalogs and progressions, then stop
     bool writeWorldwideRoster = false;      // write the world-track roster back into the resources, then stop
-    std::string solvePuzzles;  // solve every built-in puzzle into this file (map -> solved puzzle), then stop
-    std::string crawl;         // crawl every screen a finger reaches into this folder (map, contact sheet), then stop
-    int crawlScreens = 40;     // the crawl's bound of screens, from each start
-    int crawlTaps = 200;       // the crawl's bound of control taps, from each start
+    std::string solvePuzzles;       // solve every built-in puzzle into this file (map -> solved puzzle), then stop
+    std::string levelEditorFolder;  // where the level editors write their maps (empty: <data>/LevelEditor)
+    std::string crawl;      // crawl every screen a finger reaches into this folder (map, contact sheet), then stop
+    int crawlScreens = 40;  // the crawl's bound of screens, from each start
+    int crawlTaps = 200;    // the crawl's bound of control taps, from each start
     bool crawlSkipPlayed = false;        // the crawl leaves out the recorded visits of its rules
     std::vector<std::string> crawlPlay;  // further recorded visits (input files) the crawl plays and crawls on from
     std::uint32_t crawlPlaySeed = 1;     // ... with this seed

@@ -74,6 +74,10 @@ public:
     bool HasReachedMaxInstances(std::string_view itemId) const;
     /// Sets the item's limit for this map; it replaces the tier's product. Negative: unlimited.
     void SetItemMaxInstancesOverride(const std::string& itemId, int newMaxInstances);
+    /// Drops the item's limit for this map (the tier's product applies again).
+    void RemoveItemMaxInstancesOverride(const std::string& itemId) { m_MaxInstancesOverride.erase(itemId); }
+    /// Drops every item's limit for this map.
+    void ClearItemMaxInstancesOverrides() { m_MaxInstancesOverride.clear(); }
     const std::unordered_map<std::string, InstanceCount>& TrayItemInstances() const { return m_NumInstances; }
     const std::unordered_map<std::string, int>& TrayItemLimitsOverride() const { return m_MaxInstancesOverride; }
 

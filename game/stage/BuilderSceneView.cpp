@@ -4,6 +4,7 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/core/naming/ContentNames.h"
+#include "framework/core/utilities/DelayCall.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxContext.h"
@@ -96,6 +97,14 @@ void BuilderSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     if (BuilderModeContext* context = GetBuilderModeContext()) context->SetState(eBuilderModeStateID::START);
     PlayBuilderMusic();
     SendBuilderVisitTelemetry();
+    // A development tool opened over the builder (a level editor): its action, once the builder is up.
+    if (const std::string* tool = FindParameter<std::string>(parameters, ViewInputKeys::EDITOR_TOOL_PARAMETER_KEY);
+        tool != nullptr && !tool->empty()) {
+        std::string action = *tool;
+        Tamsel::Utilities::DelayCall::ByOneFrame([action] {
+            if (!Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->TriggerAction(action);
+        });
+    }
 }
 
 void BuilderSceneView::SendBuilderVisitTelemetry() {

@@ -406,7 +406,7 @@ void DebugMenuButtons::GoToSelectedMTStadiumMap() {
 
 void DebugMenuButtons::GoToTool(std::string_view action, bool clearSelectedStage) {
     Flow::FlowManager* flow = Flow::FlowManager::IsInstanceNull() ? nullptr : Flow::FlowManager::Instance();
-    // Seam: the editors', auto-solver's and screenshot tools' views; the level editors and capture tools bring them.
+    // Seam: the race, shared-track and screenshot tools' views; the other editors and capture tools bring them.
     if (flow == nullptr || flow->FindAction(flow->CurrentViewNode(), action) == nullptr) {
         Detamsel::LogWarningFormat(LOG_TAG, "\"{0}\" has no screen in this build; the menu stays.", action);
         return;
