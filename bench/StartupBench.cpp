@@ -3,7 +3,8 @@
 // (the loader, the shared libraries, the static initialisers and the
 // command line). Each iteration runs every step once, interleaved, so that
 // the machine's noise falls on all; the time reported is the run to the
-// splash, "ratio" is it over the floor, and the other counters say where
+// splash, "ratio" is it over the floor (the goal, "goal_ratio", is within 2
+// times the floor), and the other counters say where
 // the time goes:
 //   loader_ms        `rallux --help` less a bare process (/bin/true)
 //   registration_ms  `rallux --list-scenes` (the engine started, every type
@@ -135,6 +136,7 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
     state.counters["help_ms"] = ms(totals[1]);
     state.counters["splash_ms"] = ms(totals[kSplash]);
     state.counters["ratio"] = totals[1] > 0.0 ? totals[kSplash] / totals[1] : 0.0;
+    state.counters["goal_ratio"] = 2.0;
     state.counters["loader_ms"] = ms(totals[1] - totals[0]);
     state.counters["registration_ms"] = ms(totals[2] - totals[1]);
     state.counters["startup_ms"] = ms(totals[kSplash] - totals[2]);

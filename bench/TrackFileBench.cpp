@@ -139,7 +139,8 @@ BENCHMARK(BM_TrackFileLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The track file alone, both ways: the table built from the scene, encoded
 // and written whole, then read and decoded (what a save followed by a load
 // costs before any object is placed), beside writing and reading its bytes
-// whole and beside the general JSON library doing the same with them.
+// whole and beside the general JSON library doing the same with them. Its
+// goal (printed beside it as goal_ms) is under 1 ms on every run.
 void BM_TrackFileRoundTrip(benchmark::State& state) {
     TrackFileBenchScene scene = StartTrackFileBench();
     const TrackFileBenchBytes bytes = SavedTrackFileBenchBytes();
@@ -161,6 +162,8 @@ void BM_TrackFileRoundTrip(benchmark::State& state) {
               benchmark::DoNotOptimize(nlohmann::json::parse(Engine::FileUtil::ReadAll(bytes.anchorPath).value()));
           }}});
     if (!read) state.SkipWithError("the saved track did not read back");
+    // The goal: a save and a load of the full grid under 1 ms of CPU time.
+    state.counters["goal_ms"] = 1.0;
     state.SetItemsProcessed(state.iterations() * 300);
     scene.manager->DestroyAllRegisteredObjects();
     Engine::Application::Reset();

@@ -95,6 +95,11 @@ bool ResourceLeadsInside(const fs::path& file, std::string_view path) {
                                    file.string()));
     return false;
 }
+// The last part of a path's text (after its last slash).
+std::string_view ResourceFileNameOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
 // Whether `file` is a better choice than `best` for a path naming both.
 bool BetterChoice(const fs::path& file, const std::optional<fs::path>& best) {
     return !best || ExtensionRank(file) < ExtensionRank(*best) ||
@@ -232,8 +237,12 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
     if (!fs::is_directory(folder, ec)) return std::nullopt;
     std::optional<fs::path> best;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
         const fs::path& file = entry.path();
+        // A file named for the path is its stem, a dot and an extension: the
+        // other names of the folder are passed over before any further look.
+        const std::string_view name = ResourceFileNameOf(file.native());
+        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0 || name[stem.size()] != '.') continue;
+        if (!entry.is_regular_file(ec)) continue;
         if (file.stem().string() != stem || file.extension().empty()) continue;
         if (!ResourceLeadsInside(file, path)) continue;
         if (BetterChoice(file, best)) best = file;

@@ -222,10 +222,12 @@ void AnalyticsSdk::TrimPending() {
 
 void AnalyticsSdk::LoadState() {
     m_State = nlohmann::json::object();
+    m_SavedStateText.reset();
     if (const auto text = FileUtil::ReadAll(m_StatePath)) {
         nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
         if (parsed.is_object() && parsed.contains("userProperties") && parsed["userProperties"].is_object()) {
             m_State = std::move(parsed);
+            m_SavedStateText = *text;
         } else {
             Debug::LogError(std::string(LogTag) + "The saved user properties are unreadable; starting empty (" +
                             m_StatePath.string() + ").");
@@ -237,8 +239,16 @@ void AnalyticsSdk::LoadState() {
 
 void AnalyticsSdk::SaveState() {
     m_StateChanged = false;
+    std::string text = Text(m_State);
+    // The same properties set again (as every launch pushes them) leave the
+    // file as it is: no write and no flush to the disk.
+    if (m_SavedStateText == text) return;
     std::string error;
-    if (FileUtil::WriteAllAtomic(m_StatePath, Text(m_State), &error)) return;
+    if (FileUtil::WriteAllAtomic(m_StatePath, text, &error)) {
+        m_SavedStateText = std::move(text);
+        return;
+    }
+    m_SavedStateText.reset();
     Debug::LogError(std::string(LogTag) + "Cannot save the user properties: " + error);
 }
 

@@ -147,6 +147,9 @@ private:
     bool m_QueueOnDisk = false;
     std::filesystem::path m_StatePath;
     nlohmann::json m_State;
+    // The text the state file holds (as read or last written): a state saved
+    // again unchanged is not written again.
+    std::optional<std::string> m_SavedStateText;
     std::string m_ApiKey;
     std::optional<std::string> m_UserId;
     std::string m_ServerUrl;

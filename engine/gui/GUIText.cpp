@@ -1,15 +1,19 @@
 // The GUI's fonts (the skin's TrueType faces baked by Dear ImGui's font atlas
 // at the pixel sizes the styles ask for) and its text layout: rich-text runs,
 // word wrapping, alignment and clipping.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/Format.h"
@@ -31,9 +35,55 @@ constexpr std::uintmax_t kMaxFontFileBytes = 64u * 1024u * 1024u;
 // euro sign, arrows and the replacement character shown for bad UTF-8.
 const ImWchar kGUIGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0x2190, 0x2193, 0xFFFD, 0xFFFD, 0};
 
+// A font file's bytes, mapped read-only from the file: the atlas reads only
+// the tables and glyphs it bakes, so the rest of a large face is never read
+// in, nor copied.
+class FontFileBytes {
+public:
+    FontFileBytes() = default;
+    FontFileBytes(const FontFileBytes&) = delete;
+    FontFileBytes& operator=(const FontFileBytes&) = delete;
+    FontFileBytes(FontFileBytes&& other) noexcept { *this = std::move(other); }
+    FontFileBytes& operator=(FontFileBytes&& other) noexcept {
+        if (this != &other) {
+            clear();
+            std::swap(m_Bytes, other.m_Bytes);
+            std::swap(m_Size, other.m_Size);
+        }
+        return *this;
+    }
+    ~FontFileBytes() { clear(); }
+
+    /// The file mapped whole, or nothing when it cannot be opened or mapped.
+    static FontFileBytes Map(const std::string& path, std::size_t size) {
+        FontFileBytes bytes;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return bytes;
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (mapped == MAP_FAILED) return bytes;
+        bytes.m_Bytes = static_cast<unsigned char*>(mapped);
+        bytes.m_Size = size;
+        return bytes;
+    }
+
+    const unsigned char* data() const noexcept { return m_Bytes; }
+    std::size_t size() const noexcept { return m_Size; }
+    bool empty() const noexcept { return m_Size == 0; }
+    void clear() noexcept {
+        if (m_Bytes != nullptr) ::munmap(m_Bytes, m_Size);
+        m_Bytes = nullptr;
+        m_Size = 0;
+    }
+
+private:
+    unsigned char* m_Bytes = nullptr;
+    std::size_t m_Size = 0;
+};
+
 struct FontFace {
     std::string path;
-    std::vector<unsigned char> data;  // the file; empty when it could not be read
+    FontFileBytes data;  // the file; empty when it could not be read
 };
 
 struct FontStore {
@@ -50,24 +100,22 @@ FontStore& GUIFontStore() {
 }
 
 // TrueType and OpenType files start with one of these tags.
-bool LooksLikeFont(const std::vector<unsigned char>& data) {
+bool LooksLikeFont(const FontFileBytes& data) {
     if (data.size() < 12) return false;
     const unsigned char* d = data.data();
     const auto tag = [d](const char* t) { return std::memcmp(d, t, 4) == 0; };
     return (d[0] == 0 && d[1] == 1 && d[2] == 0 && d[3] == 0) || tag("true") || tag("OTTO") || tag("ttcf");
 }
 
-std::vector<unsigned char> ReadFontFile(const std::string& path) {
+FontFileBytes ReadFontFile(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0 || size > kMaxFontFileBytes) {
         Debug::LogError(Tamsel::Format("GUI: the font '{0}' cannot be read; the built-in font is used.", path));
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> data(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())) ||
-        !LooksLikeFont(data)) {
+    FontFileBytes data = FontFileBytes::Map(path, static_cast<std::size_t>(size));
+    if (data.empty() || !LooksLikeFont(data)) {
         Debug::LogError(Tamsel::Format("GUI: '{0}' is not a font file; the built-in font is used.", path));
         return {};
     }
@@ -80,7 +128,7 @@ void LoadFaces(FontStore& store, const GUISkin& skin) {
         FontFace& face = store.faces[i];
         if (store.facesLoaded && face.path == *paths[i]) continue;
         face.path = *paths[i];
-        face.data = face.path.empty() ? std::vector<unsigned char>{} : ReadFontFile(face.path);
+        face.data = face.path.empty() ? FontFileBytes() : ReadFontFile(face.path);
     }
     store.facesLoaded = true;
 }
@@ -96,8 +144,10 @@ ImFont* AddFont(FontStore& store, ImFontAtlas& atlas, int style, int size) {
     if (face->data.empty()) return atlas.AddFontDefault(&config);
     config.FontDataOwnedByAtlas = false;  // the store keeps the file
     std::snprintf(config.Name, sizeof(config.Name), "GUI %d %dpx", style, size);
-    return atlas.AddFontFromMemoryTTF(face->data.data(), static_cast<int>(face->data.size()), static_cast<float>(size),
-                                      &config, kGUIGlyphRanges);
+    // The atlas only reads the face (it neither owns nor changes it).
+    return atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(face->data.data()),
+                                      static_cast<int>(face->data.size()), static_cast<float>(size), &config,
+                                      kGUIGlyphRanges);
 }
 
 // Builds the atlas and copies it into the texture the rasteriser samples.

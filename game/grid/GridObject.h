@@ -99,6 +99,9 @@ public:
                             bool registerToManager);
     /// Every grid object is its own container.
     virtual GridObject* GetContainerGridObject() { return this; }
+    /// A stand-in dragged from the tray until the real object has loaded
+    /// (a ProxyGridObject): never saved with the track.
+    virtual bool IsProxy() const { return false; }
     /// Unregisters, leaves its tiles, cleans up its components.
     virtual void CleanUp();
 

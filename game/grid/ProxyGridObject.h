@@ -45,6 +45,7 @@ public:
     void OnSelected() override {}
     void OnDeselected() override {}
     void CleanUp() override;
+    bool IsProxy() const final { return true; }
 
 private:
     std::string m_ItemIdToLoad;

@@ -18,7 +18,6 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/GridObjectPlacement.h"
-#include "game/grid/ProxyGridObject.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/IGridStage.h"
 #include "game/grid/files/TrackFileComponents.h"
@@ -121,8 +120,9 @@ bool GridObjectSaveLoadHandler::IsGridObjectSavable(GridObject* gridObject) {
 }
 
 bool GridObjectSaveLoadHandler::IsGridObjectRecorded(GridObject* gridObject) {
-    return IsGridObjectSavable(gridObject) && dynamic_cast<ProxyGridObject*>(gridObject) == nullptr &&
-           !gridObject->IsVehicle();
+    // The stand-in's test is a virtual call: a failed downcast walks the
+    // whole class hierarchy, once for every object of a save.
+    return IsGridObjectSavable(gridObject) && !gridObject->IsProxy() && !gridObject->IsVehicle();
 }
 
 Json::JsonObjectPtr GridObjectSaveLoadHandler::GenerateGridObjectSaveData(GridObject* gridObject, const Grid* grid) {

@@ -151,17 +151,37 @@ struct GridObjectRecordKeys {
     std::vector<std::string> keys;
 };
 
-GridObjectRecordKeys RecordKeysOf(const std::vector<Engine::Ref<GridObject>>& list) {
+/// The recorded objects of a list and their keys; the cars of the list (no
+/// records, listed under "Vehicles") are added to `vehicles` on the same walk.
+GridObjectRecordKeys RecordKeysOf(const std::vector<Engine::Ref<GridObject>>& list,
+                                  std::vector<const GridObject*>& vehicles) {
     GridObjectRecordKeys records;
     records.objects.reserve(list.size());
     records.keys.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         GridObject* gridObject = list[i].get();
-        if (!GridObjectSaveLoadHandler::IsGridObjectRecorded(gridObject)) continue;
+        if (gridObject == nullptr) continue;
+        // As IsGridObjectRecorded has it: savable, no tray stand-in and no car.
+        if (gridObject->IsVehicle()) {
+            vehicles.push_back(gridObject);
+            continue;
+        }
+        if (!GridObjectSaveLoadHandler::IsGridObjectSavable(gridObject) || gridObject->IsProxy()) continue;
         records.objects.push_back(gridObject);
         records.keys.push_back(gridObject->ItemID() + std::to_string(i));
     }
     return records;
+}
+
+/// The "Vehicles" member: each car's item id, numbered in the order given.
+Json::JsonObjectPtr VehicleIdTable(const std::vector<const GridObject*>& vehicles) {
+    auto table = Json::MakeObject();
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        auto record = Json::MakeObject();
+        record->Set(GridSaveLoadHandler::VEHICLE_ITEM_ID_KEY, vehicles[i]->ItemID());
+        table->Set(std::to_string(i), record);
+    }
+    return table;
 }
 
 bool WriteGridObjectRecords(Json::JsonTextWriter& writer, const GridObjectRecordKeys& records, const Grid* grid) {
@@ -198,10 +218,11 @@ std::optional<std::string> GridSaveLoadHandler::GenerateSaveText() {
     const GridObjectManager* manager = RacingServices::Get<GridObjectManager>();
     const IGridStage* stage = RacingServices::Get<IGridStage>();
     static const std::vector<Engine::Ref<GridObject>> kNoGridObjects;
+    std::vector<const GridObject*> vehicles;
     const GridObjectRecordKeys snapping =
-        RecordKeysOf(manager != nullptr ? manager->SnappingGridObjects() : kNoGridObjects);
+        RecordKeysOf(manager != nullptr ? manager->SnappingGridObjects() : kNoGridObjects, vehicles);
     const GridObjectRecordKeys freeform =
-        RecordKeysOf(manager != nullptr ? manager->FreeformGridObjects() : kNoGridObjects);
+        RecordKeysOf(manager != nullptr ? manager->FreeformGridObjects() : kNoGridObjects, vehicles);
     std::vector<const Tile*> tiles;
     std::vector<std::string> tileKeys;
     if (grid != nullptr) {
@@ -233,7 +254,7 @@ std::optional<std::string> GridSaveLoadHandler::GenerateSaveText() {
         writer.WriteKey(GRID_IS_VALID_KEY);
         writer.WriteBool(stage != nullptr && stage->IsGridRaceValid());
         writer.WriteKey(VEHICLES_KEY);
-        written = written && writer.WriteObject(*GenerateVehicleIdList());
+        written = written && writer.WriteObject(*VehicleIdTable(vehicles));
         writer.WriteKey(TILES_KEY);
         writer.BeginObject();
         for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -244,7 +265,12 @@ std::optional<std::string> GridSaveLoadHandler::GenerateSaveText() {
             writer.WriteKey(TILE_IS_LOCKED_KEY);
             writer.WriteBool(tiles[i]->IsLocked());
             writer.WriteKey(TILE_TERRAIN_KEY);
-            writer.WriteText(Engine::EnumToString(tiles[i]->TerrainType()));
+            // The member's name (as EnumToString gives it) without a copy; a number when it has none.
+            const std::string_view terrain = Engine::EnumName(tiles[i]->TerrainType());
+            if (!terrain.empty())
+                writer.WriteText(terrain);
+            else
+                writer.WriteText(Engine::EnumToString(tiles[i]->TerrainType()));
             writer.EndObject();
         }
         writer.EndObject();
@@ -292,20 +318,14 @@ Json::JsonObjectPtr GridSaveLoadHandler::GenerateGridObjectDataList(const std::v
 
 Json::JsonObjectPtr GridSaveLoadHandler::GenerateVehicleIdList() {
     // The cars left on the track are the registered objects that carry a car's hub.
-    auto table = Json::MakeObject();
     const GridObjectManager* manager = RacingServices::Get<GridObjectManager>();
-    if (manager == nullptr) return table;
-    int index = 0;
-    for (const auto* list : {&manager->SnappingGridObjects(), &manager->FreeformGridObjects()}) {
-        for (const auto& ref : *list) {
-            GridObject* gridObject = ref.get();
-            if (gridObject == nullptr || !gridObject->IsVehicle()) continue;
-            auto record = Json::MakeObject();
-            record->Set(VEHICLE_ITEM_ID_KEY, gridObject->ItemID());
-            table->Set(std::to_string(index++), record);
-        }
-    }
-    return table;
+    std::vector<const GridObject*> vehicles;
+    if (manager != nullptr)
+        for (const auto* list : {&manager->SnappingGridObjects(), &manager->FreeformGridObjects()})
+            for (const auto& ref : *list)
+                if (const GridObject* gridObject = ref.get(); gridObject != nullptr && gridObject->IsVehicle())
+                    vehicles.push_back(gridObject);
+    return VehicleIdTable(vehicles);
 }
 
 Json::JsonObjectPtr GridSaveLoadHandler::GenerateTileDataList() {

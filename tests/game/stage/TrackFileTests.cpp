@@ -39,6 +39,7 @@
 #include "game/menus/TrackSharingManager.h"
 #include "game/stage/GameStageTypes.h"
 #include "tests/game/grid/GridTestScene.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -214,6 +215,28 @@ TEST_F(TrackFileTest, AFullGridSavedLoadedInAFreshSceneAndSavedAgainGivesTheSame
         EXPECT_EQ(Records(*first, member), Records(*second, member)) << member;
     for (const char* member : {"Tiles", "TrayItemsLimitsData", "GridBoundsData"})
         EXPECT_EQ(Member(*first, member), Member(*second, member)) << member;
+}
+
+// A shipped track, loaded and saved, gives the very bytes this writer has
+// always saved for it (kept beside this test), and those bytes read back in a
+// fresh scene save again unchanged.
+TEST_F(TrackFileTest, AShippedTrackSavesTheBytesItAlwaysSavedAndReadsBackToThem) {
+    const auto savedText = [] {
+        return Engine::FileUtil::ReadAll(FileSaveLoadHandler::GetDeviceFilePath(kTrackStageId).value()).value_or("");
+    };
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::LoadGridData("CHAPTER01_01")));
+    ASSERT_GT(manager->SnappingGridObjects().size(), 10u);
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(), eFileSaveResult::OK);
+    const std::string first = savedText();
+    const auto expected = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / "tests" / "game" / "stage" /
+                                                    "TrackFileSavedChapter.json");
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(first, *expected);
+
+    FreshScene();
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::LoadGridData(kTrackStageId)));
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(), eFileSaveResult::OK);
+    EXPECT_EQ(savedText(), first);
 }
 
 // The save writes the track's text straight from the scene: the very text of

@@ -7,6 +7,8 @@
 // call and the state goes on being saved; stale temporaries are swept.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -350,6 +352,40 @@ TEST_F(AnalyticsClientTest, TextThatIsNotUtf8IsRefusedAtTheCallAndStateSavesGoOn
         EXPECT_EQ(m_Logs->Count(LogType::Error), c.accepted ? 0u : 1u) << key;
         EXPECT_EQ(sdk.UserProperties().contains(key), c.accepted) << key;
     }
+}
+
+// Each launch pushes the same user properties again: the state file holding
+// them is left as it stands (not replaced, not flushed), and written again as
+// soon as a property changes.
+TEST_F(AnalyticsClientTest, TheStateFileIsWrittenOnlyWhenThePropertiesChange) {
+    const fs::path state = dataDir() / AnalyticsSdk::StateFileName;
+    const auto inode = [&state] {
+        struct stat status {};
+        return ::stat(state.c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    {
+        AnalyticsSdk first(dataDir());
+        first.Init("key");
+        first.SetUserProperties({{"LEVEL", "1"}, {"CAR", "red"}});
+        first.Update(0.0);
+    }
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t{0});
+    AnalyticsSdk sdk(dataDir());
+    sdk.Init("key");
+    sdk.SetUserProperties({{"LEVEL", "1"}, {"CAR", "red"}});
+    sdk.Update(0.0);
+    EXPECT_EQ(inode(), written) << "the same properties leave the file alone";
+    sdk.SetUserProperties({{"LEVEL", "2"}});
+    sdk.Update(1.0);
+    EXPECT_NE(inode(), written);
+    std::ifstream in(state);
+    EXPECT_EQ(nlohmann::json::parse(in)["userProperties"]["LEVEL"], "2");
+    sdk.SetUserProperties({{"LEVEL", "2"}});
+    const ino_t changed = inode();
+    sdk.Update(2.0);
+    EXPECT_EQ(inode(), changed);
+    EXPECT_FALSE(m_Logs->Contains(LogType::Error, "Cannot save"));
 }
 
 TEST_F(AnalyticsClientTest, StaleTemporariesOfTheClientsFilesAreSweptAtTheStart) {
