@@ -146,7 +146,7 @@ def puzzle_editor():
         text_node("Title", "Chapter / Challenge", 16, (220, 26), (0, 40), color=WHITE),
         input_field("ChapterField", "Chapter", (-55, 0)),
         input_field("ChallengeField", "Challenge", (55, 0)),
-        text_node("FileName", "CHAPTER<nn>_<mm>", 13, (220, 22), (0, -40), color=WHITE)])
+        text_node("FileName", "CHAPTER<nn>_<mm>", 16, (260, 26), (0, -40), color=WHITE)])
     tutorial = obj("TutorialPanel", [rect((230, 120), (-130, -180), (1, 1)),
                                      {"type": "Image", "fields": {"color": list(BAR)}}], [
         text_node("Title", "Tutorial", 16, (220, 26), (0, 40), color=WHITE),

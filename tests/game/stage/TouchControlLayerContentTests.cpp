@@ -2,6 +2,8 @@
 // drawn and hit-tested by the interface camera, which sees the GUI layer
 // only, so every touch control it holds (a collider beside a button, toggle,
 // slider or touch handler) must lie on that layer or no tap ever reaches it.
+// Grid objects are the exception: the builder's grid takes their touches
+// through its own world camera, in whatever scene holds them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,15 +41,17 @@ void Collect(const nlohmann::json& node, SceneFacts& facts) {
     if (components != node.end() && components->is_array()) {
         bool collider = false;
         bool receiver = false;
+        bool gridObject = false;
         for (const nlohmann::json& component : *components) {
             if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
             const std::string type = component["type"].get<std::string>();
             facts.hasCamera = facts.hasCamera || type == "Camera";
             collider = collider || type.find("Collider") != std::string::npos;
             receiver = receiver || IsTouchReceiver(type);
+            gridObject = gridObject || type == "Tamsel.Racing.GridObject";
         }
         const auto layer = node.find("layer");
-        if (collider && receiver && (layer == node.end() || *layer != kGuiLayer))
+        if (collider && receiver && !gridObject && (layer == node.end() || *layer != kGuiLayer))
             facts.misplacedControls.push_back(node.value("name", std::string("(unnamed)")));
     }
     for (const auto& [key, value] : node.items()) Collect(value, facts);
