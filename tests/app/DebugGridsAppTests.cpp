@@ -3,6 +3,7 @@
 // controls lie, the capture shows them there (and a run without --dev shows
 // none), and a scripted finger on a dumped cell presses it: the race's
 // tuning panel opens its tabs over the race.
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/runner/HeadlessRunner.h"
 #include "engine/FileUtil.h"
 #include "engine/math/Rect.h"
+#include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/TestPaths.h"
@@ -134,6 +136,50 @@ TEST_F(DebugGridsAppTest, EachModesGridDrawsItsEntriesInTheirCellsOnlyInADevelop
         ASSERT_FALSE(plain.empty());
         EXPECT_GT(Differing(dev, plain, *cell), 40) << "the entry is drawn in its cell";
     }
+}
+
+// The endless runner's grid over the run, as the shipped endless run replays in
+// a development run on a second launch: once the player's car runs, its
+// "Show Debug" cell stands at the top left, drawn in the skin's button face.
+TEST_F(DebugGridsAppTest, TheEndlessRunnersGridShowsItsPanelButtonOverTheRun) {
+    const std::filesystem::path script = EngineTesting::SourceDir() / "resources/Input/EndlessRun.json";
+    const auto text = Engine::FileUtil::ReadAll(script);
+    ASSERT_TRUE(text.has_value());
+    const long look = nlohmann::json::parse(*text)["moments"]["popup"].get<long>();
+    Tamsel::Racing::RunnerOptions options;
+    options.dataDir = dataDir().string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {kWidth, kHeight};
+    options.dpi = 640.0f;  // the recorded 320 x 180 screen's size in inches
+    options.seed = 6;
+    options.unlockCars = {"Quintrel"};
+    options.development = true;
+    options.inputFile = script.string();
+    options.frames = look;
+    options.guiDumps = {{look, "endless.json"}};
+    options.captures = {{look, "endless.png"}};
+    // The first launch's race marks the endless onboarding done; the recording plays it.
+    const auto forget = [this] {
+        const auto prefs = Engine::FileUtil::ReadAll(dataDir() / "prefs.json");
+        ASSERT_TRUE(prefs.has_value());
+        nlohmann::json values = nlohmann::json::parse(*prefs);
+        values["values"].erase("ENDLESS_RUNNER_FTUX_COMPLETE");
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(dataDir() / "prefs.json", values.dump(1) + "\n"));
+    };
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {}, summary, forget), 0) << summary;
+    const std::optional<Engine::Rect> show = Dumped("endless.json", "Show \nDebug");
+    ASSERT_TRUE(show.has_value()) << summary;
+    EXPECT_FLOAT_EQ(show->x, 0.0f);
+    EXPECT_FLOAT_EQ(show->y, 0.0f);
+    EXPECT_NEAR(show->width, static_cast<float>(kWidth) / 9.0f, 0.01f);
+    const PictureTesting::Picture shot = PictureTesting::LoadPicture(dataDir() / "endless.png");
+    ASSERT_FALSE(shot.empty());
+    int face = 0;
+    for (int py = static_cast<int>(show->y) + 4; py < static_cast<int>(show->y + show->height) - 4; ++py)
+        for (int px = static_cast<int>(show->x) + 4; px < static_cast<int>(show->x + show->width) - 4; ++px)
+            face += PictureTesting::Near(shot.At(px, kHeight - 1 - py), 61, 64, 71, 16) ? 1 : 0;
+    EXPECT_GT(face, static_cast<int>(show->width * show->height) / 8) << "the button is drawn in its cell";
 }
 
 // The main menu's grid shows the validated time's new-day panel at the left,

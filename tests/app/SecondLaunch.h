@@ -35,6 +35,7 @@ inline int SecondLaunch(Tamsel::Racing::RunnerOptions options, std::vector<Tamse
         first.inputFile.clear();
         first.captures.clear();
         first.sceneDumps.clear();
+        first.guiDumps.clear();
         std::ostringstream out, log;
         HeadlessRunner runner(first, {&out, &log, false});
         if (runner.Run() != Tamsel::Racing::RunExitCode::Ok) {
