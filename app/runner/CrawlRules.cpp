@@ -114,6 +114,21 @@ std::optional<CrawlRules> CrawlRules::Read(std::string& why) {
         start.seed = static_cast<std::uint32_t>(seed.get<std::uint64_t>());
         rules.m_PlayedStarts.push_back(std::move(start));
     }
+    // The screens on the way home that a returning player passes by a control of theirs.
+    const nlohmann::json ways = document.value("waysToStart", nlohmann::json::object());
+    if (!ways.is_object()) {
+        why = std::string(RESOURCE) + ".json: \"waysToStart\" must map views to a control and its reason";
+        return std::nullopt;
+    }
+    for (const auto& [view, way] : ways.items()) {
+        if (!way.is_object() || !way.value("control", nlohmann::json()).is_string() ||
+            way["control"].get<std::string>().empty() || !way.value("why", nlohmann::json()).is_string() ||
+            way["why"].get<std::string>().empty()) {
+            why = std::string(RESOURCE) + ".json: each \"waysToStart\" entry needs a \"control\" and a \"why\"";
+            return std::nullopt;
+        }
+        rules.m_WaysToStart[view] = way["control"].get<std::string>();
+    }
     return rules;
 }
 

@@ -55,6 +55,12 @@ public:
     bool HasNoWayBack(const std::string& start, const std::string& view) const {
         return m_NoWayBack.count(start + "/" + view) > 0;
     }
+    /// The control that moves a screen on the way home on towards the start
+    /// view (the landing page's play button), or null for any other view.
+    const std::string* WayToStart(const std::string& view) const {
+        const auto way = m_WaysToStart.find(view);
+        return way != m_WaysToStart.end() ? &way->second : nullptr;
+    }
     /// True when the logged line is one the rules expect of this host (a
     /// desktop is in no device table), which is no dead end.
     bool IsExpectedLog(const std::string& line) const;
@@ -65,8 +71,9 @@ private:
     std::vector<std::string> m_BackControls;
     std::map<std::string, std::vector<std::string>> m_Inert;
     std::map<std::string, std::vector<std::string>> m_TapLast;
-    std::map<std::string, std::string> m_NoWayBack;  // "start/view" -> why
-    std::vector<std::string> m_ExpectedLog;          // parts of the expected lines
+    std::map<std::string, std::string> m_NoWayBack;    // "start/view" -> why
+    std::map<std::string, std::string> m_WaysToStart;  // view -> the control that passes it
+    std::vector<std::string> m_ExpectedLog;            // parts of the expected lines
     std::vector<PlayedStart> m_PlayedStarts;
 };
 

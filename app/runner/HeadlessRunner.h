@@ -42,7 +42,7 @@ class HeadlessRunner {
 public:
     /// The frame start-up completes in with the shipped resources; a run of
     /// fewer frames ends before it (exit code 2).
-    static constexpr long START_UP_FRAMES = 28;
+    static constexpr long START_UP_FRAMES = 29;
 
     /// What main does: reads the command line (`args` without the program
     /// name), then runs. --help and command-line errors print and end there.

@@ -229,6 +229,14 @@ void ScreenCrawl::OnSettled() {
                 return;
             }
             if (!m_Played && view != m_Rules.StartView()) {
+                if (const std::string* way = m_Rules.WayToStart(view);
+                    way != nullptr && m_PassedOnWay.insert(view).second)
+                    for (const ScreenControl& control : TopControls())
+                        if (CrawlRules::Matches(control.path, *way)) {
+                            QueueTap(control);
+                            m_Then = Phase::Settling;
+                            return;
+                        }
                 if (m_Frame < kMostStart) return;
                 DeadEnd("start-up settled on " + (view.empty() ? std::string("no view") : view) + ", not on " +
                         m_Rules.StartView());

@@ -120,10 +120,11 @@ private:
     std::string m_Before;            // the fingerprint before it
     std::uint64_t m_PictureBefore = 0;
     std::string m_LastFingerprint;
-    std::string m_Leaving;               // the view the crawl is going back from
-    std::string m_BackFrom;              // the crawled view the crawl set out to go back from
-    std::string m_BackChain;             // the views off the path that back went through
-    std::set<std::string> m_PassedBack;  // every view a way back went through off the path
+    std::string m_Leaving;                // the view the crawl is going back from
+    std::string m_BackFrom;               // the crawled view the crawl set out to go back from
+    std::string m_BackChain;              // the views off the path that back went through
+    std::set<std::string> m_PassedBack;   // every view a way back went through off the path
+    std::set<std::string> m_PassedOnWay;  // the views on the way home passed by their rules' control
     int m_BackSteps = 0;
     std::string m_BackWith;  // the back control tapped, or "the back key"
     long m_StableFrames = 0;

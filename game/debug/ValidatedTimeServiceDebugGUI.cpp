@@ -58,22 +58,31 @@ const Engine::GUIStyle& ValidatedTimeServiceDebugGUI::ButtonGuiStyle() {
     return *m_ButtonGuiStyle;
 }
 
-void ValidatedTimeServiceDebugGUI::OnGUI() {
+void ValidatedTimeServiceDebugGUI::OnGUI() { DrawIn(m_Area); }
+
+void ValidatedTimeServiceDebugGUI::DrawIn(const Engine::Rect& area) {
     ValidatedTimeService* service = GetValidatedTimeService();
     if (service == nullptr) return;
+    const bool inArea = area.width > 0.0f && area.height > 0.0f;
+    if (inArea) Engine::GUILayout::BeginArea(area);
+    DrawPanel(*service);
+    if (inArea) Engine::GUILayout::EndArea();
+}
+
+void ValidatedTimeServiceDebugGUI::DrawPanel(ValidatedTimeService& service) {
     const Engine::GUILayoutOptions expand = {Engine::GUILayout::ExpandWidth(true),
                                              Engine::GUILayout::ExpandHeight(true)};
-    Engine::GUILayout::Box("LastNewDateTime: " + FormatDateTime(service->LastNewDayTime()), BoxGuiStyle(), expand);
-    Engine::GUILayout::Box("TimeUntilNextNewDay: " + FormatTimeSpan(service->GetTimeLeftUntilNewDay()), BoxGuiStyle(),
+    Engine::GUILayout::Box("LastNewDateTime: " + FormatDateTime(service.LastNewDayTime()), BoxGuiStyle(), expand);
+    Engine::GUILayout::Box("TimeUntilNextNewDay: " + FormatTimeSpan(service.GetTimeLeftUntilNewDay()), BoxGuiStyle(),
                            expand);
-    if (Engine::GUILayout::Button(std::string("IsAutoUpdating: ") + (service->IsAutoUpdating() ? "True" : "False"),
+    if (Engine::GUILayout::Button(std::string("IsAutoUpdating: ") + (service.IsAutoUpdating() ? "True" : "False"),
                                   ButtonGuiStyle()))
-        service->SetIsAutoUpdating(!service->IsAutoUpdating());
-    if (Engine::GUILayout::Button(std::string("ManualUpdate"), ButtonGuiStyle())) service->UpdateNewDayStatus(true);
+        service.SetIsAutoUpdating(!service.IsAutoUpdating());
+    if (Engine::GUILayout::Button(std::string("ManualUpdate"), ButtonGuiStyle())) service.UpdateNewDayStatus(true);
 }
 
 void ValidatedTimeServiceDebugGUI::DescribeFields(Engine::FieldTable<ValidatedTimeServiceDebugGUI>& fields) {
-    (void)fields;
+    fields.Field("m_Area", &ValidatedTimeServiceDebugGUI::m_Area);
 }
 
 }  // namespace Tamsel::Racing

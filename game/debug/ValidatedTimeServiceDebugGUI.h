@@ -1,7 +1,9 @@
 // The new-day clock panel of development builds: the validated-time
 // service's last new day and the time left until the next, its auto-update
 // switch and a manual new-day check, laid out top to bottom in the GUI pass.
-// Nothing is drawn while the service is not in the racing services.
+// Nothing is drawn while the service is not in the racing services. The
+// panel fills its area, the whole screen unless one is set (its boxes grow
+// to the room they are given).
 #pragma once
 
 #include <optional>
@@ -11,6 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/gui/GUIStyle.h"
+#include "engine/math/Rect.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/platform/TimeSpan.h"
 
@@ -31,7 +34,16 @@ public:
     /// carries a leading "-").
     static std::string FormatTimeSpan(const Platform::TimeSpan& span);
 
+    /// Draws the panel in its area (see SetArea).
     void OnGUI() override;
+    /// Draws the panel in the area given (an empty one is the whole screen),
+    /// for a host that draws it in its own pass.
+    void DrawIn(const Engine::Rect& area);
+
+    /// The screen rectangle (from the top left) the panel is laid out in; an
+    /// empty one is the whole screen.
+    void SetArea(const Engine::Rect& area) { m_Area = area; }
+    const Engine::Rect& Area() const { return m_Area; }
 
     /// The skin's box style at 5 % of the screen height (word-wrapped, bold, rich, white).
     const Engine::GUIStyle& BoxGuiStyle();
@@ -41,8 +53,11 @@ public:
     static void DescribeFields(Engine::FieldTable<ValidatedTimeServiceDebugGUI>& fields);
 
 private:
+    void DrawPanel(ValidatedTimeService& service);
+
     std::optional<Engine::GUIStyle> m_BoxGuiStyle;
     std::optional<Engine::GUIStyle> m_ButtonGuiStyle;
+    Engine::Rect m_Area;
 };
 
 }  // namespace Tamsel::Racing

@@ -25,6 +25,7 @@
 #include "framework/meta/ui/texts/TUIText.h"
 #include "framework/meta/ui/views/dialogs/DialogPromptView.h"
 #include "tests/app/AppDrive.h"
+#include "tests/app/LandingPagePass.h"
 #include "tests/app/NamedTaps.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
@@ -82,6 +83,11 @@ struct Drive : AppTesting::DriveRecord {
                 break;
             }
             case Phase::Leave:
+                // Offline the drawer never loads, so the landing page waits for its play button.
+                if (Engine::Transform* play = AppTesting::LandingPagePlayButton()) {
+                    next = frame + 10 + ScreenFingers::TapObject(ScreenFingers::GuiCamera(), play);
+                    break;
+                }
                 if (top == "RX_MAIN_MENU" && idle) {
                     phase = Phase::Done;
                     Engine::Application::Quit();
@@ -115,7 +121,7 @@ TEST_F(AdWarningAppTest, TheMessageBoxShowsTheWarningAndItsConfirmLeadsToTheMain
     const std::string summary = Launch(drive, "AdvertisementWarning");
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << summary.substr(0, 2000);
     EXPECT_EQ(drive->tops, (std::vector<std::string>{"ADVERTISEMENT_WARNING", "DIALOG_PROMPT", "ADVERTISEMENT_WARNING",
-                                                     "ADVERTISEMENT_INTRO", "RX_MAIN_MENU"}))
+                                                     "ADVERTISEMENT_INTRO", "LANDING_PAGE", "RX_MAIN_MENU"}))
         << summary.substr(0, 400);
     EXPECT_EQ(drive->message, "This game shows ads for other games. Your age helps us show the right ones.");
     EXPECT_EQ(drive->confirm, "Yes");
@@ -142,11 +148,12 @@ TEST_F(AdWarningAppTest, WithAdsOffTheWarningAndTheIntroAdGoStraightToTheMainMen
         drive->warn = false;
         const std::string summary = Launch(drive, scene);
         ASSERT_EQ(drive->phase, Drive::Phase::Done) << scene << "\n" << summary.substr(0, 2000);
-        // The warning goes on to the intro ad, the intro ad home; neither shows anything.
+        // The warning goes on to the intro ad, the intro ad home through the landing page; neither shows anything.
         const std::vector<std::string> expected =
             std::string(scene) == "AdvertisementWarning"
-                ? std::vector<std::string>{"ADVERTISEMENT_WARNING", "ADVERTISEMENT_INTRO", "RX_MAIN_MENU"}
-                : std::vector<std::string>{"ADVERTISEMENT_INTRO", "RX_MAIN_MENU"};
+                ? std::vector<std::string>{"ADVERTISEMENT_WARNING", "ADVERTISEMENT_INTRO", "LANDING_PAGE",
+                                           "RX_MAIN_MENU"}
+                : std::vector<std::string>{"ADVERTISEMENT_INTRO", "LANDING_PAGE", "RX_MAIN_MENU"};
         EXPECT_EQ(drive->tops, expected) << scene;
     }
 }

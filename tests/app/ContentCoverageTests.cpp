@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/runner/AppTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -239,7 +240,6 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Racing.UnderlineText", kNotPlaced},
     {"Tamsel.Racing.Utilities.LocalizedTextAllCaps", kNotPlaced},
     {"Tamsel.Racing.Utilities.StackableHelper", kNotPlaced},
-    {"Tamsel.Racing.ValidatedTimeServiceDebugGUI", kTool},
     {"Tamsel.Racing.VectorDebugger", kTool},
     {"Tamsel.Racing.VehicleParticleAttachedEventComponent", kNotPlaced},
     {"Tamsel.Racing.VehicleParticleEffect", kNotPlaced},
@@ -332,12 +332,10 @@ std::string CppName(const Engine::TypeInfo& type) {
 
 // The type arguments of every AddComponent<T>, GetOrAddComponent<T> and
 // MakeComponent<T> in a source text, of every SingletonComponent<T> (a
-// singleton adds itself when first asked for) and of every GridOf<T> (the
-// debug grids' placer adds those to the scenes its table names), by their
-// last identifier.
+// singleton adds itself when first asked for), by their last identifier.
 void CollectAddedTypes(const std::string& text, std::set<std::string>& out) {
     for (const std::string_view call : {std::string_view("AddComponent<"), std::string_view("MakeComponent<"),
-                                        std::string_view("SingletonComponent<"), std::string_view("GridOf<")}) {
+                                        std::string_view("SingletonComponent<")}) {
         for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size())) {
             const std::size_t begin = at + call.size();
             const std::size_t end = text.find_first_of(">(", begin);
@@ -359,6 +357,9 @@ TEST_F(ContentCoverageTest, EveryRegisteredComponentIsHeldByContentOrAddedByCode
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             CollectTypeValues(ReadText(entry.path()), names);
     }
+    // The debug grids' placer adds to each scene it names the grid type the document gives.
+    const nlohmann::json grids = nlohmann::json::parse(ReadText(source / "resources/Configs/DebugButtonGrids.json"));
+    for (const auto& [scene, type] : grids.items()) names.insert(type.get<std::string>());
     for (const std::string& name : names) {
         if (const Engine::TypeInfo* type = Engine::TypeRegistry::Find(name)) held.insert(type);
     }

@@ -25,9 +25,9 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 // The script's moments: the Home tab with the readout switched on, the
 // Engine Console, and the menu after the close button.
-constexpr long kHomeFrame = 598;
-constexpr long kConsoleFrame = 645;
-constexpr long kClosedFrame = 661;
+constexpr long kHomeFrame = 798;
+constexpr long kConsoleFrame = 845;
+constexpr long kClosedFrame = 861;
 
 class DashboardAppTest : public EngineTesting::EngineTest {};
 

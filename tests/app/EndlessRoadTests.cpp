@@ -1,5 +1,5 @@
 // The endless run as a returning player plays it through `rallux` at 320 x
-// 180 with seed 7 (a first launch has raced a track, so the main menu shows
+// 180 with seed 6 (a first launch has raced a track, so the main menu shows
 // every button; the endless onboarding is still to do: see
 // ForgetEndlessOnboarding) and the won car
 // Quintrel (`--unlock Quintrel`): the main menu's challenge button, the
@@ -62,6 +62,7 @@
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "tests/app/DriverStep.h"
 #include "tests/app/EndlessAutopilot.h"
+#include "tests/app/LandingPagePass.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
@@ -142,6 +143,7 @@ struct Drive {
     enum class Phase { Menu, Zone, Selection, Picked, Run, Score, Payoff, Done };
     Phase phase = Phase::Menu;
     long next = 0;
+    bool landingPassed = false;
     ScreenFingers::FingerRecording recording;
     Moments moments;
     std::vector<std::string> steps;  // the popups answered, by their shown manager
@@ -233,6 +235,11 @@ struct Drive {
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Menu: {
+                if (Engine::Transform* play = landingPassed ? nullptr : AppTesting::LandingPagePlayButton()) {
+                    landingPassed = true;
+                    next = frame + recording.Tap(frame, play) + 10;
+                    return RunExitCode::Ok;
+                }
                 auto* menu = TopViewAs<RXMainMenuView>();
                 const RXMainMenuContext* context = menu != nullptr ? menu->Context() : nullptr;
                 const MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
@@ -379,7 +386,7 @@ RunnerOptions Options(const std::filesystem::path& dataDir) {
     options.dataDir = dataDir.string();
     options.resourcesDir = EngineTesting::ResourcesDir();
     options.screen = {kWidth, kHeight};
-    options.seed = 7;
+    options.seed = 6;
     options.unlockCars = {std::string(Engine::EnumName(kTapped))};
     options.logLevel = std::getenv("ENDLESS_APP_LOG") != nullptr ? "log" : "warning";
     return options;
@@ -425,7 +432,7 @@ TEST_F(EndlessRoadTest, FromTheMainMenuThroughTheEndlessCarSelectionARunWithItsO
     RunnerStep step = AppTesting::DriverStep(drive);
     std::string summary;
     const auto forget = [this] { EndlessRoad::ForgetEndlessOnboarding(dataDir()); };
-    ASSERT_EQ(AppTesting::SecondLaunch(options, {step}, summary, forget), 0) << summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {step}, summary, forget, false), 0) << summary;
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << drive->Seen() << EndlessLines(summary);
     EXPECT_EQ(drive->steps, (std::vector<std::string>{"SwipeLeft", "SwipeRight", "AvoidObstacle", "UIGauge"}));
     EXPECT_TRUE(drive->onboardingSaved) << "ENDLESS_RUNNER_FTUX_COMPLETE once the onboarding is done";

@@ -679,13 +679,19 @@ TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashThroughTheIntroAndTheT
     EXPECT_NE(first.log.find("fps at level:0"), std::string::npos) << "measured from the first level" << first.log;
     EXPECT_EQ(otherErrors(first.log), 0u) << "the intro plays its clip" << first.log;
     EXPECT_EQ(first.log.find("[Warning]"), std::string::npos) << "a quiet run" << first.log;
-    // The next launch in the same data folder knows its tier and goes straight home after the intro.
+    // The next launch in the same data folder knows its tier and goes on after the intro to the
+    // landing page of the maker's other apps, whose play button leads home.
     const RunResult second = Run({"--frames", "500", "--log-level", "log", "--dev"});
     EXPECT_EQ(second.code, 0) << second.out << second.log;
-    EXPECT_NE(second.out.find("in scene 'RXMainMenu'"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("view 'LANDING_PAGE' is open"), std::string::npos) << second.out;
     EXPECT_EQ(second.log.find("fps at level:"), std::string::npos) << "not measured again" << second.log;
     EXPECT_EQ(otherErrors(second.log), 0u) << second.log;
-    EXPECT_EQ(second.log.find("[Warning]"), std::string::npos) << "a quiet run" << second.log;
+    // The tray's icons come from the network's content host, which a test machine does not reach.
+    std::size_t warnings = 0;
+    for (std::size_t at = second.log.find("[Warning]"); at != std::string::npos;
+         at = second.log.find("[Warning]", at + 1))
+        warnings += second.log.compare(at, 28, "[Warning] ContentProvider: h") == 0 ? 0 : 1;
+    EXPECT_EQ(warnings, 0u) << "a quiet run" << second.log;
 }
 
 // The pieces of road in the race scene of a dump, by their names.

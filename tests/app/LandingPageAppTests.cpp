@@ -55,7 +55,7 @@ TEST_F(LandingPageAppTest, ASecondLaunchShowsThePageWithTheTrayOpenAlongTheBotto
     options.captures = {{150, (dataDir() / "landing.png").string()}};
     auto driver = std::make_shared<LandedView>();
     std::string summary;
-    ASSERT_EQ(AppTesting::SecondLaunch(options, {AppTesting::DriverStep(driver)}, summary), 0) << summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {AppTesting::DriverStep(driver)}, summary, {}, false), 0) << summary;
     EXPECT_EQ(driver->view, "LANDING_PAGE") << summary;
     const Picture shot = LoadPicture(dataDir() / "landing.png", 1280, 720);
     ASSERT_FALSE(shot.empty());

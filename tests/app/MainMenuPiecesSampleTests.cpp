@@ -29,7 +29,7 @@ namespace MainMenuPieces {
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 constexpr float kPixelsPerUnit = 30.0f;
-constexpr int kLoadedFrame = 30;  // both showcase cars have loaded; the swap still waits
+constexpr int kLoadedFrame = 31;  // both showcase cars have loaded; the swap still waits
 constexpr int kSwappedFrame = 150;
 
 int PixelX(float worldX) { return static_cast<int>(std::floor(worldX * kPixelsPerUnit + kWidth / 2.0f)); }

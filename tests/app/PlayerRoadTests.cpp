@@ -64,6 +64,7 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/app/DriverStep.h"
+#include "tests/app/LandingPagePass.h"
 #include "tests/app/RaceSeats.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -121,6 +122,7 @@ struct Drive {
     Phase phase = Phase::Menu;
     long next = 0;
     long menuOpened = 0;
+    bool landingPassed = false;
     long builderOpened = 0;
     int pulls = 0;
     int waits = 0;
@@ -138,6 +140,11 @@ struct Drive {
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Menu:
+                if (Engine::Transform* play = landingPassed ? nullptr : AppTesting::LandingPagePlayButton()) {
+                    landingPassed = true;
+                    next = frame + recording.Tap(frame, play) + 10;
+                    return RunExitCode::Ok;
+                }
                 if (!ViewIdle("RX_MAIN_MENU")) return RunExitCode::Ok;
                 if (menuOpened == 0) {
                     menuOpened = frame;
@@ -365,7 +372,7 @@ TEST_F(PlayerRoadTest, FingersTakeThePlayerFromTheMenuThroughARaceBackToTheBuild
     std::vector<Tamsel::Racing::RunnerStep> steps;
     steps.push_back(std::move(step));
     std::string summary;
-    ASSERT_EQ(AppTesting::SecondLaunch(options, std::move(steps), summary), 0) << summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, std::move(steps), summary, {}, false), 0) << summary;
     EXPECT_TRUE(PlayerRoad::Follows(drive->views, PlayerRoad::kRoad)) << ::testing::PrintToString(drive->views);
     EXPECT_EQ(drive->phase, PlayerRoad::Drive::Phase::Done);
     EXPECT_EQ(PlayerRoad::ResultLines(summary).size(), 7u) << "one player and five computer cars:\n" << summary;

@@ -65,6 +65,7 @@
 #include "game/stadium_mode/MonsterTruckStadiumRunStates.h"
 #include "game/stage/MonsterTruckStadiumSceneView.h"
 #include "tests/app/DriverStep.h"
+#include "tests/app/LandingPagePass.h"
 #include "tests/app/NamedTaps.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/app/StadiumPictureColours.h"
@@ -218,6 +219,7 @@ struct Drive {
     enum class Phase { Menu, Zone, Selection, Chosen, Onboarding, Level, Crates, Outro, Payoff, Done };
     Phase phase = Phase::Menu;
     long next = 0;
+    bool landingPassed = false;
     long menuIdle = 0;
     ScreenFingers::FingerRecording recording;
     Moments moments;
@@ -257,6 +259,11 @@ struct Drive {
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Menu: {
+                if (Engine::Transform* play = landingPassed ? nullptr : AppTesting::LandingPagePlayButton()) {
+                    landingPassed = true;
+                    next = frame + AppTesting::TapByName(recording, frame, play) + 10;
+                    return RunExitCode::Ok;
+                }
                 const auto* menu = dynamic_cast<RXMainMenuView*>(TopView());
                 const RXMainMenuContext* context = menu != nullptr ? menu->Context() : nullptr;
                 const MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
@@ -484,7 +491,7 @@ TEST_F(StadiumVisitTest, AVisitFromTheChallengeZoneWinsTheFirstLevelAndPaysOneRe
     options.frames = kFrameLimit;
     RunnerStep step = AppTesting::DriverStep(drive);
     std::string summary;
-    ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(step)}, summary), 0) << summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(step)}, summary, {}, false), 0) << summary;
     std::string seen;
     for (const std::string& state : drive->states) seen += state + " ";
     ASSERT_EQ(drive->phase, Drive::Phase::Done)

@@ -124,7 +124,8 @@ TEST_F(StatisticsAppTest, ASelectionShownOnLaunchComesBackWithItsOverlayAtTheNex
         HeadlessRunner runner(options, {&out, &log, false});
         ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
     }
-    // The next launch, untouched: the overlay shows over the intro and the menu.
+    // The next launch, untouched: the overlay shows over the intro and the
+    // landing page that a returning player meets on the way home.
     options.inputFile.clear();
     options.frames = 600;
     auto titles = std::make_shared<std::map<long, std::string>>();
@@ -141,7 +142,7 @@ TEST_F(StatisticsAppTest, ASelectionShownOnLaunchComesBackWithItsOverlayAtTheNex
     HeadlessRunner runner(options, {&out, &log, false});
     runner.AddStep(std::move(step));
     ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
-    EXPECT_NE(out.str().find("view 'RX_MAIN_MENU' is open"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("view 'LANDING_PAGE' is open"), std::string::npos) << out.str();
     for (long frame : {100L, 300L, 600L}) EXPECT_EQ((*titles)[frame], "Vertices Count:") << "frame " << frame;
 }
 

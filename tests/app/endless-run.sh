@@ -16,8 +16,8 @@ frames=$(moment "$script" end) || exit 1
 rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
-    first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 7 --unlock Quintrel
-    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --dpi "${REPLAY_DPI:-160}" --seed 7 --unlock Quintrel --input "$script" --frames "$frames" \
+    first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 6 --unlock Quintrel
+    "$app" --resources "$resources" --screen "${REPLAY_SCREEN:-320x180}" --dpi "${REPLAY_DPI:-160}" --seed 6 --unlock Quintrel --input "$script" --frames "$frames" \
         --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
     grep -A1 '^rallux: the last endless run: ' "$work/$run.out" >"$work/$run.endless"
 done

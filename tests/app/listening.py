@@ -113,11 +113,17 @@ def moment(script, name):
 def check_menu(app, resources, work):
     data = os.path.join(work, "menu")
     first_launch(app, resources, data, "--seed", "7")
-    # The second launch plays the intro and measures the device's tier before the menu (about 570 frames).
-    run = Run(app, resources, data, ["--seed", "7", "--screen", "320x180", "--frames", "800"])
+    # The second launch plays the intro and measures the device's tier before the landing page of the
+    # maker's other apps, whose play button (tapped in frame 621) leads to the menu.
+    script = os.path.join(work, "landing-play.json")
+    with open(script, "w") as handle:
+        json.dump({"desktop": False, "frames": [
+            {"repeat": 620}, {"repeat": 3, "touches": [{"id": 0, "target": "LandingPage/PlayButton"}]},
+            {"touches": [{"id": 0, "target": "LandingPage/PlayButton", "phase": "Ended"}]}]}, handle)
+    run = Run(app, resources, data, ["--seed", "7", "--screen", "320x180", "--input", script, "--frames", "1000"])
     tracks = [(frame, track) for frame, track in run.music() if "Menu" in track]
     if not tracks:
-        fail("no menu music started in 800 frames:\n" + run.out)
+        fail("no menu music started in 1000 frames:\n" + run.out)
     start = tracks[0][0]
     level = run.rms(start + 30, start + 150)
     print("menu: '%s' from frame %d, level %.4f" % (tracks[0][1], start, level))
@@ -232,12 +238,12 @@ def check_voiceover(app, resources, work):
         fail("no voice-over line played whole: %s" % lines)
 
 
-def check_replay(app, resources, work, name, script, moment_name, unlock):
+def check_replay(app, resources, work, name, script, moment_name, unlock, seed):
     data = os.path.join(work, name)
     extra = ["--unlock", "Quintrel"] if unlock else []
-    first_launch(app, resources, data, "--seed", "7" if unlock else "3", *extra)
+    first_launch(app, resources, data, "--seed", seed, *extra)
     at = moment(script, moment_name)
-    run = Run(app, resources, data, ["--seed", "7" if unlock else "3", "--screen", "320x180", "--input", script,
+    run = Run(app, resources, data, ["--seed", seed, "--screen", "320x180", "--input", script,
                                      "--frames", str(at + 240), "--mute", "music"] + extra)
     level = run.rms(at, at + 240)
     print("%s: the effects' level after '%s' (frame %d): %.4f" % (name, moment_name, at, level))
@@ -290,10 +296,10 @@ def main():
             check_voiceover(app, resources, work)
         elif check == "endless":
             check_replay(app, resources, work, "endless run", os.path.join(resources, "Input/EndlessRun.json"),
-                         "popup", True)
+                         "popup", True, "6")
         elif check == "stadium":
             check_replay(app, resources, work, "stadium", os.path.join(resources, "Input/StadiumVisit.json"),
-                         "play", False)
+                         "play", False, "3")
         elif check == "pause":
             check_pause(app, resources, work)
         elif check == "muted":

@@ -1,7 +1,6 @@
 #include "tools/debug/DebugButtonGridPlacer.h"
 
-#include <functional>
-#include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -9,40 +8,25 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/content/TypeRegistry.h"
 #include "framework/core/logging/BuildInfo.h"
-#include "game/debug/RacingModeDebugButtons.h"
-#include "tools/debug/BuilderModeDebugButtons.h"
-#include "tools/debug/ChallengeZoneDebugButtons.h"
-#include "tools/debug/EndlessModeDebugButtons.h"
-#include "tools/debug/MainMenuDebugButtons.h"
-#include "tools/debug/PuzzleModeDebugButtons.h"
-#include "tools/debug/RaceChallengeDebugButtons.h"
-#include "tools/debug/SettingsDebugButtons.h"
+#include "game/debug/DebugButtonGrid.h"
 
 namespace Tamsel::Racing {
 
 namespace {
 
-using GridFactory = std::function<Engine::Behaviour*(Engine::GameObject*)>;
-
-template <typename T>
-GridFactory GridOf() {
-    return [](Engine::GameObject* node) -> Engine::Behaviour* { return node->AddComponent<T>(); };
-}
-
-// The grid sets by the names their types are registered under.
-const std::map<std::string, GridFactory, std::less<>>& GridSets() {
-    static const std::map<std::string, GridFactory, std::less<>> s_Sets = {
-        {"Tamsel.Racing.MainMenuDebugButtons", GridOf<MainMenuDebugButtons>()},
-        {"Tamsel.Racing.MainMenu.SettingsDebugButtons", GridOf<MainMenu::SettingsDebugButtons>()},
-        {"RXN.Debug.ChallengeZoneDebugButtons", GridOf<::RXN::Debug::ChallengeZoneDebugButtons>()},
-        {"Tamsel.Racing.BuilderModeDebugButtons", GridOf<BuilderModeDebugButtons>()},
-        {"Tamsel.Racing.PuzzleModeDebugButtons", GridOf<PuzzleModeDebugButtons>()},
-        {"Tamsel.Racing.RacingModeDebugButtons", GridOf<RacingModeDebugButtons>()},
-        {"Tamsel.Racing.RaceChallengeDebugButtons", GridOf<RaceChallengeDebugButtons>()},
-        {"Tamsel.Racing.EndlessModeDebugButtons", GridOf<EndlessModeDebugButtons>()},
-    };
-    return s_Sets;
+// A new component of the registered type the name gives, when that type is a
+// debug button grid that can be made; null (and the reason logged) else.
+std::unique_ptr<Engine::Component> MakeDebugGrid(const std::string& typeName) {
+    const Engine::TypeInfo* grid = Engine::TypeRegistry::Find<DebugButtonGrid>();
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Find(typeName);
+    if (grid == nullptr || type == nullptr || !type->IsA(*grid) || !type->CanCreate()) {
+        Engine::Debug::LogError("[DebugButtonGridPlacer] " + typeName + " is no debug button grid.");
+        return nullptr;
+    }
+    std::unique_ptr<Engine::Object> made = type->Create();
+    return std::unique_ptr<Engine::Component>(static_cast<Engine::Component*>(made.release()));
 }
 
 void PlaceOnLoad(Engine::Scene scene, Engine::LoadSceneMode) { DebugButtonGridPlacer::PlaceIn(scene); }
@@ -67,12 +51,10 @@ Engine::Behaviour* DebugButtonGridPlacer::PlaceIn(Engine::Scene scene) {
         Engine::Debug::LogError("[DebugButtonGridPlacer] The grid of " + scene.name() + " is not a type name.");
         return nullptr;
     }
-    const auto set = GridSets().find(entry->get<std::string>());
-    if (set == GridSets().end()) {
-        Engine::Debug::LogError("[DebugButtonGridPlacer] " + entry->get<std::string>() + " is no debug button grid.");
-        return nullptr;
-    }
-    return set->second(Engine::GameObject::Create(std::string(NODE_NAME), scene));
+    std::unique_ptr<Engine::Component> made = MakeDebugGrid(entry->get<std::string>());
+    if (!made) return nullptr;
+    Engine::GameObject* node = Engine::GameObject::Create(std::string(NODE_NAME), scene);
+    return static_cast<Engine::Behaviour*>(node->AddComponent(std::move(made)));
 }
 
 }  // namespace Tamsel::Racing

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/CrossPromoTypes.h"
+#include "framework/crosspromo/drawer/DrawerTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 #include "game/builder/GridTray.h"
@@ -34,20 +35,25 @@ namespace {
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
+// Where the way home stops in this program: the landing page of the maker's
+// other apps, whose drawer is not loaded here, waits for its play button.
+constexpr const char* kHome = "LANDING_PAGE";
+
 class TierCheckFlowTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGameStageTypes();
         Tamsel::Network::RegisterCrossPromoTypes();  // the ad warning and the intro ad on the way home
+        Tamsel::CrossPromo::RegisterDrawerTypes();   // and the landing page after them
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     }
     FlowManager& OpenTierCheck() {
         FlowManager& flow = *FlowManager::Instance();
         flow.Initialize("XML/Flow", "", "TIER_INITIALIZATION");
         flow.Launch();
-        for (int frame = 0;
-             frame < 60 && (flow.CurrentView() == nullptr || flow.CurrentView()->Key() != "RX_MAIN_MENU"); ++frame)
+        for (int frame = 0; frame < 60 && (flow.CurrentView() == nullptr || flow.CurrentView()->Key() != kHome);
+             ++frame)
             Frame();
         return flow;
     }
@@ -63,11 +69,11 @@ TEST_F(TierCheckFlowTest, AKnownTierGoesOnHome) {
     Engine::ScopedLogCapture log;
     FlowManager& flow = OpenTierCheck();
     ASSERT_NE(flow.CurrentView(), nullptr);
-    EXPECT_EQ(flow.CurrentView()->Key(), "RX_MAIN_MENU");
+    EXPECT_EQ(flow.CurrentView()->Key(), kHome);
     EXPECT_FALSE(Tiers::TierManager::IsInstanceNull()) << "the manager outlives its scene";
     EXPECT_FALSE(Tiers::TierManager::BenchmarkRequired());
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "does not have any performance scores!"));
-    // The main menu's ad moment, with ads off as shipped, reports its refusal to the ad console.
+    // An ad moment, with ads off as shipped, reports its refusal to the ad console.
     std::size_t errors = 0;
     for (const auto& entry : log->Entries())
         errors +=
@@ -85,7 +91,7 @@ TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesH
     // The check asks for the benchmark in the frame it opens in; the views that follow are watched.
     std::vector<std::string> views;
     bool sampledWithTheTrayOpen = false;
-    for (int frame = 0; frame < 900 && (views.empty() || views.back() != "RX_MAIN_MENU"); ++frame) {
+    for (int frame = 0; frame < 900 && (views.empty() || views.back() != kHome); ++frame) {
         Frame();
         const Tamsel::Flow::View* current = flow.CurrentView();
         if (current == nullptr) continue;
@@ -101,18 +107,18 @@ TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesH
 
     Frames(10);  // the benchmark scene has gone
     // Home through the ad warning (and the intro ad, which goes on within the frame it opens in), both passed
-    // at once with ads off.
+    // at once with ads off, to the landing page.
     ASSERT_GE(views.size(), 3u);
     EXPECT_EQ(views.front(), "BENCHMARK_SCENE");
     EXPECT_EQ(views[1], "ADVERTISEMENT_WARNING");
-    EXPECT_EQ(views.back(), "RX_MAIN_MENU");
+    EXPECT_EQ(views.back(), kHome);
     EXPECT_TRUE(sampledWithTheTrayOpen) << "the frames are sampled with the epic-pieces tray open";
     EXPECT_FALSE(Tiers::TierManager::BenchmarkRequired()) << "measured once";
     // The headless frame holds every level's target: the highest level passed and is kept.
     EXPECT_EQ(Tamsel::Saving::SaveManager::Instance()->Load(Tiers::TierMatrixBenchmark::BENCHMARK_LEVEL_SAVE_KEY, -1),
               Tiers::TierManager::NumBenchmarkLevels() - 1);
     // Over the whole run, the leaving benchmark scene included: its grid objects are cleaned up before they go.
-    // The main menu's ad moment, with ads off as shipped, reports its refusal to the ad console.
+    // An ad moment, with ads off as shipped, reports its refusal to the ad console.
     std::size_t errors = 0;
     for (const auto& entry : log->Entries())
         errors +=

@@ -24,12 +24,14 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"
 #include "game/grid/GridObject.h"
+#include "game/stage/initialization/StartupTypes.h"
 #include "game/stage/status/GameStatus.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/FlowActionRecorder.h"
 #include "tools/debug/BuilderModeDebugButtons.h"
 #include "tools/debug/ChallengeZoneDebugButtons.h"
 #include "tools/debug/DebugButtonGridPlacer.h"
+#include "tools/debug/DebugToolsTypes.h"
 #include "tools/debug/EndlessModeDebugButtons.h"
 #include "tools/debug/GameStatusDebugging.h"
 #include "tools/debug/GameStatusDebuggingInitializer.h"
@@ -230,6 +232,9 @@ TEST_F(DebugButtonSetsTest, TheNewDayPanelNeedsTheServiceAndSwitchesItsAutoUpdat
 
 TEST_F(DebugButtonSetsTest, EachModesSceneGetsTheGridItsDocumentNamesInDevelopmentRunsOnly) {
     using Tamsel::Racing::DebugButtonGridPlacer;
+    // The placer makes the grids by their registered names, as documents do.
+    Tamsel::Racing::RegisterStartupTypes();
+    Tamsel::Racing::RegisterDebugToolsTypes();
     Engine::Scene builder = Engine::SceneManager::CreateScene("RXBuilderScene");
     EXPECT_NE(dynamic_cast<Tamsel::Racing::BuilderModeDebugButtons*>(DebugButtonGridPlacer::PlaceIn(builder)), nullptr);
     EXPECT_EQ(DebugButtonGridPlacer::PlaceIn(Engine::SceneManager::CreateScene("Garage")), nullptr) << "no grid named";

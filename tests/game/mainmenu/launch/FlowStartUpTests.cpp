@@ -56,16 +56,20 @@ protected:
     void InitializeGame() override {}
 };
 
-// The start-up's last module is the developer dashboard's, a tool above the
-// game that this program does not link: a stand-in of the same name takes its
-// place and succeeds, as the dashboard's does in every case.
+// The start-up's last modules are the developer dashboard's and the game
+// status's time controls', tools above the game that this program does not
+// link: stand-ins of the same names take their places and succeed, as theirs
+// do in every case.
 constexpr const char* kDashboardInitializerType = "Tamsel.Debugging.Dashboard.Initialization.DashboardInitializer";
+constexpr const char* kTimeControlsInitializerType = "Tamsel.Racing.GameStatusDebuggingInitializer";
 
 class DashboardInitializer : public Tamsel::Initialization::ModuleInitializer {
 protected:
     void InitializeModule() override { OnSuccess(); }
     bool IsModuleInitialized() const override { return true; }
 };
+
+class GameStatusDebuggingInitializer : public DashboardInitializer {};
 
 class FlowStartUpTest : public CoreSpineTesting::ResourcesTest {
 protected:
@@ -79,6 +83,8 @@ protected:
         Launch::RegisterLaunchTypes();
         Engine::TypeRegistry::Register<DashboardInitializer, Tamsel::Initialization::ModuleInitializer>(
             kDashboardInitializerType);
+        Engine::TypeRegistry::Register<GameStatusDebuggingInitializer, DashboardInitializer>(
+            kTimeControlsInitializerType);
         Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>(kStandInType);
         AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(this, [this] { ++initialized; }));
     }
@@ -139,7 +145,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
                                                "CamerasInitializer",        "AudioInitializer",
                                                "VoiceoversInitializer",     "SettingsInitializer",
                                                "FlowInitializer",           "TamselNetworkCrossPromotionInitializer",
-                                               "DashboardInitializer"}));
+                                               "DashboardInitializer",      "GameStatusDebuggingInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
