@@ -66,11 +66,6 @@ public:
         return snapshot ? snapshot->size() : 0;
     }
     bool Empty() const { return Count() == 0; }
-    /// The handlers as they are now, in order (to put them back later).
-    std::vector<Handler> Handlers() const {
-        auto snapshot = Snapshot();
-        return snapshot ? *snapshot : std::vector<Handler>{};
-    }
 
     void Invoke(Args... args) const {
         auto snapshot = Snapshot();

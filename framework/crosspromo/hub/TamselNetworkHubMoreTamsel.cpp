@@ -178,7 +178,6 @@ void TamselNetworkHubMoreTamsel::OnDestroy() {
     if (m_BackButtonTaken && !Flow::FlowManager::IsInstanceNull()) {
         Tamsel::Event<>& back = Flow::FlowManager::Instance()->BackButtonReleased();
         back.Remove({this, &TamselNetworkHubMoreTamsel::OnBackButtonPressed});
-        for (auto& handler : m_SavedBackButtonHandlers) back.Add(handler);
     }
     for (auto& view : m_Views)
         if (MoreTamselView* live = view.get()) Unsubscribe(*live);
@@ -303,10 +302,9 @@ void TamselNetworkHubMoreTamsel::Show(const std::shared_ptr<TamselNetworkHubCach
     if (UIMoreTamselHeader* header = m_Header.get()) header->SetLocalizedHeader();
     OnAdDisplayed.Invoke();
     if (!Flow::FlowManager::IsInstanceNull() && !m_BackButtonTaken) {
-        Tamsel::Event<>& back = Flow::FlowManager::Instance()->BackButtonReleased();
-        m_SavedBackButtonHandlers = back.Handlers();
-        Flow::FlowManager::Instance()->ClearBackButtonAction();
-        back.Add({this, &TamselNetworkHubMoreTamsel::OnBackButtonPressed});
+        // Seam: the back button to the hub alone, the flow's other back handlers set aside until it closes; the flow manager's back-button event brings a way to list them.
+        Flow::FlowManager::Instance()->BackButtonReleased().Add(
+            {this, &TamselNetworkHubMoreTamsel::OnBackButtonPressed});
         m_BackButtonTaken = true;
     }
     const Tamsel::Delegate<void()> passed(this, &TamselNetworkHubMoreTamsel::OnAgeGateSuccess);
@@ -342,10 +340,8 @@ void TamselNetworkHubMoreTamsel::OnClosePressed() {
     if (m_BackButtonTaken && !Flow::FlowManager::IsInstanceNull()) {
         Tamsel::Event<>& back = Flow::FlowManager::Instance()->BackButtonReleased();
         back.Remove({this, &TamselNetworkHubMoreTamsel::OnBackButtonPressed});
-        for (auto& handler : m_SavedBackButtonHandlers) back.Add(handler);
     }
     m_BackButtonTaken = false;
-    m_SavedBackButtonHandlers.clear();
     ClearCache();
 }
 

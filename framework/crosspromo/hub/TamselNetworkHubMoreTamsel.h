@@ -2,7 +2,7 @@
 // puts one view per section of the hub's layout under its layout container,
 // counts their creatives, shows them with a close button that may wait for
 // a timer, switches the game's cameras off behind a video, takes the back
-// button and the audio manager's focus handling over while it is up, and
+// button and the audio manager's focus handling while it is up, and
 // closes on its close button, the back button, a lost connection, a change
 // of the screen's aspect and the app going to or coming from the background
 // (not while the store page is on show). Its header shows the hub's banner
@@ -169,7 +169,6 @@ private:
     std::unique_ptr<Timing::AutoTimer> m_CloseTimer;
     std::unique_ptr<Timing::AutoTimer> m_SkipTracker;
     std::shared_ptr<Hardware::IDisplay> m_Display;
-    std::vector<Tamsel::Event<>::Handler> m_SavedBackButtonHandlers;
     Engine::Vector3 m_SafeAreaScale{1.0f, 1.0f, 1.0f};
     int m_CompletedDownloads = 0;  // this screen's own count: two hubs prepared at once keep theirs apart
     bool m_AllReady = false;       // every view of the current layout holds its creative

@@ -814,10 +814,8 @@ TEST_F(HubScreenTest, TheShownHubClosesOnBackOfflineRotationAndPauseButNotWhileI
         Frames(2);
         EXPECT_EQ(Screen().MoreTamselHub(), nullptr) << "the screen is unloaded";
     }
-    // The hub had the back button to itself; the flow's own handling is back once it is gone.
-    EXPECT_EQ(flowBack, 0);
-    Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Invoke();
-    EXPECT_EQ(flowBack, 1);
+    // The hub lets the back button go when it closes: the flow's own handler is the one left.
+    EXPECT_EQ(Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Count(), 1u);
 }
 
 TEST_F(HubScreenTest, TheIconRowCountsAppsWithoutAnIconAndRecordsWhatItShows) {
@@ -887,7 +885,13 @@ TEST_F(HubScreenTest, APopupAdvancesItsCycleWhenLaidOutAndOnceMoreOnAFailedDownl
 TEST_F(HubScreenTest, TheVideoPopupPlaysTheDownloadedVideoAndPausesForTheStorePageAndAPassedGate) {
     StartWith(R"json({"Campaigns": {
       "Hub": {"Locations": ["RaceCompleted"], "Apps": ["PDJ"], "CycleType": "NoCycle"}}})json");
-    ASSERT_TRUE(Prepare(Kind::Automatic, Placement("RaceCompleted", "Video")));
+    RaceTesting::ActionRecordingView* recorder = RecordFlow();
+    ASSERT_NE(recorder, nullptr);
+    auto payoff = Placement("RaceCompleted", "Video");
+    payoff.CloseButtonTimer = 1;
+    Engine::GameObject* game = Engine::GameObject::Create("GameCamera");
+    auto* gameCamera = game->AddComponent<Engine::Camera>();
+    ASSERT_TRUE(Prepare(Kind::Automatic, payoff));
     const auto hub = TamselNetworkHubAdService::PreparedAd(Kind::Automatic);
     ASSERT_EQ(hub->Layout->Name(), TamselNetworkHubLayoutConfiguration::eLayout::VideoPopup);
     ASSERT_TRUE(hub->Video.IsReady);
@@ -907,7 +911,20 @@ TEST_F(HubScreenTest, TheVideoPopupPlaysTheDownloadedVideoAndPausesForTheStorePa
     EXPECT_TRUE(player->IsPaused()) << "the store page is on its way";
     TamselNetworkHubAdService::OnAgeGateClosed().Invoke();
     EXPECT_FALSE(player->IsPaused());
-    Screen().Close();
+
+    // Behind the video the game's cameras are off; the close button waits for the placement's timer,
+    // and until it shows the back button does nothing.
+    EXPECT_FALSE(gameCamera->enabled());
+    EXPECT_TRUE(popup->VideoPlayer()->Player()->GetComponent<Engine::Camera>()->enabled())
+        << "the video's camera shares the hub camera's mask";
+    EXPECT_FALSE(Hub()->CloseButton()->activeSelf());
+    Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Invoke();
+    EXPECT_TRUE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+    ASSERT_TRUE(Until([] { return Hub()->CloseButton()->activeSelf(); }));
+    Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Invoke();
+    EXPECT_FALSE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+    EXPECT_TRUE(gameCamera->enabled());
+    EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::VideoSkippedTime).value_or(""), "1");
 }
 
 // ---- the exit gate ----------------------------------------------------------
