@@ -10,10 +10,12 @@
 #include "framework/crosspromo/ads/AdvertisementWarningView.h"
 #include "framework/crosspromo/ads/ToggleAdvertisementConsoleButton.h"
 #include "framework/crosspromo/hub/HubWidgets.h"
+#include "framework/crosspromo/hub/MoreTamselViews.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubInitializer.h"
+#include "framework/crosspromo/hub/TamselNetworkHubMoreTamsel.h"
 #include "framework/crosspromo/hub/UIIcon.h"
 #include "framework/crosspromo/hub/UIIconRow.h"
 #include "framework/crosspromo/network/SceneBehaviourHelper.h"
@@ -22,6 +24,7 @@
 #include "framework/crosspromo/network/TamselNetworkDistributionConfiguration.h"
 #include "framework/crosspromo/network/TamselNetworkHosts.h"
 #include "framework/crosspromo/network/TamselNetworkInitializer.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/meta/agegates/AgeGateTypes.h"
 
 namespace Tamsel::Network {
@@ -46,6 +49,24 @@ void RegisterCrossPromoTypes() {
     TypeRegistry::Register<CrossPromo::UIContentContainer, Engine::Behaviour>("Tamsel.CrossPromo.UIContentContainer");
     TypeRegistry::Register<CrossPromo::UILocalizedAdText, Engine::Behaviour>("Tamsel.CrossPromo.UILocalizedAdText");
     TypeRegistry::Register<CrossPromo::UIResizeScrollRect, Engine::Behaviour>("Tamsel.CrossPromo.UIResizeScrollRect");
+    TypeRegistry::Register<CrossPromo::UIMoreTamselHeader, Engine::Behaviour>("Tamsel.CrossPromo.UIMoreTamselHeader");
+    TypeRegistry::Register<CrossPromo::TamselNetworkHubMoreTamsel, Engine::Behaviour>(
+        "Tamsel.CrossPromo.TamselNetworkHubMoreTamsel");
+    TypeRegistry::Register<CrossPromo::MoreTamselView, Engine::Behaviour>("Tamsel.CrossPromo.MoreTamselView");
+    TypeRegistry::Register<CrossPromo::MoreTamselHubIcons, CrossPromo::MoreTamselView>(
+        "Tamsel.CrossPromo.MoreTamselHubIcons");
+    TypeRegistry::Register<CrossPromo::MoreTamselImagePopupView, CrossPromo::MoreTamselView>(
+        "Tamsel.CrossPromo.MoreTamselImagePopupView");
+    TypeRegistry::Register<CrossPromo::MoreTamselPortraitImagePopupView, CrossPromo::MoreTamselImagePopupView>(
+        "Tamsel.CrossPromo.MoreTamselPortraitImagePopupView");
+    TypeRegistry::Register<CrossPromo::TamselNetworkVideoPlayer, Engine::Behaviour>(
+        "Tamsel.CrossPromo.TamselNetworkVideoPlayer");
+    TypeRegistry::Register<CrossPromo::MoreTamselVideoPopupView, CrossPromo::MoreTamselView>(
+        "Tamsel.CrossPromo.MoreTamselVideoPopupView");
+    TypeRegistry::Register<CrossPromo::MoreTamselPortraitVideoView, CrossPromo::MoreTamselVideoPopupView>(
+        "Tamsel.CrossPromo.MoreTamselPortraitVideoView");
+    TypeRegistry::Register<CrossPromo::MoreTamselVideoTriggerView, CrossPromo::MoreTamselVideoPopupView>(
+        "Tamsel.CrossPromo.MoreTamselVideoTriggerView");
     TypeRegistry::Register<TamselNetworkInitializer, Initialization::ModuleInitializer>(
         "Tamsel.Network.TamselNetworkInitializer");
     TypeRegistry::Register<TamselNetworkCrossPromotionInitializer, Initialization::ModuleInitializer>(
@@ -58,6 +79,7 @@ void RegisterCrossPromoTypes() {
         "Tamsel.CrossPromo.TamselNetworkHubInitializer");
     TypeRegistry::Register<SceneBehaviourHelper, Engine::Behaviour>("Tamsel.Network.SceneBehaviourHelper");
     TypeRegistry::Register<TNWDebug, Engine::Behaviour>("Tamsel.Network.TNWDebug");
+    Videos::RegisterVideosTypes();     // the hub's video popup plays through the video player
     AgeGates::RegisterAgeGateTypes();  // the older gate screens are the ad gate's base
     TypeRegistry::Register<Advertisement::AdvertisementWarningView, Flow::View>(
         "Tamsel.Advertisement.AdvertisementWarningView");

@@ -53,6 +53,8 @@ from . import rating_faces
 # The cross-promotion creatives of the maker's apps.
 from . import hub_creatives
 from . import level_editor_scenes
+# The more-apps hub's screens, views, header picture and banners.
+from . import hub_screens
 from .helpers import RESOURCES, Output
 
 WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
@@ -64,7 +66,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_clips, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
            community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props, age_gate_pictures,
-           age_gate_scenes, video_player_sprites, rating_faces, hub_creatives, level_editor_scenes,
+           age_gate_scenes, video_player_sprites, rating_faces, hub_creatives, level_editor_scenes, hub_screens,
            # The pictures rendered from templates come last: they read the templates the writers above write.
            button_atlas, item_pictures)
 MANIFEST = "GENERATED.txt"

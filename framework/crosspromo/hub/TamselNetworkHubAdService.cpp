@@ -11,6 +11,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/crosspromo/ads/AdExtensions.h"
 #include "framework/crosspromo/ads/AdvertisementConsole.h"
+#include "framework/crosspromo/hub/MoreTamselViews.h"
 #include "framework/crosspromo/hub/TamselNetworkHubAgeGate.h"
 #include "framework/crosspromo/hub/TamselNetworkHubButtonManager.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
@@ -210,7 +211,7 @@ namespace {
 /// The textures go with a dropped hub unless the hub screen or the exit gate still shows it.
 void ReleaseUnlessShown(const std::shared_ptr<TamselNetworkHubCachedAd>& cachedAd, const HubServiceState& hub) {
     if (!cachedAd || cachedAd == hub.gated) return;
-    if (hub.moreTamsel && hub.moreTamsel->IsShowing() && hub.moreTamsel->CurrentAd() == cachedAd) return;
+    if (hub.moreTamsel && hub.moreTamsel->MoreTamselIsShowing() && hub.moreTamsel->CurrentAd() == cachedAd) return;
     cachedAd->ReleaseTextures();
 }
 
@@ -392,7 +393,9 @@ void TamselNetworkHubAdService::DisableTouches() {
     if (Hub().moreTamsel) Hub().moreTamsel->DisableTouches();
 }
 
-bool TamselNetworkHubAdService::MoreTamselHubIsShowing() { return Hub().moreTamsel && Hub().moreTamsel->IsShowing(); }
+bool TamselNetworkHubAdService::MoreTamselHubIsShowing() {
+    return Hub().moreTamsel && Hub().moreTamsel->MoreTamselIsShowing();
+}
 
 // ---- dismissal and clearing -------------------------------------------------
 
@@ -407,8 +410,7 @@ void TamselNetworkHubAdService::OnAdDismissed(eKind kind) {
         hub.moreTamsel->AdDismissed.Remove(Tamsel::Delegate<void()>(
             &hub, [] {}, Slot(kind)));
     }
-    // Seam: the last creative download's figures (MoreTamselView.LastDownloadRequest) for SetCDNAnalytics; the hub views bring them.
-    if (kind == eKind::Automatic) UserActivity::SetCDNAnalytics(nullptr);
+    if (kind == eKind::Automatic) UserActivity::SetCDNAnalytics(MoreTamselView::LastDownloadRequest());
     if (hub.openGate && !Flow::FlowManager::IsInstanceNull())
         Flow::FlowManager::Instance()->TriggerAction("CLOSE", nullptr, {}, Engine::LoadSceneMode::Additive);
     Report(kind, Status::AdDismissed);

@@ -7,13 +7,11 @@
 #include "engine/render/Camera.h"
 #include "framework/core/initialization/FrameworkSettings.h"
 #include "framework/core/json/NumberText.h"
-#include "framework/core/patterns/services/CoreServices.h"
+#include "framework/crosspromo/hub/TamselNetworkHardwareSettings.h"
 #include "framework/crosspromo/hub/TamselNetworkHubAdService.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCachedAd.h"
 #include "framework/crosspromo/hub/TamselNetworkHubMoreTamselAdService.h"
 #include "framework/crosspromo/network/TamselNetworkCrossPromotionInitializer.h"
-#include "framework/device/hardware/IDisplay.h"
-#include "framework/device/hardware/IHardwareService.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/meta/agegates/AgeGateBuilder.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
@@ -46,14 +44,7 @@ std::string UpperName(AgeGates::AgeGateChallengeResult result) {
 
 }  // namespace
 
-bool TamselNetworkHubAgeGate::IsPortrait() {
-    // Seam: the hub's own orientation and aspect classes (TamselNetworkHardwareSettings); the more-apps hub screen brings them.
-    auto hardware = Core::CoreServices::Get<Hardware::IHardwareService>();
-    if (!hardware) return false;
-    std::shared_ptr<Hardware::IDisplay> display;
-    if (!hardware->TryGetDevice<Hardware::IDisplay>(display) || !display) return false;
-    return display->IsPortrait();
-}
+bool TamselNetworkHubAgeGate::IsPortrait() { return TamselNetworkHardwareSettings::IsPortrait(); }
 
 void TamselNetworkHubAgeGate::Show(const TamselNetworkHubCachedAd& cachedAd, std::function<void(Result)> result,
                                    std::shared_ptr<Engine::Texture2D> icon, const std::string& appTitle) {

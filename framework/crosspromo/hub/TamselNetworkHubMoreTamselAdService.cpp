@@ -1,153 +1,161 @@
 #include "framework/crosspromo/hub/TamselNetworkHubMoreTamselAdService.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture2D.h"
 #include "framework/core/logging/Detamsel.h"
-#include "framework/core/patterns/services/CoreServices.h"
+#include "framework/core/naming/ContentNames.h"
+#include "framework/crosspromo/ads/AdExtensions.h"
+#include "framework/crosspromo/hub/TamselNetworkHardwareSettings.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCachedAd.h"
-#include "framework/crosspromo/network/CrossPromotionService.h"
-#include "framework/crosspromo/network/NetworkExtensions.h"
-#include "framework/device/downloads/requests/ContentProvider.h"
-#include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/crosspromo/hub/TamselNetworkHubMoreTamsel.h"
 
 namespace Tamsel::CrossPromo {
 
 namespace {
 
 using Status = Advertisement::AdvertisementServiceStatus;
-using Layouts = TamselNetworkHubLayoutConfiguration;
+using Settings = TamselNetworkHardwareSettings;
 
-constexpr std::string_view HubScreenTag = "TamselNetworkHub";
-
-bool ShowsIcons(const TamselNetworkHubCachedAd& cachedAd) {
-    return cachedAd.Layout && cachedAd.Layout->Name() == Layouts::eLayout::LargeIcons;
-}
-
-const TamselNetworkHubCachedAd::sImage& Creative(const TamselNetworkHubCachedAd& cachedAd) {
-    return ShowsIcons(cachedAd) ? cachedAd.Icon : cachedAd.Image;
-}
-
-TamselNetworkHubCachedAd::sImage& Creative(TamselNetworkHubCachedAd& cachedAd) {
-    return ShowsIcons(cachedAd) ? cachedAd.Icon : cachedAd.Image;
-}
-
-std::shared_ptr<Downloads::Requests::ContentProvider> HubMediaProvider() {
-    const auto service = Core::CoreServices::Get<Network::ICrossPromotionService>();
-    return service ? service->MediaProvider() : nullptr;
+std::string Filled(std::string_view format, std::string_view aspect) {
+    std::string path(format);
+    path.replace(path.find("{0}"), 3, aspect);
+    return path;
 }
 
 }  // namespace
 
-TamselNetworkHubMoreTamselAdService::TamselNetworkHubMoreTamselAdService() = default;
+// The screens of the default aspects, which every other aspect falls back on.
+RALLUX_CONTENT_NAMES(Template, "Prefabs/Hub/Landscape/_4x3/TamselNetworkHubMoreTamsel",
+                     "Prefabs/Hub/Landscape/_4x3/TamselNetworkHubMoreTamsel_VideoAd",
+                     "Prefabs/Hub/Portrait/_3x4/TamselNetworkHubMoreTamsel");
 
-TamselNetworkHubMoreTamselAdService::~TamselNetworkHubMoreTamselAdService() {
-    *m_Alive = false;
-    if (Engine::GameObject* screen = m_Screen.get()) Engine::Object::Destroy(screen);
+TamselNetworkHubMoreTamselAdService::TamselNetworkHubMoreTamselAdService()
+    : m_Header(std::make_unique<LocalizedHeaderRequest>()) {
+    m_Header->Init();
 }
 
-Layouts::Layout TamselNetworkHubMoreTamselAdService::GetRandomLayout(const Advertisement::AdConfig::AdEntry& ad,
-                                                                     Advertisement::AdConfig::AdType adType) const {
+TamselNetworkHubMoreTamselAdService::~TamselNetworkHubMoreTamselAdService() { UnLoadPopup(); }
+
+TamselNetworkHubLayoutConfiguration::Layout TamselNetworkHubMoreTamselAdService::GetRandomLayout(
+    const Advertisement::AdConfig::AdEntry& ad, Advertisement::AdConfig::AdType adType) const {
     return m_Layouts.GetRandomLayout(ad, adType);
 }
 
-std::string TamselNetworkHubMoreTamselAdService::CreativeUri(const TamselNetworkHubCachedAd& cachedAd) {
-    if (!cachedAd.App) return "";
-    const std::string relative = ShowsIcons(cachedAd) ? cachedAd.App->IconURI() : cachedAd.App->ImageURI();
-    return relative.empty() ? std::string() : Network::UriExtensions::BuildAssetUri(relative);
+std::string TamselNetworkHubMoreTamselAdService::ScreenTemplatePath(const TamselNetworkHubCachedAd& cachedAd) {
+    const bool portrait = Settings::IsPortrait();
+    const auto adType = Advertisement::AdExtensions::AdType(cachedAd.AdEntry);
+    const std::string_view format = portrait                                               ? PortraitFormat
+                                    : adType == Advertisement::AdConfig::AdType::HubButton ? LandscapeFormat
+                                                                                           : LandscapeVideoFormat;
+    std::string path = Filled(format, Settings::AspectName(Settings::PlayerAspect()));
+    if (Engine::Resources::Exists(path)) return path;
+    path = Filled(format, Settings::AspectName(Settings::DefaultAspect(portrait)));
+    return Engine::Resources::Exists(path) ? path : std::string();
+}
+
+bool TamselNetworkHubMoreTamselAdService::SetupHubPopup(const TamselNetworkHubCachedAd& cachedAd) {
+    UnLoadPopup();
+    const std::string path = ScreenTemplatePath(cachedAd);
+    const Engine::GameObject* original = path.empty() ? nullptr : Engine::Resources::Load<Engine::GameObject>(path);
+    if (original == nullptr || original->GetComponent<TamselNetworkHubMoreTamsel>() == nullptr) {
+        Debugging::Detamsel::LogWarning("TamselNetworkHub", "No hub screen template for this screen.");
+        return false;
+    }
+    Engine::GameObject* screen = Engine::Instantiate(original);
+    TamselNetworkHubMoreTamsel* hub = screen->GetComponent<TamselNetworkHubMoreTamsel>();
+    m_Hub = Engine::Ref<TamselNetworkHubMoreTamsel>(hub);
+    hub->OnAdCacheSucceeded.Add({this, &TamselNetworkHubMoreTamselAdService::OnAdCacheSucceeded});
+    hub->OnAdCacheFailed.Add({this, &TamselNetworkHubMoreTamselAdService::OnAdCacheFailed});
+    hub->OnAdDismissed.Add({this, &TamselNetworkHubMoreTamselAdService::OnAdDismissed});
+    hub->OnAdDisplayed.Add({this, &TamselNetworkHubMoreTamselAdService::OnAdDisplayed});
+    hub->OnDownloadTapped.Add({this, &TamselNetworkHubMoreTamselAdService::OnDownloadTapped});
+    return true;
+}
+
+void TamselNetworkHubMoreTamselAdService::UnLoadPopup() {
+    TamselNetworkHubMoreTamsel* hub = m_Hub.get();
+    if (hub == nullptr) return;
+    hub->OnAdCacheSucceeded.RemoveTarget(this);
+    hub->OnAdCacheFailed.RemoveTarget(this);
+    hub->OnAdDismissed.RemoveTarget(this);
+    hub->OnAdDisplayed.RemoveTarget(this);
+    hub->OnDownloadTapped.RemoveTarget(this);
+    // The next screen registers its own camera before this one is gone at the end of the frame.
+    hub->ReleaseHubCamera();
+    Engine::Object::Destroy(hub->gameObject());
+    m_Hub = Engine::Ref<TamselNetworkHubMoreTamsel>();
+    m_Status = nullptr;
 }
 
 void TamselNetworkHubMoreTamselAdService::Cache(StatusCallback status,
                                                 const std::shared_ptr<TamselNetworkHubCachedAd>& cachedAd) {
     if (!cachedAd) return;
     m_Current = cachedAd;
-    // The creatives a prepared hub already holds serve its show.
-    if (IsCached(*cachedAd)) return;
-    auto fail = [&status](std::string_view reason) {
-        Debugging::Detamsel::LogWarning(HubScreenTag, reason);
+    if (!SetupHubPopup(*cachedAd)) {
         if (status) status(Status::AdCacheFailed);
-    };
-    if (cachedAd->App) {
-        if (ShowsIcons(*cachedAd))
-            TamselNetworkCreativesConfiguration::AppMetadata::SetWeightSelectedURI(cachedAd->App->IconURIInfo);
-        else
-            TamselNetworkCreativesConfiguration::AppMetadata::SetWeightSelectedURI(cachedAd->App->ImageURIInfo);
-        if (!ShowsIcons(*cachedAd)) {
-            TamselNetworkCreativesConfiguration::AppMetadata::SetWeightSelectedURI(cachedAd->App->VideoURIInfo);
-            cachedAd->Video.Path = cachedAd->App->VideoURI();
-        }
+        return;
     }
-    const std::string uri = CreativeUri(*cachedAd);
-    if (uri.empty()) return fail("The hub's app has no creative for its layout.");
-    const auto provider = HubMediaProvider();
-    if (!provider) return fail("No media provider; the hub's creative cannot be fetched.");
-    const std::weak_ptr<TamselNetworkHubCachedAd> weak = cachedAd;
-    const std::weak_ptr<Downloads::Requests::ContentProvider> weakProvider = provider;
-    const std::weak_ptr<bool> alive = m_Alive;
-    try {
-        provider->Download(uri, [weak, weakProvider, alive, status, uri] {
-            const auto hub = weak.lock();
-            const auto media = weakProvider.lock();
-            if (!hub || !media || !alive.lock()) return;
-            auto texture = media->IsAssetAvailable(uri) ? media->GetTextureForUri(uri) : nullptr;
-            if (!texture) {
-                Debugging::Detamsel::LogWarningFormat(HubScreenTag, "The creative \"{0}\" did not arrive.", uri);
-                if (status) status(Status::AdCacheFailed);
-                return;
-            }
-            TamselNetworkHubCachedAd::sImage& record = Creative(*hub);
-            if (record.Texture && record.Texture != texture && !record.Texture->IsDestroyed())
-                Engine::Object::DestroyImmediate(record.Texture.get());
-            record.Path = media->LocalPath(uri);
-            record.Texture = std::move(texture);
-            record.IsReady = true;
-            hub->Video.IsReady = !hub->Video.Path.empty();
-            if (status) status(Status::AdCacheSucess);
-        });
-    } catch (const std::exception& error) {
-        fail(error.what());
-    }
+    m_Status = std::move(status);
+    if (!m_CachedLayout) m_CachedLayout = cachedAd->Layout;
+    m_Hub->Cache(cachedAd);
 }
 
 bool TamselNetworkHubMoreTamselAdService::IsCached(const TamselNetworkHubCachedAd& cachedAd) const {
-    const auto& record = Creative(cachedAd);
-    return cachedAd.Layout.has_value() && record.IsReady && record.Texture && !record.Texture->IsDestroyed();
+    return m_Hub && m_CachedLayout && m_Hub->IsCached(cachedAd);
 }
 
 void TamselNetworkHubMoreTamselAdService::Show(StatusCallback status,
                                                const std::shared_ptr<TamselNetworkHubCachedAd>& cachedAd) {
-    if (!cachedAd) return;
+    if (!cachedAd || !m_Hub) return;
     m_Current = cachedAd;
-    if (!m_Screen) {
-        Engine::GameObject* screen = Engine::GameObject::Create(std::string(ScreenName));
-        m_Screen = Engine::Ref<Engine::GameObject>(screen);
-        Engine::GameObject* eye = Engine::GameObject::Create(std::string(HubCameraName));
-        eye->transform()->SetParent(screen->transform(), false);
-        m_Camera = Engine::Ref<Engine::Camera>(eye->AddComponent<Engine::Camera>());
-    }
-    m_IsShowing = true;
-    m_TouchesEnabled = true;
-    if (status) status(Status::AdDisplayed);
+    m_Status = std::move(status);
+    m_Hub->Show(cachedAd);
 }
 
 void TamselNetworkHubMoreTamselAdService::Close() {
-    if (!m_IsShowing) return;
-    m_IsShowing = false;
-    if (!Cameras::CameraManager::IsInstanceNull()) {
-        const auto keys = Cameras::CameraManager::Instance()->RegisteredKeys();
-        if (std::find(keys.begin(), keys.end(), std::string(HubCameraName)) != keys.end())
-            Cameras::CameraManager::Instance()->UnregisterCamera(HubCameraName);
-    }
-    if (Engine::GameObject* screen = m_Screen.get()) Engine::Object::Destroy(screen);
-    m_Screen = Engine::Ref<Engine::GameObject>();
-    m_Camera = Engine::Ref<Engine::Camera>();
-    AdDismissed.Invoke();
+    if (m_MoreTamselIsShowing && m_Hub) m_Hub->OnClosePressed();
 }
 
-Engine::GameObject* TamselNetworkHubMoreTamselAdService::Screen() const { return m_Screen.get(); }
-Engine::Camera* TamselNetworkHubMoreTamselAdService::HubCamera() const { return m_Camera.get(); }
+void TamselNetworkHubMoreTamselAdService::Report(Status status) const {
+    if (m_Status) m_Status(status);
+}
+
+void TamselNetworkHubMoreTamselAdService::OnAdDisplayed() {
+    m_MoreTamselIsShowing = true;
+    Report(Status::AdDisplayed);
+}
+
+void TamselNetworkHubMoreTamselAdService::OnAdCacheSucceeded() { Report(Status::AdCacheSucess); }
+
+void TamselNetworkHubMoreTamselAdService::OnAdCacheFailed() { Report(Status::AdCacheFailed); }
+
+void TamselNetworkHubMoreTamselAdService::OnAdDismissed() {
+    // A hub that runs out of apps while it is prepared never shows: its caller hears it failed.
+    if (!m_MoreTamselIsShowing) Report(Status::AdCacheFailed);
+    m_MoreTamselIsShowing = false;
+    m_CachedLayout.reset();
+    AdDismissed.Invoke();
+    UnLoadPopup();
+}
+
+void TamselNetworkHubMoreTamselAdService::OnDownloadTapped(const UIIcon::IconMetadata& metadata) {
+    if (m_Hub) m_Hub->DisableTouches();
+    ButtonTapped.Invoke(&metadata);
+}
+
+void TamselNetworkHubMoreTamselAdService::EnableTouches() {
+    if (m_Hub) m_Hub->EnableTouches();
+}
+void TamselNetworkHubMoreTamselAdService::DisableTouches() {
+    if (m_Hub) m_Hub->DisableTouches();
+}
+bool TamselNetworkHubMoreTamselAdService::TouchesEnabled() const { return m_Hub && m_Hub->TouchesEnabled(); }
+
+Engine::GameObject* TamselNetworkHubMoreTamselAdService::Screen() const {
+    return m_Hub ? m_Hub->gameObject() : nullptr;
+}
+Engine::Camera* TamselNetworkHubMoreTamselAdService::HubCamera() const { return m_Hub ? m_Hub->HubCamera() : nullptr; }
 
 }  // namespace Tamsel::CrossPromo

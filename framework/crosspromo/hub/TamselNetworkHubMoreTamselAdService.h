@@ -1,5 +1,8 @@
-// The builder of hub screens for the hub ad service (layout, creatives, screen, taps, close).
-// Stand-in: the more-apps hub screen (its templates per orientation and aspect, its views, header, back button and video popup); this one fetches the layout's one creative, puts up a bare screen object with the hub camera and takes taps and the close from its caller.
+// The bridge between the hub ad service and the more-apps hub screen: it
+// puts up the screen template of the device's orientation and aspect (the
+// orientation's default aspect when the player's has none), hands it the
+// hub to prepare and show, relays the screen's results as ad statuses and
+// knows whether a hub is on show.
 #pragma once
 
 #include <functional>
@@ -21,6 +24,8 @@ class GameObject;
 namespace Tamsel::CrossPromo {
 
 struct TamselNetworkHubCachedAd;
+class TamselNetworkHubMoreTamsel;
+class LocalizedHeaderRequest;
 
 class TamselNetworkHubMoreTamselAdService {
 public:
@@ -28,6 +33,10 @@ public:
 
     static constexpr std::string_view ScreenName = "TamselNetworkHubMoreTamsel";
     static constexpr std::string_view HubCameraName = "HubCamera";
+    static constexpr std::string_view PortraitFormat = "Prefabs/Hub/Portrait/{0}/TamselNetworkHubMoreTamsel";
+    static constexpr std::string_view LandscapeFormat = "Prefabs/Hub/Landscape/{0}/TamselNetworkHubMoreTamsel";
+    static constexpr std::string_view LandscapeVideoFormat =
+        "Prefabs/Hub/Landscape/{0}/TamselNetworkHubMoreTamsel_VideoAd";
 
     /// A tap on an app of the shown hub (none: a tap on nothing).
     Tamsel::Event<const UIIcon::IconMetadata*> ButtonTapped;
@@ -42,37 +51,48 @@ public:
     /// A layout the placement's ad type allows.
     TamselNetworkHubLayoutConfiguration::Layout GetRandomLayout(const Advertisement::AdConfig::AdEntry& ad,
                                                                 Advertisement::AdConfig::AdType adType) const;
-    /// Fetches the creatives of the hub's layout into the hub; reports
-    /// AdCacheSucess once they are there, AdCacheFailed when one cannot be.
+    /// Puts up a fresh screen for the hub and has its views fetch their
+    /// creatives: AdCacheSucess once all are there, AdCacheFailed at the first
+    /// that cannot be (or when no screen template answers).
     void Cache(StatusCallback status, const std::shared_ptr<TamselNetworkHubCachedAd>& cachedAd);
-    /// Every creative of the hub's layout is there.
+    /// A screen is up for a hub of this layout and its views hold it.
     bool IsCached(const TamselNetworkHubCachedAd& cachedAd) const;
-    /// Puts the hub screen up and reports AdDisplayed.
+    /// Shows the prepared screen; it reports AdDisplayed.
     void Show(StatusCallback status, const std::shared_ptr<TamselNetworkHubCachedAd>& cachedAd);
-    /// Closes the hub screen: raises AdDismissed. Nothing while none shows.
+    /// Closes the shown hub as its close button does. Nothing while none shows.
     void Close();
 
-    void EnableTouches() { m_TouchesEnabled = true; }
-    void DisableTouches() { m_TouchesEnabled = false; }
-    bool TouchesEnabled() const { return m_TouchesEnabled; }
-    bool IsShowing() const { return m_IsShowing; }
-    /// The shown hub screen and its camera; none while no hub shows.
+    void EnableTouches();
+    void DisableTouches();
+    bool TouchesEnabled() const;
+    bool MoreTamselIsShowing() const { return m_MoreTamselIsShowing; }
+    /// The hub screen (none before the first hub and after a dismissal).
+    TamselNetworkHubMoreTamsel* MoreTamselHub() const { return m_Hub.get(); }
     Engine::GameObject* Screen() const;
     Engine::Camera* HubCamera() const;
     /// The hub being shown or last prepared.
     const std::shared_ptr<TamselNetworkHubCachedAd>& CurrentAd() const { return m_Current; }
 
+    /// The screen template's path for the hub on this screen ("" when none answers).
+    static std::string ScreenTemplatePath(const TamselNetworkHubCachedAd& cachedAd);
+
 private:
-    /// The address of the creative the layout shows; "" when the app has none.
-    static std::string CreativeUri(const TamselNetworkHubCachedAd& cachedAd);
+    bool SetupHubPopup(const TamselNetworkHubCachedAd& cachedAd);
+    void UnLoadPopup();
+    void Report(Advertisement::AdvertisementServiceStatus status) const;
+    void OnAdCacheSucceeded();
+    void OnAdCacheFailed();
+    void OnAdDisplayed();
+    void OnAdDismissed();
+    void OnDownloadTapped(const UIIcon::IconMetadata& metadata);
 
     std::shared_ptr<TamselNetworkHubCachedAd> m_Current;
-    Engine::Ref<Engine::GameObject> m_Screen;
-    Engine::Ref<Engine::Camera> m_Camera;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-    bool m_IsShowing = false;
-    bool m_TouchesEnabled = true;
+    std::optional<TamselNetworkHubLayoutConfiguration::Layout> m_CachedLayout;
+    StatusCallback m_Status;
+    Engine::Ref<TamselNetworkHubMoreTamsel> m_Hub;
+    bool m_MoreTamselIsShowing = false;
     TamselNetworkHubLayoutConfiguration m_Layouts;
+    std::unique_ptr<LocalizedHeaderRequest> m_Header;
 };
 
 }  // namespace Tamsel::CrossPromo

@@ -124,14 +124,25 @@ void UserActivity::AddHubButtonAppTappedPosition(std::string_view position) {
     Activity().hubButtonPositions.emplace_back(position);
 }
 
+UserActivity::DownloadFigures UserActivity::DownloadFigures::Of(
+    const Downloads::Requests::CachedDownloadRequest& request) {
+    return {request.KBsDownloaded(), request.DataTransferSpeed(), request.DownloadTime(),
+            request.SeverInfo(),     request.ResponseTime(),      request.LoadedFromCache()};
+}
+
 void UserActivity::SetCDNAnalytics(const Downloads::Requests::CachedDownloadRequest* downloadRequest) {
-    if (downloadRequest != nullptr) {
-        AddToHubTelemery(KBTransferred, std::to_string(downloadRequest->KBsDownloaded()));
-        AddToHubTelemery(KBps, Number(downloadRequest->DataTransferSpeed()));
-        AddToHubTelemery(DownloadTime, Number(downloadRequest->DownloadTime()));
-        AddToHubTelemery(ServingInfo, downloadRequest->SeverInfo());
-        AddToHubTelemery(ResponseTime, Number(downloadRequest->ResponseTime()));
-        AddToHubTelemery(LoadedFromCache, downloadRequest->LoadedFromCache() ? "True" : "False");
+    SetCDNAnalytics(downloadRequest != nullptr ? std::optional<DownloadFigures>(DownloadFigures::Of(*downloadRequest))
+                                               : std::nullopt);
+}
+
+void UserActivity::SetCDNAnalytics(const std::optional<DownloadFigures>& figures) {
+    if (figures) {
+        AddToHubTelemery(KBTransferred, std::to_string(figures->KBsDownloaded));
+        AddToHubTelemery(KBps, Number(figures->DataTransferSpeed));
+        AddToHubTelemery(DownloadTime, Number(figures->DownloadTime));
+        AddToHubTelemery(ServingInfo, figures->ServerInfo);
+        AddToHubTelemery(ResponseTime, Number(figures->ResponseTime));
+        AddToHubTelemery(LoadedFromCache, figures->LoadedFromCache ? "True" : "False");
         return;
     }
     AddToHubTelemery(KBTransferred, "0");

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,19 @@ public:
     static void AddHubButtonAppTappedPosition(std::string_view position);
     /// The download's figures; none: a creative of the app's own (local).
     static void SetCDNAnalytics(const Downloads::Requests::CachedDownloadRequest* downloadRequest);
+    /// The figures of a creative download, kept after the request is gone.
+    struct DownloadFigures {
+        std::uint64_t KBsDownloaded = 0;
+        double DataTransferSpeed = 0.0;
+        double DownloadTime = 0.0;
+        std::string ServerInfo;
+        double ResponseTime = 0.0;
+        bool LoadedFromCache = false;
+
+        static DownloadFigures Of(const Downloads::Requests::CachedDownloadRequest& request);
+    };
+    /// The download's figures; none: a creative served locally.
+    static void SetCDNAnalytics(const std::optional<DownloadFigures>& figures);
 
     // Events.
     static void OpenHub();

@@ -19,6 +19,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/userdata/TamselUserData.h"
+#include "framework/crosspromo/hub/TamselNetworkHardwareSettings.h"
 #include "framework/crosspromo/network/NetworkDates.h"
 #include "framework/crosspromo/network/TamselNetworkHosts.h"
 #include "framework/crosspromo/network/TamselNetworkNativeUtilities.h"
@@ -207,7 +208,7 @@ void TamselNetworkTelemetry::SetDeviceProperties() {
                                 ? std::string("Full")
                                 : std::string(Engine::EnumName(status)));
     device("BATTERY_LEVEL", level == -1.0f ? std::string("NoBattery") : Percentage(level));
-    // Seam: "DEVICE_ASPECTRATIO" from the hub's aspect-ratio classes; the more-apps hub screen brings them.
+    device("ASPECTRATIO", CrossPromo::TamselNetworkHardwareSettings::GetAspectRatio());
     std::shared_ptr<Hardware::ISpeaker> speaker = hardware ? hardware->GetDevice<Hardware::ISpeaker>(0) : nullptr;
     device("VOLUME_SOURCE", AudioOutputClass(speaker ? speaker->AudioSource().value_or("") : std::string()));
     device("VOLUME_LEVEL", Percentage(speaker ? speaker->VolumeRatio() : 0.0f));

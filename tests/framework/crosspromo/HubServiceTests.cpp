@@ -30,20 +30,26 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/initialization/FrameworkSettings.h"
 #include "framework/core/json/JsonFile.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/crosspromo/ads/AdStatusListener.h"
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
+#include "framework/crosspromo/hub/MoreTamselViews.h"
 #include "framework/crosspromo/hub/TamselNetworkCreativesConfiguration.h"
+#include "framework/crosspromo/hub/TamselNetworkHardwareSettings.h"
 #include "framework/crosspromo/hub/TamselNetworkHubAdHandler.h"
 #include "framework/crosspromo/hub/TamselNetworkHubAdService.h"
 #include "framework/crosspromo/hub/TamselNetworkHubAgeGate.h"
 #include "framework/crosspromo/hub/TamselNetworkHubButtonManager.h"
+#include "framework/crosspromo/hub/TamselNetworkHubCachedAd.h"
 #include "framework/crosspromo/hub/TamselNetworkHubCampaignConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubConfiguration.h"
 #include "framework/crosspromo/hub/TamselNetworkHubInitializer.h"
+#include "framework/crosspromo/hub/TamselNetworkHubMoreTamsel.h"
 #include "framework/crosspromo/hub/TamselNetworkHubMoreTamselAdService.h"
 #include "framework/crosspromo/hub/TamselNetworkHubWrapper.h"
 #include "framework/crosspromo/hub/UserActivity.h"
@@ -57,7 +63,9 @@
 #include "framework/device/downloads/requests/ContentProvider.h"
 #include "framework/device/hardware/IStorage.h"
 #include "framework/device/networking/TamselInternetReachability.h"
+#include "framework/device/videos/TamselVideoPlayer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/meta/agegates/AgeGateBuilder.h"
 #include "framework/meta/agegates/AgeGateTelemetry.h"
@@ -168,6 +176,11 @@ protected:
                 server->ServeBody("/prod/Hub/" + std::string(app) + "/" + name, ReadFileBytes(creatives / app / name),
                                   "image/png");
             }
+        // The short clip of the shipped videos stands for the app's promo video.
+        server->ServeBody(
+            "/prod/Hub/PDJ/PDJ_promo_hd.mp4",
+            ReadFileBytes(std::filesystem::path(EngineTesting::ResourcesDir()) / "Videos/Clips/TestPattern.mp4"),
+            "video/mp4");
         auto hosts = Engine::DataAsset::CreateInstance<Tamsel::Network::TamselNetworkHosts>();
         hosts->m_StoreHost = "store.test.example";
         hosts->m_AttributionUrl = "https://attribution.test.example";
@@ -401,8 +414,10 @@ TEST_F(HubServiceTest, ATapPassesTheExitGateToTheStoreWithTheCampaignParameters)
     EXPECT_NE(Opened()[0].find("utm_source=HubInterstitial"), std::string::npos) << Opened()[0];
     EXPECT_EQ(TamselNetworkHubAdService::GatedAd(), nullptr) << "a store page forgets the gated hub";
     EXPECT_EQ(AgeGateTelemetry::Property(AgeGateTelemetry::CloseReason), "SUCCESS");
+    EXPECT_TRUE(TamselNetworkHubAdService::SuppressExitGate()) << "the location skips the gate once it is passed";
 
     // A gate that is cancelled opens nothing.
+    TamselNetworkHubAdService::SetSuppressExitGate(false);
     Tap(&pictured);
     int closed = 0;
     TamselNetworkHubAdService::OnAgeGateClosed().Add([&] { ++closed; });
@@ -495,7 +510,6 @@ TEST_F(HubServiceTest, ADismissalCleansUpItsKindAndTellsTheHubButtonOnlyAfterIts
         }
         Listen(Kind::HubButton);
         TamselNetworkHubWrapper::HubTrigger = c.trigger;
-        const auto texture = TamselNetworkHubAdService::PreparedAd(Kind::HubButton)->Icon.Texture;
         TamselNetworkHubAdService::PlayHubButtonAd();
         const auto app = TappedApp("PDJ", "com.tamsel.puddlejump", true);
         Tap(&app);
@@ -505,7 +519,6 @@ TEST_F(HubServiceTest, ADismissalCleansUpItsKindAndTellsTheHubButtonOnlyAfterIts
         EXPECT_EQ(finished, c.finished);
         EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::NBDownloadTapped).value_or(""), "1");
         EXPECT_EQ(TamselNetworkHubAdService::PreparedAd(Kind::HubButton), nullptr);
-        EXPECT_TRUE(texture->IsDestroyed());
         EXPECT_TRUE(TamselNetworkHubAdService::HubAdStatusUpdated(Kind::HubButton).Empty())
             << "no subscriber until the next handler";
         EXPECT_FALSE(TamselNetworkHubAdService::HubAdStatusUpdated(Kind::Automatic).Empty())
@@ -648,6 +661,272 @@ TEST_F(HubWrapperTest, ACacheTimeOutClearsTheHubOfTheHandlersKindOnly) {
     EXPECT_NE(TamselNetworkHubAdService::PreparedAd(Kind::HubButton), nullptr) << "the hub button's hub stays";
 }
 
+// ---- the hub screen and its views ---------------------------------------------
+
+class HubScreenClassesTest : public CrossPromoTesting::CrossPromoTest {};
+
+TEST_F(HubScreenClassesTest, TheScreenIsClassedByTheSinglePrecisionLimitsAndNamedByItsTruncatedRatio) {
+    using Aspect = TamselNetworkHardwareSettings::ePlayerAspect;
+    struct Case {
+        int width, height;
+        Aspect aspect;
+        const char* name;
+    };
+    for (const Case& c : {Case{2400, 1080, Aspect::_2x1, "Others"}, Case{1920, 1080, Aspect::_16x9, "16:9"},
+                          Case{2340, 1080, Aspect::_2x1, "Others"}, Case{1280, 800, Aspect::_4x3, "16:10"},
+                          Case{2280, 1080, Aspect::_2x1, "19:9"}, Case{1080, 1080, Aspect::_4x3, "Others"},
+                          Case{1080, 2400, Aspect::_1x2, "Others"}, Case{1080, 1920, Aspect::_9x16, "16:9"},
+                          Case{1536, 2048, Aspect::_3x4, "4:3"}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Engine::Screen::SetResolution(c.width, c.height);
+        EXPECT_EQ(TamselNetworkHardwareSettings::PlayerAspect(), c.aspect);
+        EXPECT_EQ(TamselNetworkHardwareSettings::GetAspectRatio(), c.name);
+        EXPECT_EQ(TamselNetworkHardwareSettings::IsPortrait(), c.width < c.height);
+    }
+}
+
+class HubScreenTest : public HubServiceTest {
+protected:
+    void SetUp() override {
+        HubServiceTest::SetUp();
+        TamselNetworkCreativesConfiguration::LoadFromValues(ParseObject(kCatalogueWithGaps));
+        Engine::Screen::SetResolution(1280, 720);
+    }
+    /// The served catalogue and an app whose creatives the server lacks.
+    static constexpr const char* kCatalogueWithGaps = R"json({"Creatives": {
+      "PDJ": {"StoreKey": "com.tamsel.puddlejump", "AppNameLine1": "Puddle",
+              "IconURI": [{"URI": "Hub/PDJ/PDJ_icon.png"}], "ImageURI": [{"URI": "Hub/PDJ/PDJ_promo_en.png"}],
+              "VideoURI": [{"URI": "Hub/PDJ/PDJ_promo_hd.mp4"}]},
+      "BKB": {"StoreKey": "com.tamsel.bikebay", "IconURI": [{"URI": "Hub/BKB/BKB_icon.png"}],
+              "ImageURI": [{"URI": "Hub/BKB/BKB_promo_en.png"}]},
+      "MNM": {"StoreKey": "", "Url": "https://example.test/moon?from=hub",
+              "IconURI": [{"URI": "Hub/MNM/MNM_icon.png"}], "ImageURI": [{"URI": "Hub/MNM/MNM_promo_en.png"}]},
+      "QQQ": {"StoreKey": "com.tamsel.quiet", "IconURI": [{"URI": "Hub/QQQ/QQQ_icon.png"}],
+              "ImageURI": [{"URI": "Hub/QQQ/QQQ_promo_en.png"}]}
+    }})json";
+
+    /// Starts the service with the campaigns and waits for the icons the server has.
+    void StartWith(const std::string& campaigns) {
+        StartService(campaigns);
+        ServerAnswers();
+        const auto provider =
+            Tamsel::Core::CoreServices::Get<Tamsel::Network::ICrossPromotionService>()->MediaProvider();
+        ASSERT_TRUE(Until([&] {
+            return provider->IsAssetAvailable(server->Url("/prod/Hub/BKB/BKB_icon.png")) ||
+                   provider->IsAssetAvailable(server->Url("/prod/Hub/PDJ/PDJ_icon.png")) ||
+                   provider->IsAssetAvailable(server->Url("/prod/Hub/MNM/MNM_icon.png"));
+        }));
+        Frames(5);
+    }
+    static TamselNetworkHubMoreTamsel* Hub() { return Screen().MoreTamselHub(); }
+    /// A hub of the location's first app with the sections given, cached by the screen.
+    std::vector<Status> CacheSections(std::vector<std::string> sections, const char* app = "BKB") {
+        auto hub = std::make_shared<TamselNetworkHubCachedAd>();
+        hub->AdEntry = Placement("Launch", "Interstitial");
+        hub->CurrentServingRequest = TamselNetworkHubAdService::Configuration()->GetLocationByType("Interstitial");
+        hub->App = TamselNetworkCreativesConfiguration::GetAppMetadata(app);
+        hub->Layout = TamselNetworkHubLayoutConfiguration::Layout{
+            TamselNetworkHubLayoutConfiguration::eLayout::ImagePopup, std::move(sections)};
+        kept = hub;
+        std::vector<Status> heard;
+        Screen().Cache([&heard](Status status) { heard.push_back(status); }, hub);
+        Until([&] { return !heard.empty(); }, 400);
+        Frames(3);
+        return heard;
+    }
+    static float StaticImageWidth(int child) {
+        Engine::Transform* view = Hub()->LayoutContainer()->GetChild(child);
+        Engine::Transform* still = view->Find("StaticImage");
+        return still != nullptr ? still->GetComponent<Engine::RectTransform>()->sizeDelta.x : 0.0f;
+    }
+    /// Prepares and shows the payoff's hub.
+    void ShowLaunchHub() {
+        ASSERT_TRUE(Prepare(Kind::Automatic, Placement("Launch", "Interstitial")));
+        TamselNetworkHubAdService::PlayInterstitialAd();
+        ASSERT_TRUE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+    }
+
+    std::shared_ptr<TamselNetworkHubCachedAd> kept;
+};
+
+constexpr const char* kImageCampaigns = R"json({"Campaigns": {
+  "Hub": {"Locations": ["HubButton"], "Apps": ["PDJ", "QQQ", "BKB"], "CycleType": "NoCycle"},
+  "Interstitial": {"Locations": ["Launch", "RaceCompleted"], "Apps": ["BKB", "MNM"], "CycleType": "SessionCycle"}
+}})json";
+
+TEST_F(HubScreenTest, SectionsComeFromTheAspectsFolderUntilOneIsMissingAndTheHubIsReadyAfterItsLastView) {
+    Engine::Screen::SetResolution(1920, 1080);
+    StartWith(kImageCampaigns);
+    EXPECT_EQ(TamselNetworkHubMoreTamselAdService::ScreenTemplatePath(*std::make_shared<TamselNetworkHubCachedAd>()),
+              "Prefabs/Hub/Landscape/_16x9/TamselNetworkHubMoreTamsel_VideoAd");
+
+    EXPECT_EQ(CacheSections({"ImagePopup", "LargeIcons"}), std::vector<Status>{Status::AdCacheSucess})
+        << "the icons answer at once, the image later: one success, after both";
+    ASSERT_EQ(Hub()->LayoutContainer()->childCount(), 2);
+    EXPECT_EQ(StaticImageWidth(0), 860.0f) << "16:9's own image popup";
+
+    EXPECT_EQ(CacheSections({"LargeIcons", "ImagePopup"}), std::vector<Status>{Status::AdCacheSucess});
+    ASSERT_EQ(Hub()->LayoutContainer()->childCount(), 2);
+    EXPECT_EQ(StaticImageWidth(1), 720.0f) << "16:9 has no icons: they and every later section come from 4:3";
+
+    // Names from the server that are no template, or that leave their folder, fail the hub whole.
+    for (const std::vector<std::string>& sections :
+         {std::vector<std::string>{"Nope"}, std::vector<std::string>{"../_4x3/ImagePopup"},
+          std::vector<std::string>{"ImagePopup", "..\\ImagePopup"}, std::vector<std::string>{"ImagePopup", "Hub/X"}}) {
+        SCOPED_TRACE(sections.back());
+        Engine::ScopedLogCapture log;
+        EXPECT_EQ(CacheSections(sections), std::vector<Status>{Status::AdCacheFailed});
+        EXPECT_EQ(Hub()->LayoutContainer()->childCount(), 0) << "nothing half built";
+    }
+
+    Engine::Screen::SetResolution(1536, 2048);
+    EXPECT_EQ(TamselNetworkHubMoreTamselAdService::ScreenTemplatePath(*std::make_shared<TamselNetworkHubCachedAd>()),
+              "Prefabs/Hub/Portrait/_3x4/TamselNetworkHubMoreTamsel");
+}
+
+TEST_F(HubScreenTest, TheShownHubClosesOnBackOfflineRotationAndPauseButNotWhileItWaitsForTheStorePage) {
+    StartWith(kImageCampaigns);
+    RaceTesting::ActionRecordingView* recorder = RecordFlow();
+    ASSERT_NE(recorder, nullptr);
+    auto display = std::make_shared<Tamsel::Hardware::GenericDisplay>(&Engine::Display::main());
+    int flowBack = 0;
+    Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Add(
+        Tamsel::Delegate<void()>(&flowBack, [&flowBack] { ++flowBack; }));
+    struct Case {
+        const char* name;
+        std::function<void()> trigger;
+        const char* reason;  // null: none recorded
+    };
+    for (const Case& c :
+         {Case{"back", [] { Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Invoke(); }, nullptr},
+          Case{"offline", [] { Tamsel::Networking::TamselInternetReachability::ReachabilityChanged().Invoke(false); },
+               nullptr},
+          Case{"rotation", [&] { Hub()->OnAspectRatioChanged(display.get()); }, "AspectRatioChange"},
+          Case{"pause", [] { Engine::Application::SetPaused(true); }, "CloseApp"},
+          Case{"resume", [] { Engine::Application::SetPaused(false); }, "CloseApp"}}) {
+        SCOPED_TRACE(c.name);
+        ShowLaunchHub();
+        c.trigger();
+        EXPECT_FALSE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+        if (c.reason != nullptr) {
+            EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::CloseReason).value_or(""), c.reason);
+        }
+        Frames(2);
+        EXPECT_EQ(Screen().MoreTamselHub(), nullptr) << "the screen is unloaded";
+    }
+    // The hub lets the back button go when it closes: the flow's own handler is the one left.
+    EXPECT_EQ(Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Count(), 1u);
+}
+
+TEST_F(HubScreenTest, TheIconRowCountsAppsWithoutAnIconAndRecordsWhatItShows) {
+    StartWith(kImageCampaigns);
+    ASSERT_TRUE(Prepare(Kind::HubButton, Placement("MainMenuHubButton", "HubButton")));
+    TamselNetworkHubAdService::PlayHubButtonAd();
+    ASSERT_TRUE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+    std::vector<std::pair<std::string, int>> shown;
+    for (UIIcon* icon : Hub()->LayoutContainer()->GetComponentsInChildren<UIIcon>())
+        if (icon->Metadata()) shown.emplace_back(icon->Metadata()->AppAcronym, icon->Metadata()->AppPosition);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{{"PDJ", 1}, {"BKB", 3}}))
+        << "QQQ's icon never arrived: a gap in the positions";
+
+    // A tap on an icon goes through the screen, which holds touches until the service frees them.
+    UIIcon* first = Hub()->LayoutContainer()->GetComponentsInChildren<UIIcon>().front();
+    first->OnIconClicked();
+    EXPECT_EQ(TamselNetworkHubAdService::PreparedAd(Kind::HubButton)->NbDownloadTapped, 1);
+    EXPECT_NE(TamselNetworkHubAdService::OpenGate(), nullptr);
+}
+
+TEST_F(HubScreenTest, TheImagePopupOfAWebLinkAppTakesTapsOnItsImageAndIconAndPortraitShortensItsPanel) {
+    StartWith(R"json({"Campaigns": {
+      "Interstitial": {"Locations": ["Launch"], "Apps": ["MNM"], "CycleType": "NoCycle"}}})json");
+    ShowLaunchHub();
+    Engine::Transform* view = Hub()->LayoutContainer()->GetChild(0);
+    EXPECT_FALSE(view->Find("DownloadButton")->gameObject()->activeSelf()) << "no store key";
+    EXPECT_TRUE(view->Find("StaticImage")->GetComponent<Engine::Button>()->enabled());
+    auto* icon = view->Find("AppIcon")->GetComponent<UIIcon>();
+    EXPECT_TRUE(icon->IconImage()->raycastTarget);
+    Screen().Close();
+    Frames(2);
+
+    Engine::Screen::SetResolution(720, 1280);
+    ASSERT_TRUE(Prepare(Kind::Automatic, Placement("Launch", "Interstitial")));
+    const auto panelHeight = [] {
+        Engine::Transform* panel = Hub()->transform()->Find("Canvas/Panel");
+        return panel != nullptr ? panel->GetComponent<Engine::RectTransform>()->sizeDelta.y : 0.0f;
+    };
+    const float before = panelHeight();
+    EXPECT_GT(before, 308.0f);
+    TamselNetworkHubAdService::PlayInterstitialAd();
+    EXPECT_EQ(panelHeight(), before - 308.0f);
+}
+
+TEST_F(HubScreenTest, APopupAdvancesItsCycleWhenLaidOutAndOnceMoreOnAFailedDownloadAndAWrapLeavesNoApp) {
+    StartWith(R"json({"Campaigns": {
+      "Interstitial": {"Locations": ["Launch"], "Apps": ["QQQ", "BKB", "MNM"], "CycleType": "SessionCycle"}}})json");
+    const auto location = TamselNetworkHubAdService::Configuration()->GetLocationByType("Interstitial");
+    ASSERT_NE(location, nullptr);
+    EXPECT_FALSE(Prepare(Kind::Automatic, Placement("Launch", "Interstitial"))) << "QQQ's image is not served";
+    EXPECT_EQ(statuses[0].back(), Status::AdCacheFailed);
+    EXPECT_EQ(location->AppIndex, 1);
+    ShowLaunchHub();
+    EXPECT_EQ(TamselNetworkHubAdService::PreparedAd(Kind::Automatic)->App->Name, "BKB");
+    EXPECT_EQ(location->AppIndex, 2) << "laid out once (the payoff's second set-up fetches again)";
+    Screen().Close();
+    Frames(2);
+
+    // A location that does not cycle is back at its first app at once: no app is left, the hub goes.
+    ReadCampaigns(R"json({"Campaigns": {
+      "Interstitial": {"Locations": ["Launch"], "Apps": ["QQQ"], "CycleType": "NoCycle"}}})json");
+    EXPECT_FALSE(Prepare(Kind::Automatic, Placement("Launch", "Interstitial")));
+    Frames(2);
+    EXPECT_EQ(Screen().MoreTamselHub(), nullptr);
+}
+
+TEST_F(HubScreenTest, TheVideoPopupPlaysTheDownloadedVideoAndPausesForTheStorePageAndAPassedGate) {
+    StartWith(R"json({"Campaigns": {
+      "Hub": {"Locations": ["RaceCompleted"], "Apps": ["PDJ"], "CycleType": "NoCycle"}}})json");
+    RaceTesting::ActionRecordingView* recorder = RecordFlow();
+    ASSERT_NE(recorder, nullptr);
+    auto payoff = Placement("RaceCompleted", "Video");
+    payoff.CloseButtonTimer = 1;
+    Engine::GameObject* game = Engine::GameObject::Create("GameCamera");
+    auto* gameCamera = game->AddComponent<Engine::Camera>();
+    ASSERT_TRUE(Prepare(Kind::Automatic, payoff));
+    const auto hub = TamselNetworkHubAdService::PreparedAd(Kind::Automatic);
+    ASSERT_EQ(hub->Layout->Name(), TamselNetworkHubLayoutConfiguration::eLayout::VideoPopup);
+    ASSERT_TRUE(hub->Video.IsReady);
+    TamselNetworkHubAdService::PlayInterstitialAd();
+    ASSERT_TRUE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+    auto* popup = Hub()->LayoutContainer()->GetComponentInChildren<MoreTamselVideoPopupView>();
+    ASSERT_NE(popup, nullptr);
+    Tamsel::Videos::TamselVideoPlayer* player = popup->VideoPlayer()->Player();
+    ASSERT_TRUE(Until([&] { return player->VideoPlaying(); }));
+    EXPECT_TRUE(popup->VideoPlayer()->Content()->activeSelf());
+
+    popup->OnStoreViewOpened(true);
+    EXPECT_TRUE(player->IsPaused());
+    popup->OnStoreViewOpened(false);
+    EXPECT_FALSE(player->IsPaused());
+    TamselNetworkHubAdService::OnAgeGateSuccess().Invoke();
+    EXPECT_TRUE(player->IsPaused()) << "the store page is on its way";
+    TamselNetworkHubAdService::OnAgeGateClosed().Invoke();
+    EXPECT_FALSE(player->IsPaused());
+
+    // Behind the video the game's cameras are off; the close button waits for the placement's timer,
+    // and until it shows the back button does nothing.
+    EXPECT_FALSE(gameCamera->enabled());
+    EXPECT_TRUE(popup->VideoPlayer()->Player()->GetComponent<Engine::Camera>()->enabled())
+        << "the video's camera shares the hub camera's mask";
+    EXPECT_FALSE(Hub()->CloseButton()->activeSelf());
+    Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Invoke();
+    EXPECT_TRUE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+    ASSERT_TRUE(Until([] { return Hub()->CloseButton()->activeSelf(); }));
+    Tamsel::Flow::FlowManager::Instance()->BackButtonReleased().Invoke();
+    EXPECT_FALSE(TamselNetworkHubAdService::MoreTamselHubIsShowing());
+    EXPECT_TRUE(gameCamera->enabled());
+    EXPECT_EQ(UserActivity::GetValueForKey(UserActivity::VideoSkippedTime).value_or(""), "1");
+}
+
 // ---- the exit gate ----------------------------------------------------------
 
 class HubGateTest : public CrossPromoTesting::CrossPromoTest {
@@ -664,6 +943,9 @@ protected:
         auto hub = std::make_shared<TamselNetworkHubCachedAd>();
         hub->AdEntry = Placement("MainMenuHubButton", "HubButton");
         hub->AdEntry.EntryPoint = "MainMenu";
+        hub->Layout = TamselNetworkHubLayoutConfiguration().GetLayoutFromType(
+            TamselNetworkHubLayoutConfiguration::eLayout::LargeIcons);
+        TamselNetworkHubAdService::MoreTamselAdService()->Cache(nullptr, hub);
         TamselNetworkHubAdService::MoreTamselAdService()->Show(nullptr, hub);
         if (recorder == nullptr) recorder = RaceTesting::StartRecordingFlow([] { Frames(3); });
         auto gate = std::make_shared<TamselNetworkHubAgeGate>();
