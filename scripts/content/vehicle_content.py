@@ -173,6 +173,18 @@ def effect_particles(name, color, rate, lifetime, size, speed, loop=True):
         "shape": {"shapeType": "Cone", "radius": 0.1}}}
 
 
+SCALER = "Tamsel.Racing.ScalableParticleSystem"
+
+
+def scalable(path, settings):
+    """The intensity scaler of the particle system at `path` (from the template's root) and its settings
+    ("EmissionIntensity", "StartSizeIntensity"), each scaling its values by 1 to 2 times the authored ones as
+    the intensity runs from 0 to 1."""
+    return [{"type": SCALER, "fields": {
+        "m_ParticleSettings": [ref(path, VISUAL_TYPES + setting) for setting in settings]}}] + [
+        {"type": VISUAL_TYPES + setting} for setting in settings]
+
+
 def vfx(name, vfx_type, effects, kind="VFXTypeToParticleSystems", gui=(), colourized=(), extra=None):
     """A car effect of one kind: its templates (copied onto named parts), screen-space parts and
     colourized systems, each a child node of the mapping holding its particle system."""
@@ -192,6 +204,9 @@ def vfx(name, vfx_type, effects, kind="VFXTypeToParticleSystems", gui=(), colour
             entry["m_TrailRenderer"] = ref(here + effect["name"] + "/Trail", "TrailRenderer")
         if "size_override" in effect:
             entry["m_DefaultEngineSizeOverride"] = effect["size_override"]
+        if "scaled" in effect:
+            template["components"] += scalable(here + effect["name"], effect["scaled"])
+            entry["m_ScalableParticleSystem"] = ref(here + effect["name"], SCALER)
         children.append(template)
         listed.append(entry)
     for effect in gui:
@@ -212,10 +227,12 @@ def car_effects(wheel):
     return node("Effects", children=[
         # Drift smoke from every tyre, each leaving a skid trail.
         vfx("DriftSmoke", "DRIFTING", [{"name": "Smoke", "parts": TYRES, "trail": tyre_trail,
+                                        "scaled": ["EmissionIntensity"],
                                         "particles": effect_particles("Smoke", grey, 30, [0.4, 0.8], [0.3, 0.6],
                                                                       [0.5, 1])}]),
         # The boost's flames in the car's own colour (and a lighter one) at the exhaust.
         vfx("BoostFlames", "BOOSTING", [{"name": "Flames", "parts": ["Exhaust"], "m_IsParticlesColorCoded": True,
+                                         "scaled": ["EmissionIntensity", "StartSizeIntensity"],
                                          "particles": effect_particles("Flames", white, 40, [0.15, 0.3],
                                                                        [0.2, 0.4], [2, 3])}]),
         # Sparks off the side that scrapes, and the landing's dust from the rear tyres.
@@ -510,6 +527,8 @@ def car(vehicle_id):
         {"type": "Tamsel.Racing.CrashVehicleSimulationHandler"},
         {"type": "Tamsel.Racing.SpeedBoostController", "fields": {
             "m_SpeedBoostVFX": ref("WindMesh", "Tamsel.Racing.SpeedBoostCarVFX"),
+            "m_BoostWindParticles": ref("BoostWind", "ParticleSystem"),
+            "m_BoostWindParticleScaler": ref("BoostWind", SCALER),
             "m_IntensityCurves": ref("BoostIntensity", "Director")}},
         {"type": "Tamsel.Racing.VehicleToVehicleCollider"},
         {"type": "Tamsel.Racing.VehicleOilSlickController",
@@ -536,7 +555,15 @@ def boost_visuals():
     wind["active"] = False
     wind["components"].append({"type": "Tamsel.Racing.SpeedBoostCarVFX", "fields": {
         "m_WindMesh": ref("WindMesh", "MeshFilter"), "m_CarFrontAnchor": ref("WindMesh", "Transform")}})
-    return [intensity, wind]
+    # Wind streaks blown back past the car's sides, thicker and longer the stronger the boost.
+    streaks = effect_particles("BoostWind", [1, 1, 1, 0.5], 24, [0.2, 0.35], [0.04, 0.08], [5, 7])
+    streaks["fields"]["shape"] = {"shapeType": "Cone", "radius": 0.5, "angle": 5}
+    # A seed of its own: a look must not take numbers from the game's random stream that a seeded race draws.
+    streaks["fields"].update(useAutoRandomSeed=False, randomSeed=1187)
+    gusts = {"name": "BoostWind", "transform": {"localPosition": [0, 0.4, 1.2], "localRotation": [0, 180, 0]},
+             "children": [],
+             "components": [streaks] + scalable("BoostWind", ["EmissionIntensity", "StartSizeIntensity"])}
+    return [intensity, wind, gusts]
 
 
 def puddle():
