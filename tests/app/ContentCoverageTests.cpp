@@ -101,7 +101,6 @@ const std::map<std::string, std::string> kLeftOut = {
     {"Tamsel.Cameras.iPhoneX", kNotPlaced},
     {"Tamsel.Colors.DynamicColorRamp", kNotPlaced},
     {"Tamsel.CrossPromo.UIBanner", kHubView},
-    {"Tamsel.CrossPromo.UIContentContainer", kHubView},
     {"Tamsel.CrossPromo.UIImageAlpha", kHubView},
     {"Tamsel.CrossPromo.UILocalizedAdText", kHubView},
     {"Tamsel.CrossPromo.UILogo", kHubView},
