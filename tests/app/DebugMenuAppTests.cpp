@@ -29,6 +29,7 @@
 #include "game/stadium_mode/MTLevelListDataAsset.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
+#include "tests/app/DebugMenuDrive.h"
 #include "tests/app/DriverStep.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -44,68 +45,12 @@ using Tamsel::Racing::RunExitCode;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr long kFrames = 4000;  // start-up, the menu, its taps and the screen a launcher opens
-constexpr std::string_view kMenu = "DEBUG_MENU_SCENE";
+using DebugMenuDrive::kMenu;
 
-/// Plays the menu one action at a time: an action answers the frames to
-/// wait before the next one, or -1 to be asked again next frame.
-struct MenuDriver {
-    std::vector<std::function<long()>> actions;
-    std::size_t index = 0;
-    long next = 0;
-    bool opened = false;  // the menu was open and idle once
-
-    RunExitCode AfterFrame(long frame) {
-        if (frame < next) return RunExitCode::Ok;
-        if (!opened) {
-            if (ScreenFingers::TopViewKey() != kMenu || !ScreenFingers::FlowIdle() ||
-                Engine::GUIRecording::Find("Next Day") == nullptr)
-                return RunExitCode::Ok;
-            opened = true;
-            next = frame + 10;  // the menu settles
-            return RunExitCode::Ok;
-        }
-        if (index >= actions.size()) {
-            Engine::Application::Quit();
-            return RunExitCode::Ok;
-        }
-        const long wait = actions[index]();
-        if (wait >= 0) {
-            ++index;
-            next = frame + wait;
-        }
-        return RunExitCode::Ok;
-    }
-    bool Done() const { return index >= actions.size(); }
-};
-
-/// A finger's tap on the grid button with this label, where the last GUI frame drew it.
-long TapButton(const std::string& label) {
-    const Engine::GUIControlRecord* button = Engine::GUIRecording::Find(label);
-    if (button == nullptr) return -1;
-    const Engine::Rect& r = button->rect;
-    return ScreenFingers::Tap(
-               {r.x + r.width / 2.0f, static_cast<float>(Engine::Screen::height()) - (r.y + r.height / 2.0f)}) +
-           3;
-}
-
-/// A finger's tap on a canvas control by its name or path, as the input documents name it.
-long TapControl(const std::string& target) {
-    std::string why;
-    const auto at = Tamsel::Racing::ScreenControls::Resolve(target, why);
-    if (!at) return -1;
-    return ScreenFingers::Tap(*at) + 3;
-}
-
-/// Characters typed in one frame into the focused field.
-long Type(const std::string& text) {
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    Engine::InputFrame frame;
-    frame.text = text;
-    source->AddFrame(frame);
-    Engine::Input::SetSource(source);
-    return 3;
-}
+using DebugMenuDrive::MenuDriver;
+using DebugMenuDrive::TapButton;
+using DebugMenuDrive::TapControl;
+using DebugMenuDrive::Type;
 
 /// Waits for the flow to settle on a view.
 std::function<long()> WaitFor(std::string view) {

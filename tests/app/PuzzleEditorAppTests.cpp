@@ -34,6 +34,7 @@
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/components/PuzzleDataComponent.h"
 #include "game/puzzles/PuzzleSolverScene.h"
+#include "tests/app/DebugMenuDrive.h"
 #include "tests/app/DriverStep.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -54,64 +55,13 @@ using namespace Tamsel::Racing::LevelEditor;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr long kFrames = 6000;
-constexpr std::string_view kMenu = "DEBUG_MENU_SCENE";
+using DebugMenuDrive::kMenu;
 constexpr std::string_view kEditor = "PUZZLE_EDITOR_TOOL";
 
-struct Driver {
-    std::vector<std::function<long()>> actions;
-    std::size_t index = 0;
-    long next = 0;
-    bool opened = false;
-
-    RunExitCode AfterFrame(long frame) {
-        if (frame < next) return RunExitCode::Ok;
-        if (!opened) {
-            if (ScreenFingers::TopViewKey() != kMenu || !ScreenFingers::FlowIdle() ||
-                Engine::GUIRecording::Find("Next Day") == nullptr)
-                return RunExitCode::Ok;
-            opened = true;
-            next = frame + 10;
-            return RunExitCode::Ok;
-        }
-        if (index >= actions.size()) {
-            Engine::Application::Quit();
-            return RunExitCode::Ok;
-        }
-        const long wait = actions[index]();
-        if (wait >= 0) {
-            ++index;
-            next = frame + wait;
-        }
-        return RunExitCode::Ok;
-    }
-    bool Done() const { return index >= actions.size(); }
-};
-
-long TapButton(const std::string& label) {
-    const Engine::GUIControlRecord* button = Engine::GUIRecording::Find(label);
-    if (button == nullptr) return -1;
-    const Engine::Rect& r = button->rect;
-    return ScreenFingers::Tap(
-               {r.x + r.width / 2.0f, static_cast<float>(Engine::Screen::height()) - (r.y + r.height / 2.0f)}) +
-           3;
-}
-
-long TapControl(const std::string& target) {
-    std::string why;
-    const auto at = Tamsel::Racing::ScreenControls::Resolve(target, why);
-    if (!at) return -1;
-    return ScreenFingers::Tap(*at) + 3;
-}
-
-long Type(const std::string& text) {
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    Engine::InputFrame frame;
-    frame.text = text;
-    source->AddFrame(frame);
-    Engine::Input::SetSource(source);
-    return 3;
-}
+using Driver = DebugMenuDrive::MenuDriver;
+using DebugMenuDrive::TapButton;
+using DebugMenuDrive::TapControl;
+using DebugMenuDrive::Type;
 
 /// A key held for a frame and let go the next (the editors act on release).
 long PressKey(Engine::KeyCode key) {
